@@ -1,0 +1,281 @@
+#include "calculation/DerivedProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "equations/SaturationLine.h"
+#include "equations/SideFunctions.h"
+#include "equations/VolumeSolvers.h"
+
+namespace {
+
+enum class Side { Liquid, Vapour };
+
+double SideVolume(Side side, double p, double t)
+{
+    return side == Side::Liquid ? LiquidVolume(p, t) : VapourVolume(p, t);
+}
+
+using SideFunction = double (*)(double p, double t, double v);
+
+// The four selected quantities of one side, in DerivedQuantity order.
+struct SideQuantity {
+    const char* name;
+    DerivedQuantity quantity;
+    SideFunction liquid;
+    SideFunction vapour;
+};
+
+constexpr SideQuantity kQuantities[] = {
+    {"cp", DerivedQuantity::Cp, LiquidCp, VapourCp},
+    {"dp/dv", DerivedQuantity::DpDv, LiquidDpDv, VapourDpDv},
+    {"dp/dT", DerivedQuantity::DpDt, LiquidDpDt, VapourDpDt},
+    {"dv/dp at s", DerivedQuantity::DvDpS, LiquidDvDpS, VapourDvDpS},
+};
+
+double SoundSpeed(SideFunction invSq, double p, double t, double v) { return 1.0 / std::sqrt(invSq(p, t, v)); }
+
+struct ReferenceRow {
+    const char* name;
+    Side side;
+    double p, t;
+    double (*property)(double p, double t, double v);
+    double expected;
+    double halfLastDigit;  // the reference is given to this many digits
+};
+
+}  // namespace
+
+// Evaluating the formulas exactly as written gives, at 10 MPa and 575 °C,
+// cp = 2466.833 J/(kg·K) and W = 686.8391 m/s (not 2467.110 and 686.8775), and
+// at 1 MPa and 300 °C β = 1.92228244e-3 1/K, which rounds to 1.922282e-3.
+TEST(DerivedProperties, ReproduceReferenceStates)
+{
+    const ReferenceRow rows[] = {
+        {"water 1 MPa 100 C: cp", Side::Liquid, 1e6, 100, LiquidCp, 4213.624, 0.5e-3},
+        {"water 1 MPa 100 C: cv", Side::Liquid, 1e6, 100, LiquidCv, 3774.487, 0.5e-3},
+        {"water 1 MPa 100 C: W", Side::Liquid, 1e6, 100,
+         [](double p, double t, double v) { return SoundSpeed(LiquidInvSoundSpeedSq, p, t, v); }, 1522.185, 0.5e-3},
+        {"water 1 MPa 100 C: beta", Side::Liquid, 1e6, 100, LiquidExpansion, 7.529911e-4, 0.5e-10},
+        {"steam 1 MPa 300 C: cp", Side::Vapour, 1e6, 300, VapourCp, 2140.536, 0.5e-3},
+        {"steam 1 MPa 300 C: cv", Side::Vapour, 1e6, 300, VapourCv, 1608.165, 0.5e-3},
+        {"steam 1 MPa 300 C: W", Side::Vapour, 1e6, 300,
+         [](double p, double t, double v) { return SoundSpeed(VapourInvSoundSpeedSq, p, t, v); }, 578.4318, 0.5e-4},
+        {"steam 1 MPa 300 C: beta", Side::Vapour, 1e6, 300, VapourExpansion, 1.922282e-3, 0.5e-9},
+        {"steam 10 MPa 575 C (spline): cp", Side::Vapour, 1e7, 575, VapourCp, 2466.833, 0.5e-3},
+        {"steam 10 MPa 575 C (spline): W", Side::Vapour, 1e7, 575,
+         [](double p, double t, double v) { return SoundSpeed(VapourInvSoundSpeedSq, p, t, v); }, 686.8391, 0.5e-4},
+    };
+    for (const ReferenceRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double v = SideVolume(row.side, row.p, row.t);
+        EXPECT_NEAR(row.property(row.p, row.t, v), row.expected, row.halfLastDigit);
+    }
+}
+
+// cp, (∂v/∂T)p and (∂p/∂v)T against central differences of the side's own
+// enthalpy and volume, one state per equation of state.
+TEST(DerivedProperties, AgreeWithDifferencesOfEnthalpyAndVolume)
+{
+    struct Row {
+        const char* name;
+        Side side;
+        double p, t;
+    };
+    const Row rows[] = {
+        {"liquid-water equation", Side::Liquid, 1e6, 100},
+        {"dense-fluid equation", Side::Liquid, 3e7, 380},
+        {"steam equation", Side::Vapour, 1e6, 300},
+        {"hot-steam equation", Side::Vapour, 1e7, 700},
+    };
+    const double dt = 0.01;    // K
+    const double dpRel = 1e-4;  // of p
+    // Volume roots stop at a relative 1e-9; over these steps that leaves some 1e-5.
+    const double differenceTolerance = 1e-4;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool liquid = row.side == Side::Liquid;
+        const auto enthalpy = [&](double t) {
+            const double v = SideVolume(row.side, row.p, t);
+            return liquid ? LiquidEnthalpy(row.p, t, v) : VapourEnthalpy(row.p, t, v);
+        };
+        const double v = SideVolume(row.side, row.p, row.t);
+        const double cp = (enthalpy(row.t + dt) - enthalpy(row.t - dt)) / (2 * dt);
+        const double dvdt = (SideVolume(row.side, row.p, row.t + dt) - SideVolume(row.side, row.p, row.t - dt)) / (2 * dt);
+        const double dp = dpRel * row.p;
+        const double dvdp =
+            (SideVolume(row.side, row.p + dp, row.t) - SideVolume(row.side, row.p - dp, row.t)) / (2 * dp);
+
+        const double cpSide = liquid ? LiquidCp(row.p, row.t, v) : VapourCp(row.p, row.t, v);
+        const double dvdtSide = liquid ? LiquidDvDt(row.p, row.t, v) : VapourDvDt(row.p, row.t, v);
+        const double dpdvSide = liquid ? LiquidDpDv(row.p, row.t, v) : VapourDpDv(row.p, row.t, v);
+        EXPECT_NEAR(cpSide / cp, 1.0, differenceTolerance);
+        EXPECT_NEAR(dvdtSide / dvdt, 1.0, differenceTolerance);
+        EXPECT_NEAR(dpdvSide * dvdp, 1.0, differenceTolerance);
+    }
+}
+
+TEST(DerivedProperties, HeatCapacitiesAndSoundSpeedArePhysical)
+{
+    struct Row {
+        const char* name;
+        Side side;
+        double p, t;
+    };
+    const Row rows[] = {
+        {"cold water", Side::Liquid, 1e5, 20},   {"water 345 C", Side::Liquid, 2e7, 345},
+        {"dense fluid", Side::Liquid, 5e7, 450}, {"near-critical water", Side::Liquid, 21.9e6, 373},
+        {"steam", Side::Vapour, 1e5, 150},       {"spline steam", Side::Vapour, 3e7, 560},
+        {"hot steam", Side::Vapour, 1e8, 800},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool liquid = row.side == Side::Liquid;
+        const double v = SideVolume(row.side, row.p, row.t);
+        const double cp = liquid ? LiquidCp(row.p, row.t, v) : VapourCp(row.p, row.t, v);
+        const double cv = liquid ? LiquidCv(row.p, row.t, v) : VapourCv(row.p, row.t, v);
+        const double invW2 = liquid ? LiquidInvSoundSpeedSq(row.p, row.t, v) : VapourInvSoundSpeedSq(row.p, row.t, v);
+        EXPECT_GT(cv, 0.0);
+        EXPECT_GT(cp, cv);
+        EXPECT_GT(invW2, 0.0);
+    }
+}
+
+// Between 340 and 360 °C the liquid side weighs the dense-fluid value by
+// (t − 340)/20 and the liquid-water value by the rest.
+TEST(LiquidSideBlend, IsTheLinearMixtureOfBothEquations)
+{
+    const double p = 2e7;
+    const struct {
+        double t, denseWeight;
+    } points[] = {{345, 0.25}, {350, 0.5}, {355, 0.75}};
+    const double roundingTolerance = 1e-12;  // relative
+    for (const SideQuantity& q : kQuantities) {
+        for (const auto& point : points) {
+            SCOPED_TRACE(testing::Message() << q.name << " at " << point.t);
+            const double v = LiquidVolume(p, point.t);
+            const double water = EquationDerivative(q.quantity, StateEquation::LiquidWater, p, point.t, v);
+            const double dense = EquationDerivative(q.quantity, StateEquation::DenseFluid, p, point.t, v);
+            const double mixture = point.denseWeight * dense + (1 - point.denseWeight) * water;
+            EXPECT_NEAR(q.liquid(p, point.t, v) / mixture, 1.0, roundingTolerance);
+        }
+    }
+}
+
+TEST(LiquidSideBlend, IsContinuousAt340And360)
+{
+    const double p = 2e7;
+    const double eps = 1e-6;                // K into the blend
+    const double continuityTolerance = 1e-6;  // relative; the two equations differ by far more here
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        const double water340 = EquationDerivative(q.quantity, StateEquation::LiquidWater, p, 340, LiquidVolume(p, 340));
+        const double dense360 = EquationDerivative(q.quantity, StateEquation::DenseFluid, p, 360, LiquidVolume(p, 360));
+        EXPECT_EQ(q.liquid(p, 340, LiquidVolume(p, 340)), water340);
+        EXPECT_EQ(q.liquid(p, 360, LiquidVolume(p, 360)), dense360);
+        EXPECT_NEAR(q.liquid(p, 340 + eps, LiquidVolume(p, 340 + eps)) / water340, 1.0, continuityTolerance);
+        EXPECT_NEAR(q.liquid(p, 360 - eps, LiquidVolume(p, 360 - eps)) / dense360, 1.0, continuityTolerance);
+    }
+}
+
+// Between 550 and 600 °C the vapour side follows a spline through the steam
+// equation at 545 and 550 °C and the hot-steam equation at 590 and 600 °C.
+TEST(VapourSideSpline, MeetsTheEquationsAtItsKnots)
+{
+    const double p = 1e7;
+    const double eps = 1e-6;                // K into the spline
+    const double continuityTolerance = 1e-6;  // relative
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        const double steam550 = EquationDerivative(q.quantity, StateEquation::Steam, p, 550, VapourVolume(p, 550));
+        const double hot590 = EquationDerivative(q.quantity, StateEquation::HotSteam, p, 590, VapourVolume(p, 590));
+        const double hot600 = EquationDerivative(q.quantity, StateEquation::HotSteam, p, 600, VapourVolume(p, 600));
+        EXPECT_EQ(q.vapour(p, 550, VapourVolume(p, 550)), steam550);
+        EXPECT_EQ(q.vapour(p, 600, VapourVolume(p, 600)), hot600);
+        EXPECT_NEAR(q.vapour(p, 550 + eps, VapourVolume(p, 550 + eps)) / steam550, 1.0, continuityTolerance);
+        EXPECT_NEAR(q.vapour(p, 600 - eps, VapourVolume(p, 600 - eps)) / hot600, 1.0, continuityTolerance);
+        EXPECT_NEAR(q.vapour(p, 590, VapourVolume(p, 590)) / hot590, 1.0, 1e-12);
+    }
+}
+
+TEST(VapourSideSpline, IgnoresTheCallersVolume)
+{
+    const double p = 1e7, t = 575;
+    const double v = VapourVolume(p, t);
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        EXPECT_EQ(q.vapour(p, t, v), q.vapour(p, t, 1.1 * v));
+    }
+}
+
+// The correction window is 371.35 < t ≤ 374.1189 °C below the boundary isochore.
+TEST(NearCriticalCorrection, NotUsedAt37135)
+{
+    const double t = 371.35;
+    const double p = BoundaryPressure(t) - 1000;
+    ASSERT_GT(p, SaturationPressure(t));
+    const double v = LiquidVolume(p, t);
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        EXPECT_EQ(q.liquid(p, t, v), EquationDerivative(q.quantity, StateEquation::DenseFluid, p, t, v));
+    }
+}
+
+// At the critical temperature on the saturation line the factor has faded to
+// 1 (cp, ∂p/∂v, ∂v/∂p at s: the steam equation's liquid root) or reached the
+// tabulated saturation value 271028.66 Pa/K (∂p/∂T).
+TEST(NearCriticalCorrection, UsedAt374_1189)
+{
+    const double t = 374.1189;
+    const double p = SaturationPressure(t);
+    ASSERT_LT(p, BoundaryPressure(t));
+    const double v = LiquidVolume(p, t);
+    const double vRoot = SteamEquationLiquidVolume(p, t);
+    // ts = SaturationTemperature(p) misses t by up to some 1e-6 K.
+    const double saturationTolerance = 1e-5;  // relative
+
+    EXPECT_NEAR(LiquidCp(p, t, v) / EquationDerivative(DerivedQuantity::Cp, StateEquation::Steam, p, t, vRoot), 1.0,
+                saturationTolerance);
+    EXPECT_NEAR(LiquidDpDv(p, t, v) / EquationDerivative(DerivedQuantity::DpDv, StateEquation::Steam, p, t, vRoot),
+                1.0, saturationTolerance);
+    EXPECT_NEAR(LiquidDvDpS(p, t, v) / EquationDerivative(DerivedQuantity::DvDpS, StateEquation::Steam, p, t, v), 1.0,
+                saturationTolerance);
+    EXPECT_NEAR(LiquidDpDt(p, t, v) / 271028.663515043, 1.0, saturationTolerance);
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        EXPECT_NE(q.liquid(p, t, v), EquationDerivative(q.quantity, StateEquation::DenseFluid, p, t, v));
+    }
+}
+
+// On the saturation line inside the window ∂p/∂T follows the table at ts.
+TEST(NearCriticalCorrection, DpDtFollowsTheSaturationTable)
+{
+    const double x[4] = {369.35, 370.35, 371.35, 374.1189};
+    const double y[4] = {359932.0993225715, 344787.5330006498, 330298.1110689547, 271028.663515043};
+    for (double p : {21.6e6, 21.9e6, 22.1e6}) {
+        SCOPED_TRACE(p);
+        const double ts = SaturationTemperature(p);
+        ASSERT_GT(ts, 371.35);
+        EXPECT_NEAR(LiquidDpDt(p, ts, LiquidVolume(p, ts)) / CubicSplineValue(4, x, y, ts), 1.0, 1e-12);
+    }
+}
+
+// The corrected values meet the dense-fluid values where the boundary
+// isochore reaches the pressure.
+TEST(NearCriticalCorrection, IsContinuousAcrossTheBoundaryIsochore)
+{
+    const double p = 21.9e6;
+    const double tb = BoundaryTemperature(p);
+    ASSERT_GT(tb, 371.35);
+    const double eps = 1e-5;                  // K either side of tb
+    const double continuityTolerance = 1e-4;  // relative
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        const double below = q.liquid(p, tb - eps, LiquidVolume(p, tb - eps));  // above the isochore: dense fluid
+        const double above = q.liquid(p, tb + eps, LiquidVolume(p, tb + eps));  // corrected
+        EXPECT_EQ(below, EquationDerivative(q.quantity, StateEquation::DenseFluid, p, tb - eps,
+                                            LiquidVolume(p, tb - eps)));
+        EXPECT_NEAR(above / below, 1.0, continuityTolerance);
+    }
+}
