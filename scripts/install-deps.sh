@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need,
 # only those that are missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev locales
           qt6-base-dev fonts-liberation2 xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
@@ -13,4 +13,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# A German locale, so that the tests can show that reading a number does not
+# depend on the user's locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 fi

@@ -1,0 +1,290 @@
+#include <cmath>
+
+#include "calculation/DerivedProperties.h"
+#include "calculation/PropertiesCalc.h"
+#include "calculation/TransportProperties.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SaturationLine.h"
+#include "equations/SideFunctions.h"
+#include "units/NumberFormat.h"
+#include "units/UnitTables.h"
+
+namespace {
+
+// The critical state as the table shows it in the saturation modes:
+// H, ρ, V, U, S in kJ/kg, kg/m3, m3/kg, kJ/kg, kJ/(kg·K).
+constexpr double kCriticalValues[5] = {2095.2, 317.7629488401652, 0.0031471234263174, 2025.604095, 4.4237};
+// The saturation temperature that SaturationTemperature gives at 22115000 Pa.
+constexpr double kCriticalSaturationTemperature = 374.1181954974309;
+// Just below the critical pressure some properties are too uncertain to show.
+constexpr double kNearCriticalBandStart = 22111000.0;
+
+enum SummaryIndex { SummaryX = 0, SummaryP = 1, SummaryT = 2, SummaryR = 3 };
+
+// The functions of one side of the water/steam plane.
+struct Side {
+    double (*volume)(double p, double t);
+    double (*enthalpy)(double p, double t, double v);
+    double (*internalEnergy)(double p, double t, double v);
+    double (*entropy)(double p, double t, double v);
+    double (*cv)(double p, double t, double v);
+    double (*cp)(double p, double t, double v);
+    double (*conductivity)(double p, double t, double v);
+    double (*invSoundSpeedSq)(double p, double t, double v);
+    double (*expansion)(double p, double t, double v);
+};
+
+constexpr Side kLiquidSide = {LiquidVolume, LiquidEnthalpy, LiquidInternalEnergy, LiquidEntropy, LiquidCv,
+                              LiquidCp, LiquidConductivity, LiquidInvSoundSpeedSq, LiquidExpansion};
+constexpr Side kVapourSide = {VapourVolume, VapourEnthalpy, VapourInternalEnergy, VapourEntropy, VapourCv,
+                              VapourCp, VapourConductivity, VapourInvSoundSpeedSq, VapourExpansion};
+
+// Rows 1..17 of a column at (p, t) with the side's volume v; rows 18..20 are 0.
+// Row 0 (X) is left to the caller.
+void FillColumn(StateProperties& column, const Side& side, double p, double t, double v, double rKilo)
+{
+    const double mu = DynamicViscosity(p, t, v);
+    const double cp = side.cp(p, t, v);
+    const double lambda = side.conductivity(p, t, v);
+    column[RowPressure] = p * 1e-5;
+    column[RowTemperature] = t;
+    column[RowEnthalpy] = side.enthalpy(p, t, v) * 0.001;
+    column[RowDensity] = 1.0 / v;
+    column[RowSpecificVolume] = v;
+    column[RowInternalEnergy] = side.internalEnergy(p, t, v) * 0.001;
+    column[RowEntropy] = side.entropy(p, t, v) * 0.001;
+    column[RowCv] = side.cv(p, t, v) * 0.001;
+    column[RowCp] = cp * 0.001;
+    column[RowConductivity] = lambda;
+    column[RowKinViscosity] = mu * v;
+    column[RowDynViscosity] = mu;
+    column[RowPrandtl] = cp * mu / lambda;
+    column[RowSoundSpeed] = 1.0 / std::sqrt(side.invSoundSpeedSq(p, t, v));
+    column[RowSurfaceTension] = SurfaceTensionAt(t);
+    column[RowExpansion] = side.expansion(p, t, v);
+    column[RowLatentHeat] = rKilo;
+    column[RowReserved18] = column[RowReserved19] = column[RowReserved20] = 0.0;
+}
+
+// X of the saturated states: (value − value′)/(value″ − value′) of the quantity
+// the mode gives (for a temperature argument, the enthalpy).
+double RelativeValue(int kind, double p, double ts, double vLiquid, double vVapour, double third)
+{
+    double liquid = 0.0;
+    double vapour = 0.0;
+    if (kind == EnergyArg) {
+        liquid = LiquidInternalEnergy(p, ts, vLiquid);
+        vapour = VapourInternalEnergy(p, ts, vVapour);
+    } else if (kind == EntropyArg) {
+        liquid = LiquidEntropy(p, ts, vLiquid);
+        vapour = VapourEntropy(p, ts, vVapour);
+    } else {
+        liquid = LiquidEnthalpy(p, ts, vLiquid);
+        vapour = VapourEnthalpy(p, ts, vVapour);
+    }
+    return (third - liquid) / (vapour - liquid);
+}
+
+void BlankRows(StateProperties& column, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        column[i] = SentinelBlank;
+}
+
+void ShowCriticalState(StateProperties& column)
+{
+    column[RowLatentHeat] = 0.0;
+    for (int i = 0; i < 5; ++i)
+        column[RowEnthalpy + i] = kCriticalValues[i];
+    BlankRows(column, RowCv, RowExpansion);
+}
+
+}  // namespace
+
+void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
+{
+    double p = pPa;
+    double t = tC;
+    const int K = m_argumentKind;
+    int P = m_phase;
+    const bool saturationMode = m_modeCode == ModePs || m_modeCode == ModeTs;
+    // The critical state, judged at the pressure and temperature the columns use.
+    auto critical = [&] {
+        return std::fabs(p - kCriticalPressureLimit) < 1e-10 ||
+               std::fabs(t - kCriticalSaturationTemperature) < 1e-10;
+    };
+
+    // Everything blank.
+    for (int c = 0; c < 2; ++c) {
+        BlankRows(m_shown[c], 0, kShownRows - 1);
+        m_shown[c][RowReserved18] = m_shown[c][RowReserved19] = m_shown[c][RowReserved20] = 0.0;
+        for (int i = 0; i < kRowCount; ++i) {
+            m_cellText[c][i].clear();
+            m_leadingZeros[c][i] = kNoExponent;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        m_summary[k] = SentinelBlank;
+        m_summaryZeros[k] = kNoExponent;
+    }
+
+    // On the saturation line the state is at its saturation temperature.
+    double ts = 0.0;
+    auto placeOnSaturationLine = [&] {
+        if (K == TemperatureArg) {
+            ts = t;
+            p = SaturationPressure(t);
+        } else {
+            t = ts = SaturationTemperature(p);
+        }
+    };
+
+    double X = 0.0;
+    double r = 0.0;
+    bool steamColumn = true;
+    if (P == SaturationLine || P == Water || P == TwoPhase) {
+        // Saturation temperature at the state's pressure.
+        if (P == Water)
+            ts = SaturationTemperature(p);
+        else
+            placeOnSaturationLine();
+        const double v = LiquidVolume(p, t);
+        const double vLiquid = LiquidVolume(p, ts);
+        const double vVapour = VapourVolume(p, ts);
+        // Dryness and latent heat; in the saturation modes X means nothing and stays 0.
+        if (K != PressureOnly && !saturationMode)
+            X = RelativeValue(K, p, ts, vLiquid, vVapour, third);
+        const double hLiquid = LiquidEnthalpy(p, ts, vLiquid);
+        const double hVapour = VapourEnthalpy(p, ts, vVapour);
+        r = hVapour - hLiquid;
+        FillColumn(m_waterSide, kLiquidSide, p, t, v, r * 0.001);
+        if (P == Water && K == TemperatureArg)
+            X = (m_waterSide[RowEnthalpy] - hLiquid * 0.001) / m_waterSide[RowLatentHeat];
+        if (std::fabs(p - kCriticalPressureLimit) < 1e-10)
+            m_waterSide[RowLatentHeat] = 0.0;
+        m_waterSide[RowRelEnthalpy] = std::fabs(X) >= 1e-9 ? X : 0.0;
+        // Shown as computed, with the zero counts of the number texts.
+        for (int i = 0; i < kRowCount; ++i)
+            m_shown[0][i] = CountLeadingZeros(m_leadingZeros[0], i, m_waterSide[i]);
+        m_displayRegion = P == TwoPhase ? RegionTwoPhase : (P == Water ? RegionWater : RegionSaturationLine);
+        if (p > kCriticalPressureLimit)
+            m_displayRegion = Supercritical;
+        // Summary values across both columns.
+        if (P == SaturationLine)
+            m_summary[SummaryX] = SentinelSaturation;
+        if (p > kCriticalPressureLimit)
+            m_summary[SummaryX] = SentinelSupercritical;
+        if ((P == Water || P == TwoPhase) && p <= kCriticalPressureLimit)
+            m_summary[SummaryX] = m_waterSide[RowRelEnthalpy];
+        m_summary[SummaryP] = p * 1e-5;
+        m_summary[SummaryT] = t;
+        m_summary[SummaryR] = p > kCriticalPressureLimit ? SentinelBlank : r * 0.001;
+        for (int k = 0; k < 4; ++k)
+            CountLeadingZeros(m_summaryZeros, k, m_summary[k]);
+        // Blanks: no latent heat for a single phase, no surface tension above the critical pressure.
+        if (P == Water) {
+            m_shown[0][RowLatentHeat] = SentinelBlank;
+            m_summary[SummaryR] = SentinelBlank;
+        }
+        if (p > kCriticalPressureLimit) {
+            m_shown[0][RowSurfaceTension] = SentinelBlank;
+            m_shown[0][RowLatentHeat] = SentinelBlank;
+        }
+        // The critical point, and the band just below it.
+        if (critical() && saturationMode)
+            ShowCriticalState(m_shown[0]);
+        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturationMode) {
+            m_shown[0][RowCp] = m_shown[0][RowPrandtl] = m_shown[0][RowSurfaceTension] = SentinelBlank;
+        }
+        // Liquid-like supercritical fluid is shown in the second column.
+        if (P == Water && p > kCriticalPressureLimit) {
+            m_shown[1] = m_shown[0];
+            BlankRows(m_shown[0], 0, kShownRows - 1);
+            steamColumn = false;
+        } else {
+            m_shown[0][RowLatentHeat] = SentinelBlank;
+            if (P == Water)
+                steamColumn = false;
+        }
+    }
+
+    if (steamColumn && (P == Steam || P == TwoPhase || P == SaturationLine)) {
+        if (P == Steam)
+            ts = SaturationTemperature(p);
+        else
+            placeOnSaturationLine();
+        const double vLiquid = LiquidVolume(p, ts);
+        const double v = VapourVolume(p, t);
+        const double vVapour = VapourVolume(p, ts);
+        if ((K == EnthalpyArg || K == EnergyArg || K == EntropyArg) && !saturationMode)
+            X = RelativeValue(K, p, ts, vLiquid, vVapour, third);
+        const double hLiquid = LiquidEnthalpy(p, ts, vLiquid);
+        const double hVapour = VapourEnthalpy(p, ts, vVapour);
+        const double rKilo = (hVapour - hLiquid) * 0.001;
+        FillColumn(m_steamSide, kVapourSide, p, t, v, rKilo);
+        if (P == Steam && K == TemperatureArg)
+            X = (m_steamSide[RowEnthalpy] - hLiquid * 0.001) / rKilo;
+        // Saturated steam is steam.
+        if (std::fabs(X - 1.0) >= 1e-9) {
+            m_waterSide[RowRelEnthalpy] = m_steamSide[RowRelEnthalpy] = X;
+        } else {
+            m_waterSide[RowRelEnthalpy] = m_steamSide[RowRelEnthalpy] = 1.0;
+            m_phase = P = Steam;
+        }
+        for (int i = 0; i < kRowCount; ++i)
+            m_shown[1][i] = CountLeadingZeros(m_leadingZeros[1], i, m_steamSide[i]);
+        // The critical point, and the band just below it.
+        if (critical() && saturationMode)
+            ShowCriticalState(m_shown[1]);
+        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturationMode) {
+            for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
+                m_shown[1][row] = SentinelBlank;
+        }
+        m_displayRegion = P == TwoPhase ? RegionTwoPhase : (P == Steam ? RegionSteam : RegionSaturationLine);
+        if (p > kCriticalPressureLimit)
+            m_displayRegion = Supercritical;
+        // Summary values.
+        if (P == SaturationLine)
+            m_summary[SummaryX] = SentinelSaturation;
+        if (p > kCriticalPressureLimit)
+            m_summary[SummaryX] = SentinelSupercritical;
+        if (P == Steam && p <= kCriticalPressureLimit)
+            m_summary[SummaryX] = m_steamSide[RowRelEnthalpy];
+        m_summary[SummaryP] = p * 1e-5;
+        m_summary[SummaryT] = t;
+        m_summary[SummaryR] = p > kCriticalPressureLimit ? SentinelBlank : rKilo;
+        for (int k = 0; k < 4; ++k)
+            CountLeadingZeros(m_summaryZeros, k, m_summary[k]);
+        // Surface tension is shown only in the water column.
+        if (P == Steam) {
+            m_shown[1][RowLatentHeat] = SentinelBlank;
+            m_summary[SummaryR] = SentinelBlank;
+        }
+        m_shown[1][RowSurfaceTension] = SentinelBlank;
+        if (p > kCriticalPressureLimit)
+            m_shown[1][RowLatentHeat] = SentinelBlank;
+        if (critical())
+            m_summary[SummaryR] = 0.0;
+    }
+
+    // Into the result unit system; X is never scaled.
+    const auto units = static_cast<UnitSystem>(m_resultUnits);
+    for (int i = 0; i < kShownRows; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            if (!IsSentinel(m_shown[c][i]))
+                m_shown[c][i] = ResultFromInternal(units, i, m_shown[c][i]);
+            CountLeadingZeros(m_leadingZeros[c], i, m_shown[c][i]);
+        }
+    }
+    constexpr int kSummaryRows[4] = {RowRelEnthalpy, RowPressure, RowTemperature, RowLatentHeat};
+    for (int k = SummaryP; k <= SummaryR; ++k) {
+        if (!IsSentinel(m_summary[k]))
+            m_summary[k] = ResultFromInternal(units, kSummaryRows[k], m_summary[k]);
+    }
+    if (P == Steam && p <= kCriticalPressureLimit)
+        CountLeadingZeros(m_summaryZeros, SummaryX, m_summary[SummaryX]);
+    CountLeadingZeros(m_summaryZeros, SummaryP, m_summary[SummaryP]);
+    CountLeadingZeros(m_summaryZeros, SummaryT, m_summary[SummaryT]);
+    if (p <= kCriticalPressureLimit)
+        CountLeadingZeros(m_summaryZeros, SummaryR, m_summary[SummaryR]);
+}

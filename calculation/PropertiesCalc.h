@@ -1,0 +1,54 @@
+#pragma once
+// The calculation of one state of water or steam: the argument check, the
+// phase, the temperature where the mode does not give it, and the result record
+// that the table shows. It knows nothing of windows; the main dialog derives
+// from it, so these are the dialog's own members.
+#include <string>
+
+#include "calculation/StateRecord.h"
+
+class CPropertiesCalc {
+public:
+    CPropertiesCalc();
+    virtual ~CPropertiesCalc() = default;
+
+    // Checks the argument texts against the limits of the mode; when compute is
+    // true and they are acceptable, evaluates the state. Refuses (false, nothing
+    // changed) while no input mode is chosen.
+    bool CheckAndCalculate(const std::string& firstArg, const std::string& secondArg, bool compute);
+    // Phase of a state given by pressure (Pa) and temperature (°C).
+    void ClassifyPT(double pPa, double tC, int* phase);
+    // Fills both columns, the summary, the shown values and their zero counts.
+    void EvaluateState(double pPa, double tC, double third);
+    // Temperature (°C) at which the side chosen by the phase reaches the target
+    // enthalpy, internal energy or entropy (by m_argumentKind) at pressure p.
+    double SolveTemperature(double p, double target, int* phase);
+    // The value as a sign and a digit string, rounded to m_digits significant
+    // digits unless exact.
+    std::string FormatSignificant(double x, bool exact) const;
+
+    // Calculation inputs, set by the main window.
+    std::string m_firstArg;
+    std::string m_secondArg;
+    int m_modeCode = -1;       // InputMode, −1 until a mode button is pressed
+    int m_argumentKind = PressureOnly;
+    int m_phase = NoPhase;
+    int m_argumentUnits = 0;   // UnitSystem of the typed arguments
+    int m_resultUnits = 0;     // UnitSystem of the shown results
+    int m_argumentsValid = 0;  // last result of a check-only call
+    int m_digits = 9;          // significant digits shown, 9..16
+
+    // Unit factors: target units per internal unit; constant from construction.
+    double m_argumentFactors[3][10];
+    double m_resultFactors[3][kRowCount];
+
+    // Results, written only by EvaluateState.
+    StateProperties m_waterSide{};
+    StateProperties m_steamSide{};
+    StateProperties m_shown[2];
+    int m_leadingZeros[2][kRowCount];
+    double m_summary[4];       // X, P, T, R shown once across both columns
+    int m_summaryZeros[4];
+    std::string m_cellText[2][kRowCount];  // the painter's cached texts
+    int m_displayRegion = -1;
+};

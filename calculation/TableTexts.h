@@ -1,0 +1,16 @@
+#pragma once
+// The texts the result table shows for the last calculation: a summary value
+// (X, P, T, R) across both columns, or the water and steam halves of a cell.
+#include <string>
+
+#include "calculation/PropertiesCalc.h"
+
+// The summary index (0 X, 1 P, 2 T, 3 R) of a row, or −1 for a split cell.
+int SummaryIndexOfRow(int row);
+
+// exact = false: rounded to m_digits and cut to the cell; exact = true: the
+// full-precision text a click copies. In the saturation and supercritical
+// regions the X cell holds a word, shown in full.
+std::string SummaryText(const CPropertiesCalc& calc, int summaryIndex, bool exact);
+// column 0 water, 1 steam; empty where the region does not draw that half.
+std::string CellText(const CPropertiesCalc& calc, int column, int row, bool exact);
