@@ -177,8 +177,9 @@ TEST(CalculationDriver, FindsThePhaseAndRegionOfEveryKindOfState)
         ASSERT_TRUE(Compute(calc, c.first, c.second));
         EXPECT_EQ(calc.m_phase, c.phase);
         EXPECT_EQ(calc.m_displayRegion, c.region);
-        if (!std::isnan(c.summaryX))
+        if (!std::isnan(c.summaryX)) {
             EXPECT_EQ(calc.m_summary[0], c.summaryX);
+        }
         EXPECT_EQ(calc.m_shown[0][RowEnthalpy] != SentinelBlank, c.waterColumn);
         EXPECT_EQ(calc.m_shown[1][RowEnthalpy] != SentinelBlank, c.steamColumn);
         for (int column = 0; column < 2; ++column)
