@@ -1,0 +1,124 @@
+#include "equations/VolumeSolvers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "equations/HotSteamEquation.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SteamEquations.h"
+
+namespace {
+
+using HelmholtzV = double (*)(double chi, double theta);
+
+// Pressure of an equation at trial volume m: −pc·∂ψ/∂χ(m/vc, θ), Pa.
+double EquationPressure(HelmholtzV kernelV, double m, double theta)
+{
+    return -kReducingPressure * kernelV(ReducedVolume(m), theta);
+}
+
+// Bisection for a pressure that falls with volume; returns the last midpoint
+// once two successive midpoints agree to 1e-9 of the volume.
+double BisectFallingPressure(HelmholtzV kernelV, double p, double theta, double lo, double hi,
+                             double previous)
+{
+    for (;;) {
+        const double mid = (lo + hi) * 0.5;
+        if (EquationPressure(kernelV, mid, theta) < p)
+            hi = mid;  // the volume is too large
+        else
+            lo = mid;
+        if (1e-9 * mid >= std::fabs(previous - mid))
+            return mid;
+        previous = mid;
+    }
+}
+
+// At 1000 Pa and below the volume may lie above the bracket's upper end; the
+// ideal-gas volume 461·T/p then stands in for the bracket end.
+double WithLowPressureFloor(double v, double p, double t)
+{
+    if (p <= 1000.0)
+        return std::max(v, 461.0 * (t + kCelsiusOffset) / p);
+    return v;
+}
+
+// Dense-fluid march: start, step, and the last volume it may reach. A liquid-side
+// volume is at most 1/430 m3/kg (about 110 steps); the limit only stops a march
+// for a state with no dense root, such as p = 0 or a vapour-like state.
+constexpr double kDenseMarchStart = 0.00125;
+constexpr double kDenseMarchStep = 1e-5;
+constexpr double kDenseMarchLimit = 0.01;
+
+}  // namespace
+
+double SteamEquationLiquidVolume(double p, double t)
+{
+    return BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), 0.0, 0.003147, 0.003147);
+}
+
+double SteamEquationVapourVolume(double p, double t)
+{
+    // On the last stretch of the saturation line below the critical pressure the
+    // two roots come close: search the vapour root above the liquid bracket only.
+    const bool nearCritical = t >= 365.71 && t < kCriticalTemperatureLimit && p >= 20000000.0 &&
+                              p < kCriticalPressureLimit;
+    const double lo = nearCritical ? 0.003147 : 0.0019;
+    const double v = BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), lo, 400.0, 400.0);
+    return WithLowPressureFloor(v, p, t);
+}
+
+double HotSteamEquationVolume(double p, double t)
+{
+    const double v = BisectFallingPressure(HotSteamHelmholtzV, p, ReducedTemperature(t), 0.0, 500.0, 500.0);
+    return WithLowPressureFloor(v, p, t);
+}
+
+// March upwards from 0.00125 m3/kg while the distance |pe − p| keeps falling,
+// then bisect the last two steps in the direction of the last step's slope, so
+// that a pressure rising with volume is handled too. A march that reaches
+// kDenseMarchLimit with the distance still falling stops there, and the result
+// is then a volume within two march steps of that limit, about 0.01 m3/kg.
+double DenseEquationVolume(double p, double t)
+{
+    const double theta = ReducedTemperature(t);
+    double v = kDenseMarchStart;
+    double pprev = EquationPressure(DenseHelmholtzV, v, theta);
+    double dprev = 1e9;
+    double vprev = v;
+    v = v + kDenseMarchStep;
+    double slope = 1.0;
+    for (;;) {
+        const double pv = EquationPressure(DenseHelmholtzV, v, theta);
+        slope = pv < pprev ? -1.0 : 1.0;
+        const double d = std::fabs(pv - p);
+        if (!(d < dprev) || v >= kDenseMarchLimit)
+            break;
+        pprev = pv;
+        dprev = d;
+        vprev = v;
+        v = v + kDenseMarchStep;
+    }
+
+    double upper = v;
+    double lower = vprev - kDenseMarchStep;
+    double previous = upper;
+    for (;;) {
+        const double mid = (lower + upper) * 0.5;
+        const double pm = EquationPressure(DenseHelmholtzV, mid, theta);
+        if (slope < 0.0) {
+            if (pm < p)
+                upper = mid;
+            else
+                lower = mid;
+        } else {
+            if (pm >= p)
+                upper = mid;
+            else
+                lower = mid;
+        }
+        if (1e-9 * mid > std::fabs(previous - mid))
+            return mid;
+        previous = mid;
+    }
+}
