@@ -186,6 +186,7 @@ TEST(DerivedVapourSpline, MeetsTheEquationsAtItsKnots)
     const double p = 1e7;
     const double eps = 1e-6;                // K into the spline
     const double continuityTolerance = 1e-6;  // relative
+    const double knotTolerance = 1e-12;       // relative; the spline passes through its knots
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
         const double steam550 = EquationDerivative(q.quantity, StateEquation::Steam, p, 550, VapourVolume(p, 550));
@@ -195,7 +196,7 @@ TEST(DerivedVapourSpline, MeetsTheEquationsAtItsKnots)
         EXPECT_EQ(q.vapour(p, 600, VapourVolume(p, 600)), hot600);
         EXPECT_NEAR(q.vapour(p, 550 + eps, VapourVolume(p, 550 + eps)) / steam550, 1.0, continuityTolerance);
         EXPECT_NEAR(q.vapour(p, 600 - eps, VapourVolume(p, 600 - eps)) / hot600, 1.0, continuityTolerance);
-        EXPECT_NEAR(q.vapour(p, 590, VapourVolume(p, 590)) / hot590, 1.0, 1e-12);
+        EXPECT_NEAR(q.vapour(p, 590, VapourVolume(p, 590)) / hot590, 1.0, knotTolerance);
     }
 }
 
