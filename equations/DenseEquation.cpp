@@ -1,0 +1,193 @@
+// The dense-fluid equation (B):
+// ψ = Σ(i = 0…5) Si(x)·Fi(θ) + Y(y)/θ^200 + D(θ) + P(θ) + (0.658496 − 9.42826·θ)·ln θ − I·θ·L(χ).
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "equations/HelmholtzCommon.h"
+#include "equations/HelmholtzSeries.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SteamEquations.h"
+
+// C(j,i): rows j = 0…12, columns i = 0…5; series lengths Ji below the table.
+// Series 3 has length 0: its constant alone, no x-derivatives.
+extern constexpr DenseSeriesTable kDenseSeries = {
+    {
+        // C(j,0)        C(j,1)         C(j,2)          C(j,3)         C(j,4)           C(j,5)
+        {-2.001373,      -6.06014666,   -0.123276953,   -0.010805751,  0.0007376,       -0.00613230955},  // j = 0
+        {5.12720975,     11.5852903,    -1.8646787,     0,             -0.00536639835,  0.014261185},     // j = 1
+        {-0.781512938,   6.30307794,    -0.685599838,   0,             -0.00535101053,  0},               // j = 2
+        {0.109002991,    -3.12801635,   10.3381802,     0,             0.143688208,     0},               // j = 3
+        {1.30013163,     0.811521009,   18.4937016,     0,             0.860200773,     0},               // j = 4
+        {-0.553633463,   51.4202185,    -3.42323664,    0,             2.31298326,      0},               // j = 5
+        {0.86696121,     509.763768,    -25.3346092,    0,             3.39832202,      0},               // j = 6
+        {-1.10293967,    1950.43788,    -74.9698732,    0,             2.69708101,      0},               // j = 7
+        {0.641218531,    955.457518,    -346.352237,    0,             0.936486383,     0},               // j = 8
+        {-0.165746658,   -11998.4527,   560.013868,     0,             0,               0},               // j = 9
+        {0,              -26821.9044,   6489.5633,      0,             0,               0},               // j = 10
+        {0,              -9133.31914,   13563.4764,     0,             0,               0},               // j = 11
+        {0,              14074.2816,    9077.68095,     0,             0,               0},               // j = 12
+    },
+    // J0 … J5
+    {9, 12, 12, 0, 8, 1},
+};
+static_assert(SeriesLengthsFit(kDenseSeries));
+
+namespace {
+
+// Y(y) = Σ a(k)·y^m(k), entering ψ as Y(y)/θ^200.
+constexpr std::size_t kDenseYTerms = 3;
+constexpr std::array<double, kDenseYTerms> kDenseYExponents = {15.0, 21.0, 29.0};
+constexpr std::array<double, kDenseYTerms> kDenseYCoefficients = {-24034.1897, 25326566.8, -84444612100.0};
+constexpr double kDenseYTemperatureExponent = 200.0;
+
+// D(θ) = Σ(k = 1…5) ek·θ^(−25k)
+constexpr std::array<double, 5> kDenseD = {
+    0.000352566925,  // e1
+    -0.000580755,    // e2
+    0.000313346,     // e3
+    -5.00201e-05,    // e4
+    2.82961e-06,     // e5
+};
+constexpr double kDenseDExponentStep = 25.0;
+
+// Y(y)
+double YTerm(double y)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kDenseYTerms; ++k)
+        sum += kDenseYCoefficients[k] * std::pow(y, kDenseYExponents[k]);
+    return sum;
+}
+
+// dY/dy
+double YTermY(double y)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kDenseYTerms; ++k)
+        sum += kDenseYExponents[k] * kDenseYCoefficients[k] * std::pow(y, kDenseYExponents[k] - 1.0);
+    return sum;
+}
+
+// d²Y/dy²
+double YTermYY(double y)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kDenseYTerms; ++k) {
+        const double m = kDenseYExponents[k];
+        sum += m * (m - 1.0) * kDenseYCoefficients[k] * std::pow(y, m - 2.0);
+    }
+    return sum;
+}
+
+// D(θ)
+double DTerm(double theta)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kDenseD.size(); ++k) {
+        const double n = kDenseDExponentStep * static_cast<double>(k + 1);
+        sum += kDenseD[k] * std::pow(theta, -n);
+    }
+    return sum;
+}
+
+// D′(θ) = Σ −25k·ek·θ^(−25k−1)
+double DTermT(double theta)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kDenseD.size(); ++k) {
+        const double n = kDenseDExponentStep * static_cast<double>(k + 1);
+        sum += -n * kDenseD[k] * std::pow(theta, -n - 1.0);
+    }
+    return sum;
+}
+
+// D″(θ) = Σ 25k·(25k + 1)·ek·θ^(−25k−2)
+double DTermTT(double theta)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < kDenseD.size(); ++k) {
+        const double n = kDenseDExponentStep * static_cast<double>(k + 1);
+        sum += n * (n + 1.0) * kDenseD[k] * std::pow(theta, -n - 2.0);
+    }
+    return sum;
+}
+
+}  // namespace
+
+double DenseHelmholtz(const DenseSeriesTable& series, double chi, double theta)
+{
+    const double x = DensityVariableX(chi);
+    const double y = DensityVariableY(chi);
+    const double common = HelmholtzTemperaturePart(theta) - kReducedGasConstant * theta * VolumeLog(chi);
+    return SeriesSum(series, x, TemperatureFactors(theta)) +
+           YTerm(y) / std::pow(theta, kDenseYTemperatureExponent) + DTerm(theta) + common;
+}
+
+double DenseHelmholtzV(const DenseSeriesTable& series, double chi, double theta)
+{
+    const double x = DensityVariableX(chi);
+    const double y = DensityVariableY(chi);
+    return DensityVariableV(chi) * (SeriesSumX(series, x, TemperatureFactors(theta)) +
+                                    YTermY(y) / std::pow(theta, kDenseYTemperatureExponent)) -
+           kReducedGasConstant * theta * VolumeLogV(chi);
+}
+
+double DenseHelmholtzVV(const DenseSeriesTable& series, double chi, double theta)
+{
+    const double x = DensityVariableX(chi);
+    const double y = DensityVariableY(chi);
+    const CommonFactors f = TemperatureFactors(theta);
+    const double powTheta = std::pow(theta, kDenseYTemperatureExponent);
+    return std::pow(DensityVariableV(chi), 2.0) * (SeriesSumXX(series, x, f) + YTermYY(y) / powTheta) +
+           DensityVariableVV(chi) * (SeriesSumX(series, x, f) + YTermY(y) / powTheta) -
+           kReducedGasConstant * theta * VolumeLogVV(chi);
+}
+
+double DenseHelmholtzVT(const DenseSeriesTable& series, double chi, double theta)
+{
+    const double x = DensityVariableX(chi);
+    const double y = DensityVariableY(chi);
+    const double n = kDenseYTemperatureExponent;
+    return DensityVariableV(chi) * (SeriesSumX(series, x, TemperatureFactorsT(theta)) -
+                                    n * YTermY(y) / std::pow(theta, n + 1.0)) -
+           kReducedGasConstant * VolumeLogV(chi);
+}
+
+double DenseHelmholtz(double chi, double theta) { return DenseHelmholtz(kDenseSeries, chi, theta); }
+
+double DenseHelmholtzT(double chi, double theta)
+{
+    const double x = DensityVariableX(chi);
+    const double y = DensityVariableY(chi);
+    const double n = kDenseYTemperatureExponent;
+    return SeriesSum(kDenseSeries, x, TemperatureFactorsT(theta)) + HelmholtzTemperaturePartT(theta) -
+           kReducedGasConstant * VolumeLog(chi) - n * YTerm(y) / std::pow(theta, n + 1.0) + DTermT(theta);
+}
+
+double DenseHelmholtzV(double chi, double theta) { return DenseHelmholtzV(kDenseSeries, chi, theta); }
+
+double DenseHelmholtzTT(double chi, double theta)
+{
+    const double x = DensityVariableX(chi);
+    const double y = DensityVariableY(chi);
+    const double n = kDenseYTemperatureExponent;
+    return SeriesSum(kDenseSeries, x, TemperatureFactorsTT(theta)) + HelmholtzTemperaturePartTT(theta) +
+           n * (n + 1.0) * YTerm(y) / std::pow(theta, n + 2.0) + DTermTT(theta);
+}
+
+double DenseHelmholtzVV(double chi, double theta) { return DenseHelmholtzVV(kDenseSeries, chi, theta); }
+double DenseHelmholtzVT(double chi, double theta) { return DenseHelmholtzVT(kDenseSeries, chi, theta); }
+
+double DenseEquationEntropy(double /*p*/, double t, double v)
+{
+    return HelmholtzEntropy(DenseHelmholtzT(ReducedVolume(v), ReducedTemperature(t)));
+}
+
+double DenseEquationEnthalpy(double p, double t, double v)
+{
+    const double chi = ReducedVolume(v);
+    const double theta = ReducedTemperature(t);
+    return HelmholtzEnthalpy(DenseHelmholtz(chi, theta), chi, theta, ReducedPressure(p),
+                             DenseEquationEntropy(p, t, v));
+}
