@@ -97,7 +97,8 @@ TEST(LiquidSide, HalfAndHalfAt350)
 }
 
 // Approaching each end of the blend from both sides gives the same value; a
-// reversed weight would jump by the difference of the two equations (~1e-2).
+// reversed weight would jump by the difference of the two equations (1e-4 to
+// 1e-3 of the value).
 TEST(LiquidSide, ContinuousAcrossTheBlend)
 {
     constexpr double kStep = 1e-9;
