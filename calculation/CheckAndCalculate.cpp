@@ -1,7 +1,6 @@
 #include "calculation/PropertiesCalc.h"
+#include "calculation/StatePhysics.h"
 #include "equations/ReducingConstants.h"
-#include "equations/SaturationLine.h"
-#include "equations/SideFunctions.h"
 #include "units/ArgumentText.h"
 #include "units/UnitTables.h"
 
@@ -29,26 +28,21 @@ bool IsKnownMode(int modeCode)
     return modeCode == ModePs || modeCode == ModeTs || (modeCode >= ModePT && modeCode <= ModePS);
 }
 
-// The caloric property that the mode gives at (p, t), on the liquid side at
-// 0 °C and the vapour side at 800 °C: the limits of the p,h, p,u and p,s modes.
-struct CaloricSides {
-    double (*liquid)(double p, double t, double v);
-    double (*vapour)(double p, double t, double v);
-};
-
-CaloricSides CaloricSidesOf(int modeCode)
+// The caloric property that the mode gives; on the liquid side at 0 °C and the
+// vapour side at 800 °C it sets the limits of the p,h, p,u and p,s modes.
+Caloric CaloricOfMode(int modeCode)
 {
     switch (modeCode) {
-    case ModePU: return {LiquidInternalEnergy, VapourInternalEnergy};
-    case ModePS: return {LiquidEntropy, VapourEntropy};
-    default: return {LiquidEnthalpy, VapourEnthalpy};
+    case ModePU: return Caloric::InternalEnergy;
+    case ModePS: return Caloric::Entropy;
+    default: return Caloric::Enthalpy;
     }
 }
 
 }  // namespace
 
-bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::string& secondArg,
-                                        bool compute)
+bool CPropertiesCalc::CheckAndCalculate(StatePhysics& physics, const std::string& firstArg,
+                                        const std::string& secondArg, bool compute)
 {
     // Until a mode button is pressed there is nothing to check, and no factor
     // may be looked up with a mode of −1.
@@ -59,7 +53,7 @@ bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::
         return false;
     const auto units = static_cast<UnitSystem>(m_argumentUnits);
 
-    const double p0 = SaturationPressure(0.0);
+    const double p0 = physics.SaturationPressure(0.0);
     // Texts read as numbers whatever the user's locale; into bar, °C, kJ/kg, kJ/(kg·K).
     const double y = ArgumentToInternal(units, SecondArgumentEntry(m_modeCode), ReadArgumentNumber(secondArg));
     if (firstArg.empty())
@@ -81,7 +75,7 @@ bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::
                 return false;
         }
         if (compute)
-            EvaluateState(p, t, y);
+            EvaluateState(physics, p, t, y);
         return true;
     }
 
@@ -95,35 +89,36 @@ bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::
         const double t = y;
         if (!(t >= 0.0 && t <= kMaximumTemperature))
             return false;
-        ClassifyPT(p, t, &m_phase);
+        ClassifyPT(physics, p, t, &m_phase);
         if (m_phase == TwoPhase)
             m_phase = SaturationLine;
         if (compute)
-            EvaluateState(p, t, y);
+            EvaluateState(physics, p, t, y);
         return true;
     }
 
     const double z = y * 1000.0;  // J/kg or J/(kg·K)
-    const CaloricSides sides = CaloricSidesOf(m_modeCode);
-    const double lowest = sides.liquid(p, 0.0, LiquidVolume(p, 0.0));
-    const double highest = sides.vapour(p, kMaximumTemperature, VapourVolume(p, kMaximumTemperature));
+    const Caloric what = CaloricOfMode(m_modeCode);
+    const double lowest = physics.CaloricValue(PlaneSide::Liquid, what, p, 0.0, physics.Volume(PlaneSide::Liquid, p, 0.0));
+    const double highest = physics.CaloricValue(PlaneSide::Vapour, what, p, kMaximumTemperature,
+                                                physics.Volume(PlaneSide::Vapour, p, kMaximumTemperature));
     if (!(z >= lowest && z <= highest))
         return false;
     if (compute) {
-        const double t = SolveTemperature(p, z, &m_phase);
-        EvaluateState(p, t, z);
+        const double t = SolveTemperature(physics, p, z, &m_phase);
+        EvaluateState(physics, p, t, z);
     }
     return true;
 }
 
-void CPropertiesCalc::ClassifyPT(double pPa, double tC, int* phase)
+void CPropertiesCalc::ClassifyPT(StatePhysics& physics, double pPa, double tC, int* phase)
 {
     constexpr double kNearCriticalStart = 371.35;
     if (tC >= 550.0) {
         *phase = Steam;
         return;
     }
-    const double ps = SaturationPressure(tC);
+    const double ps = physics.SaturationPressure(tC);
     if (tC <= kNearCriticalStart) {
         *phase = pPa == ps ? TwoPhase : (pPa > ps ? Water : Steam);
         return;
@@ -133,13 +128,13 @@ void CPropertiesCalc::ClassifyPT(double pPa, double tC, int* phase)
             *phase = TwoPhase;
             return;
         }
-        const double pcPrime = SaturationPressure(kCriticalTemperatureLimit);
+        const double pcPrime = physics.SaturationPressure(kCriticalTemperatureLimit);
         if (pPa <= pcPrime) {
             *phase = Water;
             return;
         }
-        *phase = pPa >= BoundaryPressure(tC) ? Water : Steam;
+        *phase = pPa >= physics.BoundaryPressure(tC) ? Water : Steam;
         return;
     }
-    *phase = pPa > BoundaryPressure(tC) ? Water : Steam;
+    *phase = pPa > physics.BoundaryPressure(tC) ? Water : Steam;
 }

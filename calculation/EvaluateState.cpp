@@ -1,11 +1,8 @@
 #include <cmath>
 
-#include "calculation/DerivedProperties.h"
 #include "calculation/PropertiesCalc.h"
-#include "calculation/TransportProperties.h"
+#include "calculation/StatePhysics.h"
 #include "equations/ReducingConstants.h"
-#include "equations/SaturationLine.h"
-#include "equations/SideFunctions.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
 
@@ -21,67 +18,42 @@ constexpr double kNearCriticalBandStart = 22111000.0;
 
 enum SummaryIndex { SummaryX = 0, SummaryP = 1, SummaryT = 2, SummaryR = 3 };
 
-// The functions of one side of the water/steam plane.
-struct Side {
-    double (*volume)(double p, double t);
-    double (*enthalpy)(double p, double t, double v);
-    double (*internalEnergy)(double p, double t, double v);
-    double (*entropy)(double p, double t, double v);
-    double (*cv)(double p, double t, double v);
-    double (*cp)(double p, double t, double v);
-    double (*conductivity)(double p, double t, double v);
-    double (*invSoundSpeedSq)(double p, double t, double v);
-    double (*expansion)(double p, double t, double v);
-};
-
-constexpr Side kLiquidSide = {LiquidVolume, LiquidEnthalpy, LiquidInternalEnergy, LiquidEntropy, LiquidCv,
-                              LiquidCp, LiquidConductivity, LiquidInvSoundSpeedSq, LiquidExpansion};
-constexpr Side kVapourSide = {VapourVolume, VapourEnthalpy, VapourInternalEnergy, VapourEntropy, VapourCv,
-                              VapourCp, VapourConductivity, VapourInvSoundSpeedSq, VapourExpansion};
-
 // Rows 1..17 of a column at (p, t) with the side's volume v; rows 18..20 are 0.
 // Row 0 (X) is left to the caller.
-void FillColumn(StateProperties& column, const Side& side, double p, double t, double v, double rKilo)
+void FillColumn(StateProperties& column, StatePhysics& physics, PlaneSide side, double p, double t, double v,
+                double rKilo)
 {
-    const double mu = DynamicViscosity(p, t, v);
-    const double cp = side.cp(p, t, v);
-    const double lambda = side.conductivity(p, t, v);
+    const double mu = physics.DynamicViscosity(p, t, v);
+    const double cp = physics.Cp(side, p, t, v);
+    const double lambda = physics.Conductivity(side, p, t, v);
     column[RowPressure] = p * 1e-5;
     column[RowTemperature] = t;
-    column[RowEnthalpy] = side.enthalpy(p, t, v) * 0.001;
+    column[RowEnthalpy] = physics.CaloricValue(side, Caloric::Enthalpy, p, t, v) * 0.001;
     column[RowDensity] = 1.0 / v;
     column[RowSpecificVolume] = v;
-    column[RowInternalEnergy] = side.internalEnergy(p, t, v) * 0.001;
-    column[RowEntropy] = side.entropy(p, t, v) * 0.001;
-    column[RowCv] = side.cv(p, t, v) * 0.001;
+    column[RowInternalEnergy] = physics.CaloricValue(side, Caloric::InternalEnergy, p, t, v) * 0.001;
+    column[RowEntropy] = physics.CaloricValue(side, Caloric::Entropy, p, t, v) * 0.001;
+    column[RowCv] = physics.Cv(side, p, t, v) * 0.001;
     column[RowCp] = cp * 0.001;
     column[RowConductivity] = lambda;
     column[RowKinViscosity] = mu * v;
     column[RowDynViscosity] = mu;
     column[RowPrandtl] = cp * mu / lambda;
-    column[RowSoundSpeed] = 1.0 / std::sqrt(side.invSoundSpeedSq(p, t, v));
-    column[RowSurfaceTension] = SurfaceTensionAt(t);
-    column[RowExpansion] = side.expansion(p, t, v);
+    column[RowSoundSpeed] = 1.0 / std::sqrt(physics.InvSoundSpeedSq(side, p, t, v));
+    column[RowSurfaceTension] = physics.SurfaceTension(t);
+    column[RowExpansion] = physics.Expansion(side, p, t, v);
     column[RowLatentHeat] = rKilo;
     column[RowReserved18] = column[RowReserved19] = column[RowReserved20] = 0.0;
 }
 
 // X of the saturated states: (value − value′)/(value″ − value′) of the quantity
 // the mode gives (for a temperature argument, the enthalpy).
-double RelativeValue(int kind, double p, double ts, double vLiquid, double vVapour, double third)
+double RelativeValue(StatePhysics& physics, int kind, double p, double ts, double vLiquid, double vVapour,
+                     double third)
 {
-    double liquid = 0.0;
-    double vapour = 0.0;
-    if (kind == EnergyArg) {
-        liquid = LiquidInternalEnergy(p, ts, vLiquid);
-        vapour = VapourInternalEnergy(p, ts, vVapour);
-    } else if (kind == EntropyArg) {
-        liquid = LiquidEntropy(p, ts, vLiquid);
-        vapour = VapourEntropy(p, ts, vVapour);
-    } else {
-        liquid = LiquidEnthalpy(p, ts, vLiquid);
-        vapour = VapourEnthalpy(p, ts, vVapour);
-    }
+    const Caloric what = CaloricOfArgument(kind);
+    const double liquid = physics.CaloricValue(PlaneSide::Liquid, what, p, ts, vLiquid);
+    const double vapour = physics.CaloricValue(PlaneSide::Vapour, what, p, ts, vVapour);
     return (third - liquid) / (vapour - liquid);
 }
 
@@ -101,7 +73,7 @@ void ShowCriticalState(StateProperties& column)
 
 }  // namespace
 
-void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
+void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC, double third)
 {
     double p = pPa;
     double t = tC;
@@ -133,9 +105,9 @@ void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
     auto placeOnSaturationLine = [&] {
         if (K == TemperatureArg) {
             ts = t;
-            p = SaturationPressure(t);
+            p = physics.SaturationPressure(t);
         } else {
-            t = ts = SaturationTemperature(p);
+            t = ts = physics.SaturationTemperature(p);
         }
     };
 
@@ -145,19 +117,19 @@ void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
     if (P == SaturationLine || P == Water || P == TwoPhase) {
         // Saturation temperature at the state's pressure.
         if (P == Water)
-            ts = SaturationTemperature(p);
+            ts = physics.SaturationTemperature(p);
         else
             placeOnSaturationLine();
-        const double v = LiquidVolume(p, t);
-        const double vLiquid = LiquidVolume(p, ts);
-        const double vVapour = VapourVolume(p, ts);
+        const double v = physics.Volume(PlaneSide::Liquid, p, t);
+        const double vLiquid = physics.Volume(PlaneSide::Liquid, p, ts);
+        const double vVapour = physics.Volume(PlaneSide::Vapour, p, ts);
         // Dryness and latent heat; in the saturation modes X means nothing and stays 0.
         if (K != PressureOnly && !saturationMode)
-            X = RelativeValue(K, p, ts, vLiquid, vVapour, third);
-        const double hLiquid = LiquidEnthalpy(p, ts, vLiquid);
-        const double hVapour = VapourEnthalpy(p, ts, vVapour);
+            X = RelativeValue(physics, K, p, ts, vLiquid, vVapour, third);
+        const double hLiquid = physics.CaloricValue(PlaneSide::Liquid, Caloric::Enthalpy, p, ts, vLiquid);
+        const double hVapour = physics.CaloricValue(PlaneSide::Vapour, Caloric::Enthalpy, p, ts, vVapour);
         r = hVapour - hLiquid;
-        FillColumn(m_waterSide, kLiquidSide, p, t, v, r * 0.001);
+        FillColumn(m_waterSide, physics, PlaneSide::Liquid, p, t, v, r * 0.001);
         if (P == Water && K == TemperatureArg)
             X = (m_waterSide[RowEnthalpy] - hLiquid * 0.001) / m_waterSide[RowLatentHeat];
         if (std::fabs(p - kCriticalPressureLimit) < 1e-10)
@@ -210,18 +182,18 @@ void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
 
     if (steamColumn && (P == Steam || P == TwoPhase || P == SaturationLine)) {
         if (P == Steam)
-            ts = SaturationTemperature(p);
+            ts = physics.SaturationTemperature(p);
         else
             placeOnSaturationLine();
-        const double vLiquid = LiquidVolume(p, ts);
-        const double v = VapourVolume(p, t);
-        const double vVapour = VapourVolume(p, ts);
+        const double vLiquid = physics.Volume(PlaneSide::Liquid, p, ts);
+        const double v = physics.Volume(PlaneSide::Vapour, p, t);
+        const double vVapour = physics.Volume(PlaneSide::Vapour, p, ts);
         if ((K == EnthalpyArg || K == EnergyArg || K == EntropyArg) && !saturationMode)
-            X = RelativeValue(K, p, ts, vLiquid, vVapour, third);
-        const double hLiquid = LiquidEnthalpy(p, ts, vLiquid);
-        const double hVapour = VapourEnthalpy(p, ts, vVapour);
+            X = RelativeValue(physics, K, p, ts, vLiquid, vVapour, third);
+        const double hLiquid = physics.CaloricValue(PlaneSide::Liquid, Caloric::Enthalpy, p, ts, vLiquid);
+        const double hVapour = physics.CaloricValue(PlaneSide::Vapour, Caloric::Enthalpy, p, ts, vVapour);
         const double rKilo = (hVapour - hLiquid) * 0.001;
-        FillColumn(m_steamSide, kVapourSide, p, t, v, rKilo);
+        FillColumn(m_steamSide, physics, PlaneSide::Vapour, p, t, v, rKilo);
         if (P == Steam && K == TemperatureArg)
             X = (m_steamSide[RowEnthalpy] - hLiquid * 0.001) / rKilo;
         // Saturated steam is steam.

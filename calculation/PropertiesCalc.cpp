@@ -1,5 +1,7 @@
 #include "calculation/PropertiesCalc.h"
 
+#include "calculation/FastPhysics.h"
+#include "calculation/StatePhysics.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
 
@@ -25,4 +27,44 @@ CPropertiesCalc::CPropertiesCalc()
 std::string CPropertiesCalc::FormatSignificant(double x, bool exact) const
 {
     return ::FormatSignificant(x, exact, m_digits);
+}
+
+namespace {
+
+// Runs one operation on the physics the calculation is set to: a fresh fast
+// evaluation for each call, or the plain functions.
+template <class Operation>
+auto WithPhysics(bool straightforward, Operation operation)
+{
+    if (straightforward) {
+        PlainPhysics plain;
+        return operation(static_cast<StatePhysics&>(plain));
+    }
+    FastPhysics fast;
+    return operation(static_cast<StatePhysics&>(fast));
+}
+
+}  // namespace
+
+bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::string& secondArg, bool compute)
+{
+    return WithPhysics(m_straightforward, [&](StatePhysics& physics) {
+        return CheckAndCalculate(physics, firstArg, secondArg, compute);
+    });
+}
+
+void CPropertiesCalc::ClassifyPT(double pPa, double tC, int* phase)
+{
+    WithPhysics(m_straightforward, [&](StatePhysics& physics) { ClassifyPT(physics, pPa, tC, phase); });
+}
+
+void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
+{
+    WithPhysics(m_straightforward, [&](StatePhysics& physics) { EvaluateState(physics, pPa, tC, third); });
+}
+
+double CPropertiesCalc::SolveTemperature(double p, double target, int* phase)
+{
+    return WithPhysics(m_straightforward,
+                       [&](StatePhysics& physics) { return SolveTemperature(physics, p, target, phase); });
 }

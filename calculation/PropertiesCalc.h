@@ -7,6 +7,8 @@
 
 #include "calculation/StateRecord.h"
 
+class StatePhysics;
+
 class CPropertiesCalc {
 public:
     CPropertiesCalc();
@@ -26,6 +28,19 @@ public:
     // The value as a sign and a digit string, rounded to m_digits significant
     // digits unless exact.
     std::string FormatSignificant(double x, bool exact) const;
+
+    // The same four operations on a given evaluation of the physics; the ones
+    // above evaluate one computing call by the fast evaluation, or by the plain
+    // functions one by one when m_straightforward is set.
+    bool CheckAndCalculate(StatePhysics& physics, const std::string& firstArg, const std::string& secondArg,
+                           bool compute);
+    void ClassifyPT(StatePhysics& physics, double pPa, double tC, int* phase);
+    void EvaluateState(StatePhysics& physics, double pPa, double tC, double third);
+    double SolveTemperature(StatePhysics& physics, double p, double target, int* phase);
+
+    // Evaluate by the plain functions one by one; both evaluations give the
+    // same results bit for bit, the fast one in a fraction of the time.
+    bool m_straightforward = false;
 
     // Calculation inputs, set by the main window.
     std::string m_firstArg;

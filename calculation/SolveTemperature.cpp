@@ -1,72 +1,38 @@
-#include <cmath>
-
 #include "calculation/PropertiesCalc.h"
+#include "calculation/StatePhysics.h"
 #include "equations/ReducingConstants.h"
-#include "equations/SaturationLine.h"
-#include "equations/SideFunctions.h"
 
-namespace {
-
-using SideVolume = double (*)(double p, double t);
-using SideProperty = double (*)(double p, double t, double v);
-
-// Bisection on temperature between lo and hi; stops when two successive
-// midpoints (the first compared with 0) are within 0.0001 °C and returns the last.
-double BisectTemperature(double p, double target, double lo, double hi, SideVolume volume,
-                         SideProperty property)
+double CPropertiesCalc::SolveTemperature(StatePhysics& physics, double p, double target, int* phase)
 {
-    double previous = 0.0;
-    for (;;) {
-        const double mid = (hi + lo) * 0.5;
-        const double f = property(p, mid, volume(p, mid));
-        if (f <= target)
-            lo = mid;
-        else
-            hi = mid;
-        if (std::fabs(previous - mid) <= 0.0001)
-            return mid;
-        previous = mid;
-    }
-}
+    const Caloric what = CaloricOfArgument(m_argumentKind);
+    const auto property = [&](PlaneSide side, double t) {
+        return physics.CaloricValue(side, what, p, t, physics.Volume(side, p, t));
+    };
 
-}  // namespace
-
-double CPropertiesCalc::SolveTemperature(double p, double target, int* phase)
-{
-    SideProperty liquid = LiquidEnthalpy;
-    SideProperty vapour = VapourEnthalpy;
-    if (m_argumentKind == EnergyArg) {
-        liquid = LiquidInternalEnergy;
-        vapour = VapourInternalEnergy;
-    } else if (m_argumentKind == EntropyArg) {
-        liquid = LiquidEntropy;
-        vapour = VapourEntropy;
-    }
-
-    const double criticalSaturationPressure = SaturationPressure(kCriticalTemperatureLimit);
+    const double criticalSaturationPressure = physics.SaturationPressure(kCriticalTemperatureLimit);
     if (p < criticalSaturationPressure) {
-        const double ts = SaturationTemperature(p);
-        const double saturatedWater = liquid(p, ts, LiquidVolume(p, ts));
-        const double saturatedSteam = vapour(p, ts, VapourVolume(p, ts));
+        const double ts = physics.SaturationTemperature(p);
+        const double saturatedWater = property(PlaneSide::Liquid, ts);
+        const double saturatedSteam = property(PlaneSide::Vapour, ts);
         if (target <= saturatedWater) {
             *phase = Water;
-            return BisectTemperature(p, target, 0.0, ts, LiquidVolume, liquid);
+            return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, ts);
         }
         if (target < saturatedSteam) {
             *phase = TwoPhase;  // wet steam at the saturation temperature
             return ts;
         }
         *phase = Steam;
-        return BisectTemperature(p, target, ts, 800.0, VapourVolume, vapour);
+        return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, ts, 800.0);
     }
 
     // Above the saturation line the boundary isochore parts water from steam.
-    const double tb = BoundaryTemperature(p);
-    const double boundaryValue = liquid(p, tb, LiquidVolume(p, tb));
+    const double tb = physics.BoundaryTemperature(p);
+    const double boundaryValue = property(PlaneSide::Liquid, tb);
     if (target <= boundaryValue) {
         *phase = Water;
-        return BisectTemperature(p, target, 0.0, tb, LiquidVolume, liquid);
+        return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, tb);
     }
     *phase = Steam;
-    return BisectTemperature(p, target, tb, 800.0, VapourVolume, vapour);
+    return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, tb, 800.0);
 }

@@ -1,0 +1,599 @@
+#include "calculation/FastPhysics.h"
+
+#include <cmath>
+
+#include "calculation/DerivedProperties.h"
+#include "calculation/TransportConstants.h"
+#include "calculation/TransportProperties.h"
+#include "equations/HelmholtzCommon.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SaturationLine.h"
+#include "equations/SideFunctions.h"
+#include "equations/SteamEquations.h"
+#include "equations/VolumeSolvers.h"
+
+namespace {
+
+// Kinds of the remembered numbers.
+enum NumberKind : int {
+    kSaturationPressure,
+    kSaturationTemperature,
+    kBoundaryPressure,
+    kBoundaryTemperature,
+    kSteamLiquidVolume,
+    kSteamVapourVolume,
+    kDenseVolume,
+    kHotSteamVolume,
+    kLiquidSide,      // + 0 volume, 1 entropy, 2 enthalpy
+    kVapourSide = kLiquidSide + 3,
+    kLiquidDerived = kVapourSide + 3,  // + Derived
+    kVapourDerived = kLiquidDerived + 4,
+};
+
+// The side functions' property index: 0 volume, 1 entropy, 2 enthalpy.
+constexpr int kVolume = 0;
+constexpr int kEntropy = 1;
+constexpr int kEnthalpy = 2;
+
+// Region limits of the side functions and the derived properties.
+constexpr double kLiquidOnlyLimit = 340.0;
+constexpr double kDenseOnlyLimit = 360.0;
+constexpr double kNearCriticalLow = 371.35;                 // exclusive
+constexpr double kNearCriticalSlope = 0.3611542489797427;   // 1/(374.1189 − 371.35)
+constexpr double kSteamOnlyLimit = 550.0;
+constexpr double kHotSteamOnlyLimit = 600.0;
+constexpr int kVapourKnots = 4;
+constexpr double kVapourKnotTemperatures[kVapourKnots] = {545.0, 550.0, 590.0, 600.0};
+constexpr int kFirstHotSteamKnot = 2;
+constexpr double kBoundaryReducedVolume = 0.7336218913;
+
+// (∂p/∂T)v of water on the saturation line near the critical point, Pa/K.
+constexpr double kSaturationDpDtTemperatures[4] = {369.35, 370.35, 371.35, 374.1189};
+constexpr double kSaturationDpDtValues[4] = {359932.0993225715, 344787.5330006498, 330298.1110689547,
+                                             271028.663515043};
+
+// The near-critical correction's values on the saturation line at 371.35 °C:
+// they depend on no argument, so the plain functions compute them once.
+struct NearCriticalConstants {
+    double sideRatio[3];    // r1 of the side functions for v, s, h
+    double derivedRatio[4]; // r0 of LiquidCp, LiquidDpDv, (unused), LiquidDvDpS
+};
+
+const NearCriticalConstants& NearCriticalAtCorrectionStart()
+{
+    static const NearCriticalConstants constants = [] {
+        const double t1 = Opaque(kNearCriticalLow);
+        const double p1 = ::SaturationPressure(t1);
+        const double vDense = ::DenseEquationVolume(p1, t1);
+        const double vSteam = ::SteamEquationLiquidVolume(p1, t1);
+        const double vSide = ::LiquidVolume(p1, t1);
+        NearCriticalConstants c{};
+        c.sideRatio[kVolume] = vDense / vSteam;
+        c.sideRatio[kEntropy] = DenseEquationEntropy(p1, t1, vDense) / SteamEquationEntropy(p1, t1, vSteam);
+        c.sideRatio[kEnthalpy] = DenseEquationEnthalpy(p1, t1, vDense) / SteamEquationEnthalpy(p1, t1, vSteam);
+        for (DerivedQuantity q : {DerivedQuantity::Cp, DerivedQuantity::DpDv}) {
+            c.derivedRatio[static_cast<int>(q)] =
+                EquationDerivative(q, StateEquation::DenseFluid, p1, t1, vDense) /
+                EquationDerivative(q, StateEquation::Steam, p1, t1, vSteam);
+        }
+        c.derivedRatio[static_cast<int>(DerivedQuantity::DvDpS)] =
+            EquationDerivative(DerivedQuantity::DvDpS, StateEquation::DenseFluid, p1, t1, vSide) /
+            EquationDerivative(DerivedQuantity::DvDpS, StateEquation::Steam, p1, t1, vSide);
+        return c;
+    }();
+    return constants;
+}
+
+// The powers x^j, χ^(−k) and the logarithms at the boundary isochore, computed once.
+const HelmholtzVolumeTerms& BoundaryVolumeTerms()
+{
+    static const HelmholtzVolumeTerms terms = [] {
+        HelmholtzVolumeTerms t(Opaque(kBoundaryReducedVolume));
+        for (int j = 0; j <= 12; ++j)
+            t.XPower(j);
+        t.VolumeLogV();
+        return t;
+    }();
+    return terms;
+}
+
+}  // namespace
+
+FastPhysics::FastPhysics() : m_boundaryVolume(BoundaryVolumeTerms()) {}
+
+// ---- Kernels ----
+
+HelmholtzTemperatureTerms* FastPhysics::TemperatureTerms(double theta)
+{
+    const MemoKey key(0, theta);
+    if (HelmholtzTemperatureTerms* terms = m_temperatures.Find(key))
+        return terms;
+    return m_temperatures.Add(key, theta);
+}
+
+namespace {
+
+double LiquidValue(LiquidGibbsFamily& f, int k)
+{
+    switch (k) {
+    case 0: return f.Gibbs();
+    case 1: return f.GibbsT();
+    case 2: return f.GibbsP();
+    case 3: return f.GibbsTT();
+    case 4: return f.GibbsPP();
+    default: return f.GibbsTP();
+    }
+}
+
+template <class Family>
+double HelmholtzValue(Family& family, int k)
+{
+    switch (k) {
+    case 0: return family.Helmholtz();
+    case 1: return family.HelmholtzT();
+    case 2: return family.HelmholtzV();
+    case 3: return family.HelmholtzTT();
+    case 4: return family.HelmholtzVV();
+    default: return family.HelmholtzVT();
+    }
+}
+
+}  // namespace
+
+double FastPhysics::LiquidKernel(Kernel k, double theta, double beta)
+{
+    const MemoKey key(0, theta, beta);
+    LiquidEntry* entry = m_liquid.Find(key);
+    if (!entry)
+        entry = m_liquid.Add(key, theta, beta);
+    if (!entry) {
+        LiquidEntry local(theta, beta);
+        return LiquidValue(local.family, static_cast<int>(k));
+    }
+    return LiquidValue(entry->family, static_cast<int>(k));
+}
+
+double FastPhysics::HelmholtzKernel(Equation e, Kernel k, double chi, double theta)
+{
+    const int which = static_cast<int>(k);
+    const MemoKey key(0, chi, theta);
+    if (e == Equation::HotSteam) {
+        HotSteamEntry* entry = m_hotSteam.Find(key);
+        if (!entry)
+            entry = m_hotSteam.Add(key, chi, theta);
+        if (entry)
+            return HelmholtzValue(entry->family, which);
+        HotSteamHelmholtzFamily family(chi, theta);
+        return HelmholtzValue(family, which);
+    }
+    if (e == Equation::Steam) {
+        if (SteamEntry* entry = m_steam.Find(key))
+            return HelmholtzValue(entry->family, which);
+    } else if (DenseEntry* entry = m_dense.Find(key)) {
+        return HelmholtzValue(entry->family, which);
+    }
+    HelmholtzTemperatureTerms* terms = TemperatureTerms(theta);
+    HelmholtzTemperatureTerms localTerms(theta);
+    HelmholtzTemperatureTerms& t = terms ? *terms : localTerms;
+    if (e == Equation::Steam) {
+        if (SteamEntry* entry = terms ? m_steam.Add(key, chi, *terms) : nullptr)
+            return HelmholtzValue(entry->family, which);
+        SteamEntry local(chi, t);
+        return HelmholtzValue(local.family, which);
+    }
+    if (DenseEntry* entry = terms ? m_dense.Add(key, chi, *terms) : nullptr)
+        return HelmholtzValue(entry->family, which);
+    DenseEntry local(chi, t);
+    return HelmholtzValue(local.family, which);
+}
+
+// ---- Single equations ----
+
+// As the Entropy and Enthalpy functions of LiquidEquation.cpp, SteamEquation.cpp,
+// DenseEquation.cpp and HotSteamEquation.cpp.
+double FastPhysics::EquationCaloric(Equation e, Caloric what, double p, double t, double v)
+{
+    const double theta = ReducedTemperature(t);
+    if (e == Equation::Liquid) {
+        const double beta = ReducedPressure(p);
+        const double s = -LiquidKernel(Kernel::T, theta, beta) * kReducingPressure * kReducingVolume /
+                         kReducingTemperature;
+        if (what == Caloric::Entropy)
+            return s;
+        return (LiquidKernel(Kernel::Value, theta, beta) +
+                theta * s * kReducingTemperature / (kReducingPressure * kReducingVolume)) *
+               kReducingPressure * kReducingVolume;
+    }
+    const double chi = ReducedVolume(v);
+    const double s = HelmholtzEntropy(HelmholtzKernel(e, Kernel::T, chi, theta));
+    if (what == Caloric::Entropy)
+        return s;
+    return HelmholtzEnthalpy(HelmholtzKernel(e, Kernel::Value, chi, theta), chi, theta, ReducedPressure(p), s);
+}
+
+// As EquationDerivative of DerivedProperties.cpp.
+double FastPhysics::EquationDerived(Derived q, Equation e, double p, double t, double v)
+{
+    constexpr double kPc = kReducingPressure;
+    constexpr double kVc = kReducingVolume;
+    constexpr double kTc = kReducingTemperature;
+    const double theta = ReducedTemperature(t);
+    if (e == Equation::Liquid) {
+        const double beta = ReducedPressure(p);
+        switch (q) {
+        case Derived::Cp: return -theta * LiquidKernel(Kernel::TT, theta, beta) * kPc * kVc / kTc;
+        case Derived::DpDv: return (kPc / kVc) / LiquidKernel(Kernel::VV, theta, beta);
+        case Derived::DpDt:
+            return -(kPc / kTc) * LiquidKernel(Kernel::VT, theta, beta) / LiquidKernel(Kernel::VV, theta, beta);
+        case Derived::DvDpS: break;
+        }
+        const double zTT = LiquidKernel(Kernel::TT, theta, beta);
+        const double zPP = LiquidKernel(Kernel::VV, theta, beta);
+        const double zTP = LiquidKernel(Kernel::VT, theta, beta);
+        return (zPP - std::pow(zTP, 2.0) / zTT) * kVc / kPc;
+    }
+    const double chi = ReducedVolume(v);
+    switch (q) {
+    case Derived::Cp: {
+        const double psiTT = HelmholtzKernel(e, Kernel::TT, chi, theta);
+        const double psiVV = HelmholtzKernel(e, Kernel::VV, chi, theta);
+        const double psiVT = HelmholtzKernel(e, Kernel::VT, chi, theta);
+        return (theta * std::pow(psiVT, 2.0) / psiVV - theta * psiTT) * kPc * kVc / kTc;
+    }
+    case Derived::DpDv: return -(kPc / kVc) * HelmholtzKernel(e, Kernel::VV, chi, theta);
+    case Derived::DpDt: return -(kPc / kTc) * HelmholtzKernel(e, Kernel::VT, chi, theta);
+    case Derived::DvDpS: break;
+    }
+    const double psiTT = HelmholtzKernel(e, Kernel::TT, chi, theta);
+    const double psiVV = HelmholtzKernel(e, Kernel::VV, chi, theta);
+    const double psiVT = HelmholtzKernel(e, Kernel::VT, chi, theta);
+    return (kVc / kPc) / (std::pow(psiVT, 2.0) / psiTT - psiVV);
+}
+
+// ---- Saturation line, boundary isochore, volume roots ----
+
+double FastPhysics::SaturationPressure(double t)
+{
+    return m_numbers.Get(MemoKey(kSaturationPressure, t), [&] { return ::SaturationPressure(t); });
+}
+
+double FastPhysics::SaturationTemperature(double p)
+{
+    return m_numbers.Get(MemoKey(kSaturationTemperature, p), [&] { return ::SaturationTemperature(p); });
+}
+
+double FastPhysics::BoundaryPressure(double t)
+{
+    return m_numbers.Get(MemoKey(kBoundaryPressure, t), [&] {
+        const double theta = ReducedTemperature(t);
+        HelmholtzTemperatureTerms* terms = TemperatureTerms(theta);
+        HelmholtzTemperatureTerms localTerms(theta);
+        DenseHelmholtzFamily family(m_boundaryVolume, terms ? *terms : localTerms);
+        return -kReducingPressure * family.HelmholtzV();
+    });
+}
+
+double FastPhysics::BoundaryTemperature(double p)
+{
+    return m_numbers.Get(MemoKey(kBoundaryTemperature, p), [&] { return ::BoundaryTemperature(p); });
+}
+
+double FastPhysics::SteamEquationLiquidVolume(double p, double t)
+{
+    return m_numbers.Get(MemoKey(kSteamLiquidVolume, p, t), [&] { return ::SteamEquationLiquidVolume(p, t); });
+}
+
+double FastPhysics::SteamEquationVapourVolume(double p, double t)
+{
+    return m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] { return ::SteamEquationVapourVolume(p, t); });
+}
+
+double FastPhysics::DenseEquationVolume(double p, double t)
+{
+    return m_numbers.Get(MemoKey(kDenseVolume, p, t), [&] { return ::DenseEquationVolume(p, t); });
+}
+
+double FastPhysics::HotSteamEquationVolume(double p, double t)
+{
+    return m_numbers.Get(MemoKey(kHotSteamVolume, p, t), [&] { return ::HotSteamEquationVolume(p, t); });
+}
+
+// ---- Liquid side (SideFunctions.cpp) ----
+
+bool FastPhysics::InNearCriticalWindow(double p, double t)
+{
+    return t > kNearCriticalLow && t <= kCriticalTemperatureLimit && BoundaryPressure(t) > p;
+}
+
+double FastPhysics::LiquidSideCaloric(int what, double p, double t, double v)
+{
+    return m_numbers.Get(MemoKey(kLiquidSide + what, p, t, what == kVolume ? 0.0 : v), [&] {
+        const auto liquid = [&] {
+            if (what == kVolume)
+                return kReducingVolume * LiquidKernel(Kernel::V, ReducedTemperature(t), ReducedPressure(p));
+            return EquationCaloric(Equation::Liquid, what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy, p, t, v);
+        };
+        const auto denseHere = [&] {
+            if (what == kVolume)
+                return DenseEquationVolume(p, t);
+            return EquationCaloric(Equation::Dense, what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy, p, t, v);
+        };
+        if (InNearCriticalWindow(p, t))
+            return LiquidSideNearCritical(what, p, t);
+        if (t <= kLiquidOnlyLimit)
+            return liquid();
+        if (t >= kDenseOnlyLimit)
+            return denseHere();
+        const double w = (kDenseOnlyLimit - t) * 0.05;
+        return denseHere() * (1.0 - w) + liquid() * w;
+    });
+}
+
+double FastPhysics::LiquidSideNearCritical(int what, double p, double t)
+{
+    const Caloric caloric = what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy;
+    // XB at the dense-fluid equation's own volume, XA at the steam equation's liquid root.
+    const auto denseAtOwnVolume = [&](double tx) {
+        const double v = DenseEquationVolume(p, tx);
+        return what == kVolume ? v : EquationCaloric(Equation::Dense, caloric, p, tx, v);
+    };
+    const auto steamLiquidRoot = [&](double tx) {
+        const double v = SteamEquationLiquidVolume(p, tx);
+        return what == kVolume ? v : EquationCaloric(Equation::Steam, caloric, p, tx, v);
+    };
+    const double r1 = NearCriticalAtCorrectionStart().sideRatio[what];
+    double m = r1 - (t - kNearCriticalLow) * (r1 - 1.0) * kNearCriticalSlope;
+
+    const double ts = SaturationTemperature(p);
+    const double tb = BoundaryTemperature(p);
+    const double d = ts - tb;
+    if (std::fabs(d) > 1e-20) {
+        const double rb = denseAtOwnVolume(tb) / steamLiquidRoot(tb);
+        m = rb + (m - rb) * (t - tb) / d;
+    }
+    return steamLiquidRoot(t) * m;
+}
+
+// ---- Vapour side (SideFunctions.cpp) ----
+
+double FastPhysics::VapourSideCaloric(int what, double p, double t, double v)
+{
+    return m_numbers.Get(MemoKey(kVapourSide + what, p, t, what == kVolume ? 0.0 : v), [&] {
+        const Caloric caloric = what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy;
+        if (t <= kSteamOnlyLimit)
+            return what == kVolume ? SteamEquationVapourVolume(p, t) : EquationCaloric(Equation::Steam, caloric, p, t, v);
+        if (t >= kHotSteamOnlyLimit)
+            return what == kVolume ? HotSteamEquationVolume(p, t)
+                                   : EquationCaloric(Equation::HotSteam, caloric, p, t, v);
+        double y[kVapourKnots];
+        for (int k = 0; k < kVapourKnots; ++k) {
+            const double tk = Opaque(kVapourKnotTemperatures[k]);
+            const bool steam = k < kFirstHotSteamKnot;
+            const double vk = steam ? SteamEquationVapourVolume(p, tk) : HotSteamEquationVolume(p, tk);
+            y[k] = what == kVolume ? vk
+                                   : EquationCaloric(steam ? Equation::Steam : Equation::HotSteam, caloric, p, tk, vk);
+        }
+        return CubicSplineValue(kVapourKnots, kVapourKnotTemperatures, y, t);
+    });
+}
+
+// ---- Derived properties (DerivedProperties.cpp) ----
+
+double FastPhysics::SideDerived(PlaneSide side, Derived q, double p, double t, double v)
+{
+    return side == PlaneSide::Liquid ? LiquidSideDerived(q, p, t, v) : VapourSideDerived(q, p, t, v);
+}
+
+double FastPhysics::LiquidSideDerived(Derived q, double p, double t, double v)
+{
+    return m_numbers.Get(MemoKey(kLiquidDerived + static_cast<int>(q), p, t, v), [&] {
+        if (t > kNearCriticalLow && t <= kCriticalTemperatureLimit && BoundaryPressure(t) > p)
+            return NearCriticalDerived(q, p, t, v);
+        if (t <= 340.0)
+            return EquationDerived(q, Equation::Liquid, p, t, v);
+        if (t >= 360.0)
+            return EquationDerived(q, Equation::Dense, p, t, v);
+        const double w = (360.0 - t) * 0.05;
+        return EquationDerived(q, Equation::Dense, p, t, v) * (1.0 - w) + w * EquationDerived(q, Equation::Liquid, p, t, v);
+    });
+}
+
+double FastPhysics::NearCriticalDerived(Derived q, double p, double t, double v)
+{
+    const double ts = SaturationTemperature(p);
+    const double tb = BoundaryTemperature(p);
+    const bool sideVolume = q == Derived::DvDpS;
+
+    double m;
+    if (q == Derived::DpDt) {
+        m = CubicSplineValue(4, kSaturationDpDtTemperatures, kSaturationDpDtValues, ts) /
+            EquationDerived(q, Equation::Steam, p, ts, SteamEquationLiquidVolume(p, ts));
+    } else {
+        const double r0 = NearCriticalAtCorrectionStart().derivedRatio[static_cast<int>(q)];
+        m = r0 - (t - kNearCriticalLow) * (r0 - 1.0) * kNearCriticalSlope;
+    }
+
+    if (std::abs(ts - tb) > 1e-20) {
+        double rb;
+        if (sideVolume) {
+            const double vb = LiquidSideCaloric(kVolume, p, tb, 0.0);
+            rb = EquationDerived(q, Equation::Dense, p, tb, vb) / EquationDerived(q, Equation::Steam, p, tb, vb);
+        } else {
+            rb = EquationDerived(q, Equation::Dense, p, tb, DenseEquationVolume(p, tb)) /
+                 EquationDerived(q, Equation::Steam, p, tb, SteamEquationLiquidVolume(p, tb));
+        }
+        m = rb + (m - rb) * (t - tb) / (ts - tb);
+    }
+
+    const double vState = sideVolume ? v : SteamEquationLiquidVolume(p, t);
+    return EquationDerived(q, Equation::Steam, p, t, vState) * m;
+}
+
+double FastPhysics::VapourSideDerived(Derived q, double p, double t, double v)
+{
+    return m_numbers.Get(MemoKey(kVapourDerived + static_cast<int>(q), p, t, v), [&] {
+        if (t <= 550.0)
+            return EquationDerived(q, Equation::Steam, p, t, v);
+        if (t >= 600.0)
+            return EquationDerived(q, Equation::HotSteam, p, t, v);
+        double values[kVapourKnots];
+        for (int k = 0; k < kVapourKnots; ++k) {
+            const double tk = Opaque(kVapourKnotTemperatures[k]);
+            const Equation e = k < kFirstHotSteamKnot ? Equation::Steam : Equation::HotSteam;
+            values[k] = EquationDerived(q, e, p, tk, VapourSideCaloric(kVolume, p, tk, 0.0));
+        }
+        return CubicSplineValue(4, kVapourKnotTemperatures, values, t);
+    });
+}
+
+// ---- The StatePhysics functions ----
+
+double FastPhysics::Volume(PlaneSide side, double p, double t)
+{
+    return side == PlaneSide::Liquid ? LiquidSideCaloric(kVolume, p, t, 0.0) : VapourSideCaloric(kVolume, p, t, 0.0);
+}
+
+double FastPhysics::CaloricValue(PlaneSide side, Caloric what, double p, double t, double v)
+{
+    const auto sideValue = [&](int property) {
+        return side == PlaneSide::Liquid ? LiquidSideCaloric(property, p, t, v) : VapourSideCaloric(property, p, t, v);
+    };
+    if (what == Caloric::Entropy)
+        return sideValue(kEntropy);
+    // The internal energy is the side's enthalpy minus p·v.
+    const double h = sideValue(kEnthalpy);
+    return what == Caloric::Enthalpy ? h : h - p * v;
+}
+
+double FastPhysics::Cv(PlaneSide side, double p, double t, double v)
+{
+    return SideDerived(side, Derived::Cp, p, t, v) * SideDerived(side, Derived::DvDpS, p, t, v) *
+           SideDerived(side, Derived::DpDv, p, t, v);
+}
+
+double FastPhysics::Cp(PlaneSide side, double p, double t, double v) { return SideDerived(side, Derived::Cp, p, t, v); }
+
+double FastPhysics::Conductivity(PlaneSide side, double p, double t, double v)
+{
+    return SideConductivity(p, t, v, SideDerived(side, Derived::DpDv, p, t, v), SideDerived(side, Derived::DpDt, p, t, v));
+}
+
+double FastPhysics::InvSoundSpeedSq(PlaneSide side, double p, double t, double v)
+{
+    return -SideDerived(side, Derived::DvDpS, p, t, v) / std::pow(v, 2.0);
+}
+
+double FastPhysics::Expansion(PlaneSide side, double p, double t, double v)
+{
+    const double dvdt = -SideDerived(side, Derived::DpDt, p, t, v) / SideDerived(side, Derived::DpDv, p, t, v);
+    return dvdt / v;
+}
+
+double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
+
+double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
+{
+    double previous = 0.0;
+    for (;;) {
+        const double mid = (hi + lo) * 0.5;
+        const double f = CaloricValue(side, what, p, mid, Volume(side, p, mid));
+        if (f <= target)
+            lo = mid;
+        else
+            hi = mid;
+        if (std::fabs(previous - mid) <= 0.0001)
+            return mid;
+        previous = mid;
+    }
+}
+
+// ---- Transport properties (TransportProperties.cpp) ----
+
+FastPhysics::TransportTerms FastPhysics::MakeTransport(double t, double v)
+{
+    using namespace TransportConstants;
+    const ReducedState s = Reduce(t, v);
+    TransportTerms terms;
+    terms.tr = Opaque(s.tr);
+    terms.rhoR = Opaque(s.rhoR);
+    // Tr^(−k) and the powers of 1/Tr − 1 and ρr − 1 that both correlations take
+    // with variable exponents.
+    double trPowers[4];
+    for (int k = 0; k < 4; ++k)
+        trPowers[k] = k == 0 ? 1.0 : LibraryPow(terms.tr, -static_cast<double>(k));
+    const double x = 1.0 / terms.tr - 1.0;
+    const double y = terms.rhoR - 1.0;
+    double xPowers[6];
+    double yPowers[6];
+    for (int i = 0; i < 6; ++i) {
+        xPowers[i] = i == 0 ? 1.0 : i == 1 ? x : LibraryPow(x, static_cast<double>(i));
+        yPowers[i] = i == 0 ? 1.0 : i == 1 ? y : LibraryPow(y, static_cast<double>(i));
+    }
+    const auto dilute = [&](const double (&a)[4]) {
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k)
+            sum += a[k] * trPowers[k];
+        return std::sqrt(terms.tr) / sum;
+    };
+    const auto dense = [&](const auto& c, int rows, int columns) {
+        double sum = 0.0;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < columns; ++j)
+                sum += c[i][j] * xPowers[i] * yPowers[j];
+        return std::exp(terms.rhoR * sum);
+    };
+    terms.viscosityDilute = dilute(kViscosityA);
+    terms.viscosityDense = dense(kViscosityB, 6, 5);
+    terms.conductivityDilute = dilute(kConductivityL);
+    terms.conductivityDense = dense(kConductivityC, 5, 6);
+    return terms;
+}
+
+const FastPhysics::TransportTerms& FastPhysics::Transport(double t, double v)
+{
+    const MemoKey key(0, t, v);
+    if (const TransportTerms* terms = m_transport.Find(key))
+        return *terms;
+    if (const TransportTerms* terms = m_transport.Add(key, MakeTransport(t, v)))
+        return *terms;
+    m_spareTransport = MakeTransport(t, v);
+    return m_spareTransport;
+}
+
+double FastPhysics::BaseViscosity(double t, double v)
+{
+    const TransportTerms& s = Transport(t, v);
+    return 1e-6 * s.viscosityDilute * s.viscosityDense;
+}
+
+double FastPhysics::DynamicViscosity(double /*p*/, double t, double v)
+{
+    const TransportTerms& s = Transport(t, v);
+    const double rho = 1.0 / v;
+    const double mu0 = s.viscosityDilute;
+    const double mu1 = s.viscosityDense;
+
+    const double dT = std::abs(s.tr - 1.0);
+    const double rhoS = 317.763 + 107.661 * std::pow(dT, 0.067174) * std::exp(-543.48 * std::pow(dT, 0.37835));
+    const double q = rho / rhoS;
+    const double c = std::sqrt(5.11063 / s.tr + 3.88937);
+    const double k = std::abs((q / s.tr) / (std::pow(c / (c - q), 2.0) - 2.25 * q / s.tr));
+    const double near = 0.01204 * k * std::exp(-5279.0 * std::pow(s.tr - 1.0, 2.0) - 102.4 * std::pow(s.rhoR - 1.0, 4.0));
+    const double core = 0.1432 * std::exp(-308000.0 * std::pow(s.tr - 1.0, 2.0) - 1107.0 * std::pow(s.rhoR - 1.0, 4.0));
+    return 1e-6 * mu0 * (mu1 + near + core);
+}
+
+double FastPhysics::SideConductivity(double /*p*/, double t, double v, double dpdv, double dpdt)
+{
+    using namespace TransportConstants;
+    const TransportTerms& s = Transport(t, v);
+    const double lambda0 = s.conductivityDilute;
+    const double lambda1 = s.conductivityDense;
+    const double drhodp = -1.0 / (dpdv * std::pow(v, 2.0));
+    const double chi = s.rhoR * drhodp * kReferencePressure / kReferenceDensity;
+    const double lambda2 = (3.7711e-08 / BaseViscosity(t, v)) * std::pow(s.tr / s.rhoR, 2.0) *
+                           std::pow(dpdt * kReferenceTemperature / kReferencePressure, 2.0) *
+                           std::pow(chi, 0.4678) * std::sqrt(s.rhoR) *
+                           std::exp(-18.66 * std::pow(s.tr - 1.0, 2.0) - std::pow(s.rhoR - 1.0, 4.0));
+    return lambda0 * lambda1 + lambda2;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The physics of one computing call, evaluated fast with the plain functions'
+// results bit for bit. Every distinct evaluation is done once and remembered
+// for the call: volume roots, saturation and boundary temperatures, the
+// kernels of an equation at a point (computed together, equations/
+// KernelFamilies.h), side and derived properties. The roots and temperatures
+// come from replays of the plain bisections (equations/BisectionReplay.h).
+// The region rules of the side functions, the derived and transport
+// properties are those of SideFunctions.cpp, DerivedProperties.cpp and
+// TransportProperties.cpp, written once more over these remembered parts.
+// Made fresh for each computing call; allocates nothing.
+#include "calculation/CallMemo.h"
+#include "calculation/StatePhysics.h"
+#include "equations/KernelFamilies.h"
+
+class FastPhysics final : public StatePhysics {
+public:
+    FastPhysics();
+    FastPhysics(const FastPhysics&) = delete;
+    FastPhysics& operator=(const FastPhysics&) = delete;
+
+    double SaturationPressure(double t) override;
+    double SaturationTemperature(double p) override;
+    double BoundaryPressure(double t) override;
+    double BoundaryTemperature(double p) override;
+    double Volume(PlaneSide side, double p, double t) override;
+    double CaloricValue(PlaneSide side, Caloric what, double p, double t, double v) override;
+    double Cv(PlaneSide side, double p, double t, double v) override;
+    double Cp(PlaneSide side, double p, double t, double v) override;
+    double Conductivity(PlaneSide side, double p, double t, double v) override;
+    double InvSoundSpeedSq(PlaneSide side, double p, double t, double v) override;
+    double Expansion(PlaneSide side, double p, double t, double v) override;
+    double DynamicViscosity(double p, double t, double v) override;
+    double SurfaceTension(double t) override;
+    double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
+                             double hi) override;
+
+    // The volume roots of the three Helmholtz equations (VolumeSolvers.h).
+    double SteamEquationLiquidVolume(double p, double t);
+    double SteamEquationVapourVolume(double p, double t);
+    double DenseEquationVolume(double p, double t);
+    double HotSteamEquationVolume(double p, double t);
+
+    // The derived quantities of one side (DerivedProperties.h).
+    enum class Derived { Cp, DpDv, DpDt, DvDpS };
+    double SideDerived(PlaneSide side, Derived q, double p, double t, double v);
+
+private:
+    enum class Equation { Liquid, Steam, Dense, HotSteam };
+    enum class Kernel { Value, T, V, TT, VV, VT };  // ψ and its derivatives (ζ: P for χ)
+
+    // Kernels of the equations, remembered per point.
+    double LiquidKernel(Kernel k, double theta, double beta);
+    double HelmholtzKernel(Equation e, Kernel k, double chi, double theta);
+    HelmholtzTemperatureTerms* TemperatureTerms(double theta);
+
+    // Properties of the single equations at (p, t, v).
+    double EquationCaloric(Equation e, Caloric what, double p, double t, double v);
+    double EquationDerived(Derived q, Equation e, double p, double t, double v);
+
+    // The side functions.
+    double LiquidSideCaloric(int what, double p, double t, double v);  // 0 volume, 1 entropy, 2 enthalpy
+    double VapourSideCaloric(int what, double p, double t, double v);
+    double LiquidSideNearCritical(int what, double p, double t);
+    double LiquidSideDerived(Derived q, double p, double t, double v);
+    double NearCriticalDerived(Derived q, double p, double t, double v);
+    double VapourSideDerived(Derived q, double p, double t, double v);
+    bool InNearCriticalWindow(double p, double t);
+
+    // The parts of viscosity and conductivity at one (t, v).
+    struct TransportTerms {
+        double tr = 0.0;
+        double rhoR = 0.0;
+        double viscosityDilute = 0.0;     // μ0
+        double viscosityDense = 0.0;      // μ1
+        double conductivityDilute = 0.0;  // λ0
+        double conductivityDense = 0.0;   // λ1
+    };
+    TransportTerms MakeTransport(double t, double v);
+    const TransportTerms& Transport(double t, double v);
+    double BaseViscosity(double t, double v);
+    double SideConductivity(double p, double t, double v, double dpdv, double dpdt);
+
+    struct LiquidEntry {
+        explicit LiquidEntry(double theta, double beta) : family(theta, beta) {}
+        LiquidGibbsFamily family;
+    };
+    struct SteamEntry {
+        SteamEntry(double chi, HelmholtzTemperatureTerms& terms) : volume(chi), family(volume, terms) {}
+        HelmholtzVolumeTerms volume;
+        SteamHelmholtzFamily family;
+    };
+    struct DenseEntry {
+        DenseEntry(double chi, HelmholtzTemperatureTerms& terms) : volume(chi), family(volume, terms) {}
+        HelmholtzVolumeTerms volume;
+        DenseHelmholtzFamily family;
+    };
+    struct HotSteamEntry {
+        HotSteamEntry(double chi, double theta) : family(chi, theta) {}
+        HotSteamHelmholtzFamily family;
+    };
+
+    CallMemo<HelmholtzTemperatureTerms, 16> m_temperatures;
+    CallMemo<LiquidEntry, 12> m_liquid;
+    CallMemo<SteamEntry, 12> m_steam;
+    CallMemo<DenseEntry, 12> m_dense;
+    CallMemo<HotSteamEntry, 8> m_hotSteam;
+    CallMemo<TransportTerms, 4> m_transport;
+    TransportTerms m_spareTransport;  // when the table is full
+    NumberMemo<64> m_numbers;  // every other remembered value, told apart by its key's kind
+    HelmholtzVolumeTerms m_boundaryVolume;  // at the boundary isochore
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The physics one computing call of the state calculation uses: the saturation
+// line and the boundary isochore, the two sides of the water/steam plane with
+// their derived and transport properties, and the temperature bisection of the
+// p,h, p,u and p,s modes. Two evaluations give the same numbers bit for bit:
+// the plain functions called one by one, and a fast evaluation for one
+// computing call (FastPhysics.h).
+#include "calculation/StateRecord.h"
+
+// The side of the water/steam plane a function belongs to.
+enum class PlaneSide { Liquid, Vapour };
+
+// The caloric property a mode gives besides the pressure.
+enum class Caloric { Enthalpy, InternalEnergy, Entropy };
+
+// The caloric property of an ArgumentKind: the enthalpy unless the argument is
+// the internal energy or the entropy.
+inline Caloric CaloricOfArgument(int kind)
+{
+    return kind == EnergyArg ? Caloric::InternalEnergy : kind == EntropyArg ? Caloric::Entropy : Caloric::Enthalpy;
+}
+
+class StatePhysics {
+public:
+    virtual ~StatePhysics() = default;
+
+    virtual double SaturationPressure(double t) = 0;
+    virtual double SaturationTemperature(double p) = 0;
+    virtual double BoundaryPressure(double t) = 0;
+    virtual double BoundaryTemperature(double p) = 0;
+
+    // The side functions, v being the side's volume at (p, t).
+    virtual double Volume(PlaneSide side, double p, double t) = 0;
+    virtual double CaloricValue(PlaneSide side, Caloric what, double p, double t, double v) = 0;
+    virtual double Cv(PlaneSide side, double p, double t, double v) = 0;
+    virtual double Cp(PlaneSide side, double p, double t, double v) = 0;
+    virtual double Conductivity(PlaneSide side, double p, double t, double v) = 0;
+    virtual double InvSoundSpeedSq(PlaneSide side, double p, double t, double v) = 0;
+    virtual double Expansion(PlaneSide side, double p, double t, double v) = 0;
+    virtual double DynamicViscosity(double p, double t, double v) = 0;
+    virtual double SurfaceTension(double t) = 0;
+
+    // The last midpoint of the temperature bisection on [lo, hi] at pressure p
+    // for the target of the caloric property on one side: a midpoint goes to lo
+    // when the property there is at most the target, and the bisection stops
+    // when two successive midpoints (the first compared with 0) are within
+    // 0.0001 °C.
+    virtual double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
+                                     double hi) = 0;
+};
+
+// Each function computed by the plain functions, one call at a time.
+class PlainPhysics final : public StatePhysics {
+public:
+    double SaturationPressure(double t) override;
+    double SaturationTemperature(double p) override;
+    double BoundaryPressure(double t) override;
+    double BoundaryTemperature(double p) override;
+    double Volume(PlaneSide side, double p, double t) override;
+    double CaloricValue(PlaneSide side, Caloric what, double p, double t, double v) override;
+    double Cv(PlaneSide side, double p, double t, double v) override;
+    double Cp(PlaneSide side, double p, double t, double v) override;
+    double Conductivity(PlaneSide side, double p, double t, double v) override;
+    double InvSoundSpeedSq(PlaneSide side, double p, double t, double v) override;
+    double Expansion(PlaneSide side, double p, double t, double v) override;
+    double DynamicViscosity(double p, double t, double v) override;
+    double SurfaceTension(double t) override;
+    double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
+                             double hi) override;
+};

@@ -1,0 +1,247 @@
+// The liquid-water equation: its six kernels at one (θ, β) with the powers
+// they share computed once. The kernel bodies are those of LiquidEquation.cpp,
+// each power read from the family instead of computed again.
+#include <cmath>
+
+#include "equations/KernelFamilies.h"
+#include "equations/LiquidEquationConstants.h"
+
+using namespace LiquidWaterEquation;
+
+// Powers that the kernels take with constant exponents other than 2 (a square
+// is written as the kernels write it).
+enum LiquidGibbsFamily::Power : int {
+    kTheta9, kTheta10, kTheta11, kTheta16, kTheta17, kTheta18, kTheta19, kTheta20, kTheta21, kTheta22,
+    kTheta36, kA6Theta8, kA6Theta9, kA6Theta10, kBeta3, kBeta4, kA10Beta3, kA10Beta4, kA10Beta5,
+    kZ12, kZ5, kZ22, kD16Cube, kDCube, kPowerCount,
+};
+
+static_assert(LiquidGibbsFamily::kPowerCount == LiquidGibbsFamily::kPowerSlots);
+
+LiquidGibbsFamily::LiquidGibbsFamily(double theta, double beta) : m_theta(Opaque(theta)), m_beta(Opaque(beta))
+{
+    theta = m_theta;
+    beta = m_beta;
+    // As MakeAuxiliary of the kernels.
+    Auxiliary& x = m_aux;
+    x.Y = 1.0 - a1 * std::pow(theta, 2.0) - a2 * std::pow(theta, -6.0);
+    x.YT = -2.0 * a1 * theta + 6.0 * a2 * std::pow(theta, -7.0);
+    x.YTT = -2.0 * a1 - 42.0 * a2 * std::pow(theta, -8.0);
+    x.R = std::sqrt(a3 * std::pow(x.Y, 2.0) - 2.0 * a4 * theta + 2.0 * a5 * beta);
+    x.Z = x.Y + x.R;
+    x.ZT = x.YT + (a3 * x.Y * x.YT - a4) / x.R;
+    x.ZP = a5 / x.R;
+}
+
+double LiquidGibbsFamily::Pow(Power which)
+{
+    if (!m_computed.Has(which)) {
+        const double theta = m_theta;
+        const double beta = m_beta;
+        double value = 0.0;
+        switch (which) {
+        case kTheta9: value = std::pow(theta, 9.0); break;
+        case kTheta10: value = std::pow(theta, 10.0); break;
+        case kTheta11: value = std::pow(theta, 11.0); break;
+        case kTheta16: value = std::pow(theta, 16.0); break;
+        case kTheta17: value = std::pow(theta, 17.0); break;
+        case kTheta18: value = std::pow(theta, 18.0); break;
+        case kTheta19: value = std::pow(theta, 19.0); break;
+        case kTheta20: value = std::pow(theta, 20.0); break;
+        case kTheta21: value = std::pow(theta, 21.0); break;
+        case kTheta22: value = std::pow(theta, 22.0); break;
+        case kTheta36: value = std::pow(theta, 36.0); break;
+        case kA6Theta8: value = std::pow(a6 - theta, 8.0); break;
+        case kA6Theta9: value = std::pow(a6 - theta, 9.0); break;
+        case kA6Theta10: value = std::pow(a6 - theta, 10.0); break;
+        case kBeta3: value = std::pow(beta, 3.0); break;
+        case kBeta4: value = std::pow(beta, 4.0); break;
+        case kA10Beta3: value = std::pow(a10 + beta, -3.0); break;
+        case kA10Beta4: value = std::pow(a10 + beta, -4.0); break;
+        case kA10Beta5: value = std::pow(a10 + beta, -5.0); break;
+        case kZ12: value = std::pow(m_aux.Z, kTwelveSeventeenths); break;
+        case kZ5: value = std::pow(m_aux.Z, -kFiveSeventeenths); break;
+        case kZ22: value = std::pow(m_aux.Z, -kTwentyTwoSeventeenths); break;
+        case kD16Cube: value = std::pow(a7 + Pow(kTheta19), 3.0); break;
+        case kDCube: value = std::pow(a8 + Pow(kTheta11), 3.0); break;
+        case kPowerCount: break;
+        }
+        m_powers[which] = value;
+        m_computed.Set(which);
+    }
+    return m_powers[which];
+}
+
+// θ^k of the series Σ Aν·θ^(ν−1) and its derivatives: a variable exponent.
+double LiquidGibbsFamily::SeriesPower(int k)
+{
+    if (!m_computed.Has(kSeriesBit + k)) {
+        m_seriesPowers[k] = LibraryPow(m_theta, k);
+        m_computed.Set(kSeriesBit + k);
+    }
+    return m_seriesPowers[k];
+}
+
+double LiquidGibbsFamily::LogTheta()
+{
+    if (!m_computed.Has(kLogBit)) {
+        m_log = std::log(m_theta);
+        m_computed.Set(kLogBit);
+    }
+    return m_log;
+}
+
+// The bracket ((a3 − 1)·Y − (5/12)·Z)·Yθ − a4 of the Z term of ∂ζ/∂θ.
+double LiquidGibbsFamily::ZTermBracketT() const
+{
+    const Auxiliary& x = m_aux;
+    return ((a3 - 1.0) * x.Y - kFiveTwelfths * x.Z) * x.YT - a4;
+}
+
+double LiquidGibbsFamily::Gibbs()
+{
+    if (m_computed.Has(kValueBit + 0))
+        return m_values[0];
+    const double theta = m_theta;
+    const double beta = m_beta;
+    const Auxiliary& x = m_aux;
+    double series = 0.0;
+    for (int nu = 1; nu <= kThetaSeriesTerms; ++nu)
+        series += kThetaSeries[nu - 1] * SeriesPower(nu - 1);
+    const double D = a8 + Pow(kTheta11);
+    const double value = A0 * theta * (1.0 - LogTheta()) + series
+         + A11 * Pow(kZ12)
+               * (kSeventeenTwentyNinths * x.Z - kSeventeenTwelfths * x.Y)
+         + beta * (A12 + A13 * theta + A14 * std::pow(theta, 2.0)
+                   + A15 * Pow(kA6Theta10) + A16 / (a7 + Pow(kTheta19)))
+         - (A17 * beta + A18 * std::pow(beta, 2.0) + A19 * Pow(kBeta3)) / D
+         - A20 * Pow(kTheta18) * (a9 + std::pow(theta, 2.0))
+               * (Pow(kA10Beta3) + a11 * beta)
+         + A21 * (a12 - theta) * Pow(kBeta3) + A22 * Pow(kBeta4) / Pow(kTheta20)
+         - Pow(kTheta19) * (k1 + k2 * Pow(kBeta3));
+    m_values[0] = value;
+    m_computed.Set(kValueBit + 0);
+    return value;
+}
+
+double LiquidGibbsFamily::GibbsT()
+{
+    if (m_computed.Has(kValueBit + 1))
+        return m_values[1];
+    const double theta = m_theta;
+    const double beta = m_beta;
+    double series = 0.0;
+    for (int nu = 2; nu <= kThetaSeriesTerms; ++nu)
+        series += (nu - 1.0) * kThetaSeries[nu - 1] * SeriesPower(nu - 2);
+    const double D16 = a7 + Pow(kTheta19);
+    const double D = a8 + Pow(kTheta11);
+    const double value = -A0 * LogTheta() + series
+         + A11 * Pow(kZ5) * ZTermBracketT()
+         + beta * (A13 + 2.0 * A14 * theta - 10.0 * A15 * Pow(kA6Theta9)
+                   - 19.0 * A16 * Pow(kTheta18) / std::pow(D16, 2.0))
+         + 11.0 * Pow(kTheta10)
+               * (A17 * beta + A18 * std::pow(beta, 2.0) + A19 * Pow(kBeta3)) / std::pow(D, 2.0)
+         - A20 * (18.0 * Pow(kTheta17) * (a9 + std::pow(theta, 2.0)) + 2.0 * Pow(kTheta19))
+               * (Pow(kA10Beta3) + a11 * beta)
+         - A21 * Pow(kBeta3) - 20.0 * A22 * Pow(kBeta4) / Pow(kTheta21)
+         - 19.0 * Pow(kTheta18) * (k1 + k2 * Pow(kBeta3));
+    m_values[1] = value;
+    m_computed.Set(kValueBit + 1);
+    return value;
+}
+
+double LiquidGibbsFamily::GibbsP()
+{
+    if (m_computed.Has(kValueBit + 2))
+        return m_values[2];
+    const double theta = m_theta;
+    const double beta = m_beta;
+    const double D = a8 + Pow(kTheta11);
+    const double value = A11 * a5 * Pow(kZ5)
+         + A12 + A13 * theta + A14 * std::pow(theta, 2.0) + A15 * Pow(kA6Theta10)
+         + A16 / (a7 + Pow(kTheta19))
+         - (A17 + 2.0 * A18 * beta + 3.0 * A19 * std::pow(beta, 2.0)) / D
+         - A20 * Pow(kTheta18) * (a9 + std::pow(theta, 2.0))
+               * (a11 - 3.0 * Pow(kA10Beta4))
+         + 3.0 * A21 * (a12 - theta) * std::pow(beta, 2.0) + 4.0 * A22 * Pow(kBeta3) / Pow(kTheta20)
+         - 3.0 * k2 * Pow(kTheta19) * std::pow(beta, 2.0);
+    m_values[2] = value;
+    m_computed.Set(kValueBit + 2);
+    return value;
+}
+
+double LiquidGibbsFamily::GibbsTT()
+{
+    if (m_computed.Has(kValueBit + 3))
+        return m_values[3];
+    const double theta = m_theta;
+    const double beta = m_beta;
+    const Auxiliary& x = m_aux;
+    double series = 0.0;
+    for (int nu = 3; nu <= kThetaSeriesTerms; ++nu)
+        series += (nu - 1.0) * (nu - 2.0) * kThetaSeries[nu - 1] * SeriesPower(nu - 3);
+    // d/dθ of the Z-term bracket of ∂ζ/∂θ.
+    const double bracketT = ((a3 - 1.0) * x.YT - kFiveTwelfths * x.ZT) * x.YT
+                          + ((a3 - 1.0) * x.Y - kFiveTwelfths * x.Z) * x.YTT;
+    const double D16 = a7 + Pow(kTheta19);
+    const double D = a8 + Pow(kTheta11);
+    const double value = -A0 / theta + series
+         + A11 * (-kFiveSeventeenths * Pow(kZ22) * x.ZT * ZTermBracketT()
+                  + Pow(kZ5) * bracketT)
+         + beta * (2.0 * A14 + 90.0 * A15 * Pow(kA6Theta8)
+                   - 342.0 * A16 * Pow(kTheta17) / std::pow(D16, 2.0)
+                   + 722.0 * A16 * Pow(kTheta36) / Pow(kD16Cube))
+         + (A17 * beta + A18 * std::pow(beta, 2.0) + A19 * Pow(kBeta3))
+               * (110.0 * Pow(kTheta9) / std::pow(D, 2.0)
+                  - 242.0 * Pow(kTheta20) / Pow(kDCube))
+         // d/dθ of 18·θ^17·(a9 + θ²) + 2·θ^19
+         - A20 * (306.0 * Pow(kTheta16) * (a9 + std::pow(theta, 2.0)) + 36.0 * Pow(kTheta18)
+                  + 38.0 * Pow(kTheta18))
+               * (Pow(kA10Beta3) + a11 * beta)
+         + 420.0 * A22 * Pow(kBeta4) / Pow(kTheta22)
+         - 342.0 * Pow(kTheta17) * (k1 + k2 * Pow(kBeta3));
+    m_values[3] = value;
+    m_computed.Set(kValueBit + 3);
+    return value;
+}
+
+double LiquidGibbsFamily::GibbsPP()
+{
+    if (m_computed.Has(kValueBit + 4))
+        return m_values[4];
+    const double theta = m_theta;
+    const double beta = m_beta;
+    const Auxiliary& x = m_aux;
+    const double D = a8 + Pow(kTheta11);
+    const double value = -A11 * a5 * kFiveSeventeenths * Pow(kZ22) * x.ZP
+         - (2.0 * A18 + 6.0 * A19 * beta) / D
+         - A20 * Pow(kTheta18) * (a9 + std::pow(theta, 2.0)) * 12.0 * Pow(kA10Beta5)
+         + 6.0 * A21 * (a12 - theta) * beta + 12.0 * A22 * std::pow(beta, 2.0) / Pow(kTheta20)
+         - 6.0 * k2 * Pow(kTheta19) * beta;
+    m_values[4] = value;
+    m_computed.Set(kValueBit + 4);
+    return value;
+}
+
+double LiquidGibbsFamily::GibbsTP()
+{
+    if (m_computed.Has(kValueBit + 5))
+        return m_values[5];
+    const double theta = m_theta;
+    const double beta = m_beta;
+    const Auxiliary& x = m_aux;
+    const double D16 = a7 + Pow(kTheta19);
+    const double D = a8 + Pow(kTheta11);
+    const double value = -A11 * a5 * kFiveSeventeenths * Pow(kZ22) * x.ZT
+         + A13 + 2.0 * A14 * theta - 10.0 * A15 * Pow(kA6Theta9)
+         - 19.0 * A16 * Pow(kTheta18) / std::pow(D16, 2.0)
+         + 11.0 * Pow(kTheta10) * (A17 + 2.0 * A18 * beta + 3.0 * A19 * std::pow(beta, 2.0))
+               / std::pow(D, 2.0)
+         - A20 * (18.0 * Pow(kTheta17) * (a9 + std::pow(theta, 2.0)) + 2.0 * Pow(kTheta19))
+               * (a11 - 3.0 * Pow(kA10Beta4))
+         - 3.0 * A21 * std::pow(beta, 2.0) - 80.0 * A22 * Pow(kBeta3) / Pow(kTheta21)
+         - 57.0 * k2 * Pow(kTheta18) * std::pow(beta, 2.0);
+    m_values[5] = value;
+    m_computed.Set(kValueBit + 5);
+    return value;
+}
