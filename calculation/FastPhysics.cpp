@@ -5,6 +5,7 @@
 #include "calculation/DerivedProperties.h"
 #include "calculation/TransportConstants.h"
 #include "calculation/TransportProperties.h"
+#include "equations/BisectionReplay.h"
 #include "equations/HelmholtzCommon.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
@@ -278,24 +279,50 @@ double FastPhysics::BoundaryTemperature(double p)
     return m_numbers.Get(MemoKey(kBoundaryTemperature, p), [&] { return ::BoundaryTemperature(p); });
 }
 
+const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double theta)
+{
+    const MemoKey key(static_cast<int>(e), theta);
+    if (const IsothermModel* model = m_isotherms.Find(key))
+        return *model;
+    const auto make = [&] {
+        if (e == IsothermModel::Equation::HotSteam)
+            return IsothermModel(theta);
+        HelmholtzTemperatureTerms* terms = TemperatureTerms(theta);
+        HelmholtzTemperatureTerms localTerms(theta);
+        return IsothermModel(e, terms ? *terms : localTerms);
+    };
+    if (const IsothermModel* model = m_isotherms.Add(key, make()))
+        return *model;
+    m_spareIsotherm = make();
+    return m_spareIsotherm;
+}
+
 double FastPhysics::SteamEquationLiquidVolume(double p, double t)
 {
-    return m_numbers.Get(MemoKey(kSteamLiquidVolume, p, t), [&] { return ::SteamEquationLiquidVolume(p, t); });
+    return m_numbers.Get(MemoKey(kSteamLiquidVolume, p, t), [&] {
+        return ReplaySteamEquationLiquidVolume(Isotherm(IsothermModel::Equation::Steam, ReducedTemperature(t)), p);
+    });
 }
 
 double FastPhysics::SteamEquationVapourVolume(double p, double t)
 {
-    return m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] { return ::SteamEquationVapourVolume(p, t); });
+    return m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] {
+        return ReplaySteamEquationVapourVolume(Isotherm(IsothermModel::Equation::Steam, ReducedTemperature(t)), p, t);
+    });
 }
 
 double FastPhysics::DenseEquationVolume(double p, double t)
 {
-    return m_numbers.Get(MemoKey(kDenseVolume, p, t), [&] { return ::DenseEquationVolume(p, t); });
+    return m_numbers.Get(MemoKey(kDenseVolume, p, t), [&] {
+        return ReplayDenseEquationVolume(Isotherm(IsothermModel::Equation::Dense, ReducedTemperature(t)), p);
+    });
 }
 
 double FastPhysics::HotSteamEquationVolume(double p, double t)
 {
-    return m_numbers.Get(MemoKey(kHotSteamVolume, p, t), [&] { return ::HotSteamEquationVolume(p, t); });
+    return m_numbers.Get(MemoKey(kHotSteamVolume, p, t), [&] {
+        return ReplayHotSteamEquationVolume(Isotherm(IsothermModel::Equation::HotSteam, ReducedTemperature(t)), p, t);
+    });
 }
 
 // ---- Liquid side (SideFunctions.cpp) ----

@@ -11,6 +11,7 @@
 // Made fresh for each computing call; allocates nothing.
 #include "calculation/CallMemo.h"
 #include "calculation/StatePhysics.h"
+#include "equations/IsothermModels.h"
 #include "equations/KernelFamilies.h"
 
 class FastPhysics final : public StatePhysics {
@@ -53,6 +54,7 @@ private:
     double LiquidKernel(Kernel k, double theta, double beta);
     double HelmholtzKernel(Equation e, Kernel k, double chi, double theta);
     HelmholtzTemperatureTerms* TemperatureTerms(double theta);
+    const IsothermModel& Isotherm(IsothermModel::Equation e, double theta);
 
     // Properties of the single equations at (p, t, v).
     double EquationCaloric(Equation e, Caloric what, double p, double t, double v);
@@ -105,6 +107,8 @@ private:
     CallMemo<SteamEntry, 12> m_steam;
     CallMemo<DenseEntry, 12> m_dense;
     CallMemo<HotSteamEntry, 8> m_hotSteam;
+    CallMemo<IsothermModel, 12> m_isotherms;
+    IsothermModel m_spareIsotherm{0.0};  // when the table is full
     CallMemo<TransportTerms, 4> m_transport;
     TransportTerms m_spareTransport;  // when the table is full
     NumberMemo<64> m_numbers;  // every other remembered value, told apart by its key's kind

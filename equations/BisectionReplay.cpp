@@ -1,0 +1,375 @@
+#include "equations/BisectionReplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "equations/ReducingConstants.h"
+
+namespace {
+
+constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2.0;
+
+// The same low-pressure floor as VolumeSolvers.cpp.
+double WithLowPressureFloor(double v, double p, double t)
+{
+    if (p <= 1000.0)
+        return std::max(v, 461.0 * (t + kCelsiusOffset) / p);
+    return v;
+}
+
+// Volumes [lo, hi] where the exact pressure falls, with a band [a, b] about the
+// model's root outside which the plain pressure certainly lies above p (below
+// a) or below p (above b).
+struct Window {
+    bool valid = false;
+    double lo = 0.0;
+    double hi = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+
+    // True when the window decides whether pe(mid) < p.
+    bool Decides(double mid, bool* below) const
+    {
+        if (!valid || mid < lo || mid > hi || (mid > a && mid < b))
+            return false;
+        *below = mid >= b;
+        return true;
+    }
+};
+
+// pe(m) < p: from the model where certain, else from the plain kernel.
+bool PressureBelow(const IsothermModel& model, double p, double m)
+{
+    const ModelPressure value = model.Pressure(m);
+    if (value.p + value.error < p) {
+        ++ReplayStatistics().byModel;
+        return true;
+    }
+    if (value.p - value.error >= p) {
+        ++ReplayStatistics().byModel;
+        return false;
+    }
+    ++ReplayStatistics().byPlainKernel;
+    return model.PlainPressure(m) < p;
+}
+
+// The band about a root r of the model inside a window already shown to fall,
+// with error bound maxError over it.
+bool Band(const IsothermModel& model, double p, double r, double maxError, Window* w)
+{
+    const double slope = model.Slope(r);
+    if (!(slope > 0.0))
+        return false;
+    double delta = std::max(4.0 * maxError / slope, 64.0 * kUnit * r);
+    for (int attempt = 0; attempt < 8; ++attempt, delta *= 4.0) {
+        const double a = r - delta;
+        const double b = r + delta;
+        if (a < w->lo || b > w->hi)
+            return false;
+        const ModelPressure pa = model.Pressure(a);
+        const ModelPressure pb = model.Pressure(b);
+        if (pb.p + pb.error + maxError < p && pa.p - pa.error - maxError >= p) {
+            w->a = a;
+            w->b = b;
+            w->valid = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window about the model's root inside the bracket [lo, hi] of the bisection:
+// the widest of a few candidates on which the pressure is shown to fall.
+Window FindWindow(const IsothermModel& model, double p, double lo, double hi, double start)
+{
+    Window w;
+    double root = 0.0;
+    if (!model.Root(p, lo, hi, start, &root))
+        return w;
+    struct Candidate {
+        double below;  // relative extent below the root
+        double above;  // relative extent above it; infinity: up to the bracket
+    };
+    constexpr double kAll = std::numeric_limits<double>::infinity();
+    constexpr Candidate kCandidates[] = {
+        {0.5, kAll}, {0.1, kAll}, {0.01, 0.01}, {1e-3, 1e-3}, {1e-5, 1e-5},
+    };
+    for (const Candidate& c : kCandidates) {
+        w.lo = std::max(lo, root * (1.0 - c.below));
+        w.hi = std::min(hi, root * (1.0 + c.above));
+        double maxError = 0.0;
+        double minSlope = 0.0;
+        if (model.Falling(w.lo, w.hi, &maxError, &minSlope) && Band(model, p, root, maxError, &w))
+            return w;
+    }
+    w.valid = false;
+    return w;
+}
+
+// The common bisection of VolumeSolvers.cpp for a pressure that falls with
+// volume: mid = (lo + hi)·0.5; hi = mid when pe(mid) < p, else lo = mid; the
+// result is the first mid with 1e-9·mid ≥ |previous − mid|. start is a guess
+// of the root, or not a number when there is none.
+double ReplayFallingBisection(const IsothermModel& model, double p, double lo, double hi, double previous,
+                              double start)
+{
+    Window w;
+    int attempts = 0;
+    if (std::isfinite(start)) {
+        w = FindWindow(model, p, lo, hi, start);
+        ++attempts;
+    }
+    int undecided = 0;
+    for (;;) {
+        const double mid = (lo + hi) * 0.5;
+        bool below = false;
+        if (!w.Decides(mid, &below)) {
+            below = PressureBelow(model, p, mid);
+            ++undecided;
+        }
+        if (below)
+            hi = mid;
+        else
+            lo = mid;
+        if (1e-9 * mid >= std::fabs(previous - mid))
+            return mid;
+        previous = mid;
+        // Every later midpoint lies in [lo, hi]: look for a window there.
+        if (!w.valid && undecided >= 3 && attempts < 8 && lo > 0.0) {
+            w = FindWindow(model, p, lo, hi, 0.5 * (lo + hi));
+            ++attempts;
+            undecided = 0;
+        }
+    }
+}
+
+}  // namespace
+
+ReplayCounts& ReplayStatistics()
+{
+    thread_local ReplayCounts counts;
+    return counts;
+}
+
+double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p)
+{
+    return ReplayFallingBisection(steam, p, 0.0, 0.003147, 0.003147, std::numeric_limits<double>::quiet_NaN());
+}
+
+double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, double t)
+{
+    const bool nearCritical =
+        t >= 365.71 && t < kCriticalTemperatureLimit && p >= 20000000.0 && p < kCriticalPressureLimit;
+    const double lo = nearCritical ? 0.003147 : 0.0019;
+    // The ideal gas as the first guess.
+    const double idealGas = 461.51 * (t + kCelsiusOffset) / p;
+    const double v = ReplayFallingBisection(steam, p, lo, 400.0, 400.0, idealGas);
+    return WithLowPressureFloor(v, p, t);
+}
+
+double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t)
+{
+    const double idealGas = 461.51 * (t + kCelsiusOffset) / p;
+    const double v = ReplayFallingBisection(hotSteam, p, 0.0, 500.0, 500.0, idealGas);
+    return WithLowPressureFloor(v, p, t);
+}
+
+// ---- Dense fluid: march, then bisection ----
+
+namespace {
+
+// The march of DenseEquationVolume: start, step and limit.
+constexpr double kDenseMarchStart = 0.00125;
+constexpr double kDenseMarchStep = 1e-5;
+constexpr double kDenseMarchLimit = 0.01;
+
+// What is known of the plain pressure at a march volume: an interval, a point
+// once the plain kernel has given it.
+struct MarchPoint {
+    double v = 0.0;
+    double lo = 0.0;
+    double hi = 0.0;
+    bool exact = false;
+};
+
+MarchPoint ModelPoint(const IsothermModel& model, double v)
+{
+    const ModelPressure value = model.Pressure(v);
+    return {v, value.p - value.error, value.p + value.error, false};
+}
+
+void MakeExact(const IsothermModel& model, MarchPoint& point)
+{
+    if (!point.exact) {
+        point.lo = point.hi = model.PlainPressure(point.v);
+        point.exact = true;
+        ++ReplayStatistics().byPlainKernel;
+    }
+}
+
+// |pe − p| as an interval.
+void Distance(const MarchPoint& point, double p, double* lo, double* hi)
+{
+    if (point.lo >= p) {
+        *lo = point.lo - p;
+        *hi = point.hi - p;
+    } else if (point.hi <= p) {
+        *lo = p - point.hi;
+        *hi = p - point.lo;
+    } else {
+        *lo = 0.0;
+        *hi = std::max(point.hi - p, p - point.lo);
+    }
+}
+
+// Volumes from the march's start up to some end where the exact pressure
+// falls, by as many windows as needed; the largest error bound over them and
+// the smallest −dpe/dv.
+struct FallingCover {
+    double end = 0.0;
+    double maxError = 0.0;
+    double minSlope = std::numeric_limits<double>::infinity();
+};
+
+FallingCover CoverFalling(const IsothermModel& model, double from, double to)
+{
+    FallingCover cover;
+    cover.end = from;
+    double lo = from;
+    int attempts = 0;
+    while (lo < to && attempts < 24) {
+        double hi = to;
+        bool shown = false;
+        while (attempts < 24) {
+            ++attempts;
+            double maxError = 0.0;
+            double minSlope = 0.0;
+            if (model.Falling(lo, hi, &maxError, &minSlope)) {
+                cover.maxError = std::max(cover.maxError, maxError);
+                cover.minSlope = std::min(cover.minSlope, minSlope);
+                shown = true;
+                break;
+            }
+            hi = lo + 0.5 * (hi - lo);
+        }
+        if (!shown)
+            break;
+        lo = hi;
+        cover.end = hi;
+    }
+    return cover;
+}
+
+}  // namespace
+
+// DenseEquationVolume: march upwards from 0.00125 m3/kg in steps of 1e-5 while
+// |pe − p| keeps falling, then bisect the last two steps in the direction of
+// the last step's slope.
+double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
+{
+    // Where the march certainly goes on: below the band of the model's root,
+    // inside volumes where the pressure is shown to fall steeply enough that
+    // each step lowers it by more than the error bounds.
+    Window w;
+    double root = 0.0;
+    double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
+    if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.002, &root)) {
+        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep);
+        w.lo = kDenseMarchStart;
+        w.hi = cover.end;
+        if (cover.end > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&
+            Band(dense, p, root, cover.maxError, &w))
+            sure = w.a;
+    }
+
+    double v = kDenseMarchStart;
+    MarchPoint before{v};  // the last step taken, or the start
+    bool beforeKnown = false;
+    double vprev = v;
+    v = v + kDenseMarchStep;
+    double slope = 1.0;
+    for (int step = 1;; ++step) {
+        const bool last = v >= kDenseMarchLimit;
+        if (!last && step >= 2 && v <= sure) {
+            // This volume and the one before lie below the band: the distance falls.
+            beforeKnown = false;
+            vprev = v;
+            v = v + kDenseMarchStep;
+            continue;
+        }
+        if (!beforeKnown) {
+            before = ModelPoint(dense, vprev);
+            beforeKnown = true;
+        }
+        MarchPoint here = ModelPoint(dense, v);
+        // Whether the distance |pe − p| keeps falling (compared with 1e9 at the first step).
+        const auto distances = [&](double* dLo, double* dHi, double* bLo, double* bHi) {
+            Distance(here, p, dLo, dHi);
+            if (step == 1) {
+                *bLo = *bHi = 1e9;
+            } else {
+                Distance(before, p, bLo, bHi);
+            }
+        };
+        double dLo, dHi, bLo, bHi;
+        distances(&dLo, &dHi, &bLo, &bHi);
+        bool goesOn = false;
+        if (!last) {
+            if (dHi < bLo) {
+                goesOn = true;
+                ++ReplayStatistics().byModel;
+            } else if (dLo >= bHi) {
+                ++ReplayStatistics().byModel;
+            } else {
+                MakeExact(dense, here);
+                if (step >= 2)
+                    MakeExact(dense, before);
+                distances(&dLo, &dHi, &bLo, &bHi);
+                goesOn = dLo < bLo;
+            }
+        }
+        if (goesOn) {
+            before = here;
+            vprev = v;
+            v = v + kDenseMarchStep;
+            continue;
+        }
+        // The slope of the last step: pe(v) < pe(vprev).
+        if (here.hi < before.lo) {
+            slope = -1.0;
+        } else if (here.lo >= before.hi) {
+            slope = 1.0;
+        } else {
+            MakeExact(dense, here);
+            MakeExact(dense, before);
+            slope = here.lo < before.lo ? -1.0 : 1.0;
+        }
+        break;
+    }
+
+    double upper = v;
+    double lower = vprev - kDenseMarchStep;
+    double previous = upper;
+    const bool positional = slope < 0.0 && w.valid && lower >= w.lo && upper <= w.hi;
+    for (;;) {
+        const double mid = (lower + upper) * 0.5;
+        bool below = false;
+        if (!(positional && w.Decides(mid, &below)))
+            below = PressureBelow(dense, p, mid);
+        if (slope < 0.0) {
+            if (below)
+                upper = mid;
+            else
+                lower = mid;
+        } else {
+            if (!below)
+                upper = mid;
+            else
+                lower = mid;
+        }
+        if (1e-9 * mid > std::fabs(previous - mid))
+            return mid;
+        previous = mid;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Replays of the volume solvers of VolumeSolvers.cpp that give their results
+// bit for bit with a fraction of the kernel evaluations. The replay walks the
+// very midpoints of the solver's bisection (and the steps of the dense-fluid
+// march) in the same double arithmetic, so the same last midpoint comes out;
+// only the comparisons of the equation's pressure with p are decided another
+// way where their outcome is certain:
+// - from the isotherm model (IsothermModels.h), where it lies farther from p
+//   than its error bound;
+// - by position alone, inside a window of volumes where the exact pressure is
+//   shown to fall monotonically and the model, evaluated on both sides of its
+//   root with a margin of its error bound, brackets p;
+// and from the plain kernel itself where neither is certain.
+#include "equations/IsothermModels.h"
+
+// The equations' volume roots at (p, t) for the model of the isotherm at t.
+double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p);
+double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, double t);
+double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t);
+double ReplayDenseEquationVolume(const IsothermModel& dense, double p);
+
+// How many comparisons of the replays in this thread have been decided from
+// the model and from the plain kernel so far (the others by position).
+struct ReplayCounts {
+    long byModel = 0;
+    long byPlainKernel = 0;
+};
+ReplayCounts& ReplayStatistics();

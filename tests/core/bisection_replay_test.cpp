@@ -1,0 +1,87 @@
+// The replays of the volume solvers give the solvers' results bit for bit,
+// also where an isotherm of the steam equation is not monotone and where the
+// bracket holds no root at all.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "equations/BisectionReplay.h"
+#include "equations/KernelFamilies.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SaturationLine.h"
+#include "equations/VolumeSolvers.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStates = 1500;
+#else
+constexpr int kStates = 6000;
+#endif
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+struct Draw {
+    std::mt19937_64 random{71};
+    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); }
+    double LogUniform(double lo, double hi) { return lo * std::pow(hi / lo, Uniform(0.0, 1.0)); }
+};
+
+TEST(BisectionReplay, SteamVapourRootEqualsTheSolver)
+{
+    Draw d;
+    for (int k = 0; k < kStates; ++k) {
+        // Vapour states, states near and on the saturation line, and the
+        // liquid-like states where the side functions still ask for the root.
+        const double t = k % 3 == 0 ? d.Uniform(360.0, 376.0) : d.Uniform(0.0, 550.0);
+        const double ps = SaturationPressure(std::min(t, 374.0));
+        const double p = k % 4 == 0 ? ps * d.Uniform(0.98, 1.0) : d.LogUniform(100.0, 1e8);
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+        ASSERT_EQ(Bits(ReplaySteamEquationVapourVolume(steam, p, t)), Bits(SteamEquationVapourVolume(p, t)))
+            << "p " << p << ", t " << t;
+    }
+}
+
+TEST(BisectionReplay, SteamLiquidRootEqualsTheSolver)
+{
+    Draw d;
+    for (int k = 0; k < kStates / 2; ++k) {
+        const double t = d.Uniform(360.0, 380.0);
+        const double p = d.Uniform(1.5e7, 3e7);
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+        ASSERT_EQ(Bits(ReplaySteamEquationLiquidVolume(steam, p)), Bits(SteamEquationLiquidVolume(p, t)))
+            << "p " << p << ", t " << t;
+    }
+}
+
+TEST(BisectionReplay, HotSteamRootEqualsTheSolver)
+{
+    Draw d;
+    for (int k = 0; k < kStates; ++k) {
+        const double t = d.Uniform(545.0, 800.0);
+        const double p = d.LogUniform(100.0, 1e8);
+        const IsothermModel hot(ReducedTemperature(t));
+        ASSERT_EQ(Bits(ReplayHotSteamEquationVolume(hot, p, t)), Bits(HotSteamEquationVolume(p, t)))
+            << "p " << p << ", t " << t;
+    }
+}
+
+TEST(BisectionReplay, DenseFluidMarchAndBisectionEqualTheSolver)
+{
+    Draw d;
+    for (int k = 0; k < kStates; ++k) {
+        const double t = d.Uniform(340.0, 550.0);
+        const double p = k % 3 == 0 ? d.Uniform(1.4e7, 2.5e7) : d.LogUniform(1.4e7, 1e8);
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        const IsothermModel dense(IsothermModel::Equation::Dense, terms);
+        ASSERT_EQ(Bits(ReplayDenseEquationVolume(dense, p)), Bits(DenseEquationVolume(p, t)))
+            << "p " << p << ", t " << t;
+    }
+}
+
+}  // namespace
