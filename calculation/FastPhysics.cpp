@@ -1,11 +1,13 @@
 #include "calculation/FastPhysics.h"
 
 #include <cmath>
+#include <limits>
 
 #include "calculation/DerivedProperties.h"
 #include "calculation/TransportConstants.h"
 #include "calculation/TransportProperties.h"
 #include "equations/BisectionReplay.h"
+#include "equations/CurveReplay.h"
 #include "equations/HelmholtzCommon.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
@@ -260,7 +262,21 @@ double FastPhysics::SaturationPressure(double t)
 
 double FastPhysics::SaturationTemperature(double p)
 {
-    return m_numbers.Get(MemoKey(kSaturationTemperature, p), [&] { return ::SaturationTemperature(p); });
+    return m_numbers.Get(MemoKey(kSaturationTemperature, p), [&] {
+        // SaturationPressure depends on t only through θ = (t + 273.15)/647.3:
+        // near 0 °C many midpoints share one θ.
+        double lastTheta = std::numeric_limits<double>::quiet_NaN();
+        double lastValue = 0.0;
+        const auto saturationPressure = [&](double t) {
+            const double theta = ReducedTemperature(t);
+            if (theta != lastTheta) {
+                lastTheta = theta;
+                lastValue = ::SaturationPressure(t);
+            }
+            return lastValue;
+        };
+        return ReplaySaturationTemperature(saturationPressure, p);
+    });
 }
 
 double FastPhysics::BoundaryPressure(double t)
@@ -276,7 +292,10 @@ double FastPhysics::BoundaryPressure(double t)
 
 double FastPhysics::BoundaryTemperature(double p)
 {
-    return m_numbers.Get(MemoKey(kBoundaryTemperature, p), [&] { return ::BoundaryTemperature(p); });
+    return m_numbers.Get(MemoKey(kBoundaryTemperature, p), [&] {
+        const auto boundaryPressure = [&](double t) { return BoundaryPressure(t); };
+        return ReplayBoundaryTemperature(boundaryPressure, p);
+    });
 }
 
 const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double theta)

@@ -1,0 +1,149 @@
+#pragma once
+// Replays of the two temperature bisections of SaturationLine.cpp, which
+// invert a pressure that rises with temperature: SaturationTemperature over
+// SaturationPressure on [0, 375] °C and BoundaryTemperature over
+// BoundaryPressure on [370, 550] °C. The replay walks the same midpoints and
+// returns the same last midpoint; a comparison curve(mid) < p is decided by
+// the midpoint's position where it is certain (outside a band about the root,
+// the curve rising on the whole bracket and its computed values lying within a
+// relative error of the exact ones) and by evaluating the curve where not.
+// Both curves rise on their brackets (shown by saturation_line_test and
+// curve_replay_test).
+
+// Where curve(mid) < p is decided by position: below a it holds, from b on it
+// does not. The band may reach past the bracket.
+struct RisingBand {
+    double a;
+    double b;
+};
+
+// The band for a curve rising on [lo, hi] whose computed values lie within
+// relativeError of the exact ones (and are positive). curve(t) gives the
+// computed value; low and high are its values at lo and hi. The root is
+// sought by the secant rule on ln curve against 1/(t + 273.15).
+template <class Curve>
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
+                           double relativeError);
+
+// SaturationTemperature(p) and BoundaryTemperature(p), bit for bit, with the
+// given evaluations of SaturationPressure and BoundaryPressure.
+template <class Curve>
+double ReplaySaturationTemperature(Curve& saturationPressure, double p);
+template <class Curve>
+double ReplayBoundaryTemperature(Curve& boundaryPressure, double p);
+
+// Bounds of the relative rounding error of the plain SaturationPressure and
+// BoundaryPressure: about 110 and 200 units of the last place at worst, with
+// a margin of forty.
+inline constexpr double kSaturationPressureError = 1e-12;
+inline constexpr double kBoundaryPressureError = 1e-12;
+
+// ---- Implementation ----
+
+#include <cmath>
+#include <limits>
+
+template <class Curve>
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
+                           double relativeError)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double k = 3.0 * relativeError;
+    // Every midpoint lies in (lo, hi): above the root when the curve reaches p
+    // already at lo, below it when the curve stays under p at hi.
+    if (low * (1.0 - k) >= p)
+        return {-kInfinity, lo};
+    if (high * (1.0 + k) < p)
+        return {hi, kInfinity};
+    if (!(p > 0.0) || !(low > 0.0) || !(high >= low))
+        return {kInfinity, -kInfinity};  // nothing is decided by position
+    double root = low >= p ? lo : high < p ? hi : 0.5 * (lo + hi);
+    if (low < p && high >= p) {
+        // Secant rule on ln curve against u = 1/T, about linear for both
+        // curves, kept inside the bracket the signs have shown.
+        const auto u = [](double t) { return 1.0 / (t + 273.15); };
+        const double target = std::log(p);
+        double t0 = lo;
+        double f0 = std::log(low) - target;
+        double t1 = hi;
+        double f1 = std::log(high) - target;
+        double bracketLo = lo;
+        double bracketHi = hi;
+        for (int iteration = 0; iteration < 40; ++iteration) {
+            const double u0 = u(t0);
+            const double u1 = u(t1);
+            double t = 1.0 / (u1 - f1 * (u1 - u0) / (f1 - f0)) - 273.15;
+            if (!(t > bracketLo && t < bracketHi))
+                t = 0.5 * (bracketLo + bracketHi);
+            const double f = std::log(curve(t)) - target;
+            if (f < 0.0)
+                bracketLo = t;
+            else
+                bracketHi = t;
+            root = t;
+            if (std::fabs(t - t1) <= 1e-13 * std::fabs(t) + 1e-300 || f == 0.0)
+                break;
+            t0 = t1;
+            f0 = f1;
+            t1 = t;
+            f1 = f;
+        }
+    }
+    // The band about the root, widened until the curve lies beyond p by the
+    // error bounds on both sides (a side past the bracket holds no midpoint).
+    double delta = 1e-11 * (std::fabs(root) + 1.0);
+    for (int attempt = 0; attempt < 16; ++attempt, delta *= 4.0) {
+        const double a = root - delta;
+        const double b = root + delta;
+        const bool belowHolds = a <= lo || curve(a) * (1.0 + k) < p;
+        const bool aboveHolds = b >= hi || curve(b) * (1.0 - k) >= p;
+        if (belowHolds && aboveHolds)
+            return {a, b};
+    }
+    return {kInfinity, -kInfinity};
+}
+
+template <class Curve>
+double ReplaySaturationTemperature(Curve& saturationPressure, double p)
+{
+    static const double low = saturationPressure(0.0);
+    static const double high = saturationPressure(375.0);
+    const RisingBand band = RisingCurveBand(saturationPressure, p, 0.0, 375.0, low, high, kSaturationPressureError);
+    double lo = 0.0;
+    double hi = 375.0;
+    double current = 375.0;
+    double previous = 0.0;
+    while (!(std::fabs(previous - current) <= 1e-9 * current + 1e-200)) {
+        previous = current;
+        const double mid = (lo + hi) * 0.5;
+        const bool below = mid <= band.a ? true : mid >= band.b ? false : saturationPressure(mid) < p;
+        if (below)
+            lo = mid;
+        else
+            hi = mid;
+        current = mid;
+    }
+    return current;
+}
+
+template <class Curve>
+double ReplayBoundaryTemperature(Curve& boundaryPressure, double p)
+{
+    static const double low = boundaryPressure(370.0);
+    static const double high = boundaryPressure(550.0);
+    const RisingBand band = RisingCurveBand(boundaryPressure, p, 370.0, 550.0, low, high, kBoundaryPressureError);
+    double lo = 370.0;
+    double hi = 550.0;
+    double previous = 0.0;
+    for (;;) {
+        const double mid = (lo + hi) * 0.5;
+        const bool below = mid <= band.a ? true : mid >= band.b ? false : boundaryPressure(mid) < p;
+        if (below)
+            lo = mid;
+        else
+            hi = mid;
+        if (1e-9 * mid + 1e-200 > std::fabs(previous - mid))
+            return mid;
+        previous = mid;
+    }
+}
