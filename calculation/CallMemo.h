@@ -5,14 +5,16 @@
 // Nothing is allocated.
 #include <bit>
 #include <cstdint>
-#include <optional>
+#include <new>
+#include <type_traits>
 #include <utility>
 
+// Left unset until a key is stored, so that an empty table costs nothing to make.
 struct MemoKey {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::uint64_t c = 0;
-    int kind = 0;
+    std::uint64_t a;
+    std::uint64_t b;
+    std::uint64_t c;
+    int kind;
 
     MemoKey() = default;
     MemoKey(int what, double x, double y = 0.0, double z = 0.0)
@@ -25,8 +27,10 @@ struct MemoKey {
 
 template <class Entry, int N>
 class CallMemo {
+    static_assert(std::is_trivially_destructible_v<Entry>);
+
 public:
-    CallMemo() = default;
+    CallMemo() {}
     CallMemo(const CallMemo&) = delete;
     CallMemo& operator=(const CallMemo&) = delete;
 
@@ -34,7 +38,7 @@ public:
     {
         for (int i = 0; i < m_count; ++i)
             if (m_keys[i] == key)
-                return &*m_entries[i];
+                return At(i);
         return nullptr;
     }
 
@@ -45,35 +49,60 @@ public:
         if (m_count == N)
             return nullptr;
         m_keys[m_count] = key;
-        m_entries[m_count].emplace(std::forward<Args>(args)...);
-        return &*m_entries[m_count++];
+        Entry* entry = new (m_storage[m_count]) Entry(std::forward<Args>(args)...);
+        ++m_count;
+        return entry;
     }
 
 private:
+    Entry* At(int i) { return std::launder(reinterpret_cast<Entry*>(m_storage[i])); }
+
     MemoKey m_keys[N];
-    std::optional<Entry> m_entries[N];
+    alignas(Entry) unsigned char m_storage[N][sizeof(Entry)];
     int m_count = 0;
 };
 
-// A remembered number: the value for the key, computed by compute() the first time.
+// Remembered numbers: the value for a key, computed by compute() the first
+// time; an open-addressed table of N slots (a power of two), of which at most
+// three quarters are filled.
 template <int N>
 class NumberMemo {
+    static_assert((N & (N - 1)) == 0);
+
 public:
+    NumberMemo()
+    {
+        for (bool& used : m_used)
+            used = false;
+    }
+
     template <class Compute>
     double Get(const MemoKey& key, Compute compute)
     {
-        for (int i = 0; i < m_count; ++i)
-            if (m_keys[i] == key)
-                return m_values[i];
+        const std::uint64_t mixed =
+            (key.a * 0x9E3779B97F4A7C15ull) ^ (key.b * 0xC2B2AE3D27D4EB4Full) ^ (key.c * 0x165667B19E3779F9ull) ^
+            static_cast<std::uint64_t>(key.kind);
+        unsigned slot = static_cast<unsigned>((mixed ^ (mixed >> 29)) & (N - 1));
+        while (m_used[slot]) {
+            if (m_keys[slot] == key)
+                return m_values[slot];
+            slot = (slot + 1) & (N - 1);
+        }
         const double value = compute();
-        if (m_count < N) {
-            m_keys[m_count] = key;
-            m_values[m_count++] = value;
+        // compute() may have filled slots meanwhile: look for a free one again.
+        if (m_count < N * 3 / 4) {
+            while (m_used[slot])
+                slot = (slot + 1) & (N - 1);
+            m_used[slot] = true;
+            m_keys[slot] = key;
+            m_values[slot] = value;
+            ++m_count;
         }
         return value;
     }
 
 private:
+    bool m_used[N];
     MemoKey m_keys[N];
     double m_values[N];
     int m_count = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "calculation/DerivedProperties.h"
 #include "calculation/TransportConstants.h"
@@ -312,8 +313,7 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
     };
     if (const IsothermModel* model = m_isotherms.Add(key, make()))
         return *model;
-    m_spareIsotherm = make();
-    return m_spareIsotherm;
+    return *new (m_spareIsotherm) IsothermModel(make());
 }
 
 double FastPhysics::SteamEquationLiquidVolume(double p, double t)

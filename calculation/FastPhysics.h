@@ -108,9 +108,10 @@ private:
     CallMemo<DenseEntry, 12> m_dense;
     CallMemo<HotSteamEntry, 8> m_hotSteam;
     CallMemo<IsothermModel, 12> m_isotherms;
-    IsothermModel m_spareIsotherm{0.0};  // when the table is full
+    // A model made in place when the table is full.
+    alignas(IsothermModel) unsigned char m_spareIsotherm[sizeof(IsothermModel)];
     CallMemo<TransportTerms, 4> m_transport;
     TransportTerms m_spareTransport;  // when the table is full
-    NumberMemo<64> m_numbers;  // every other remembered value, told apart by its key's kind
+    NumberMemo<128> m_numbers;  // every other remembered value, told apart by its key's kind
     HelmholtzVolumeTerms m_boundaryVolume;  // at the boundary isochore
 };

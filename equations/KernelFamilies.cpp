@@ -183,6 +183,19 @@ double HelmholtzVolumeTerms::XPower(int j)
     return m_xPowers[j];
 }
 
+const double* HelmholtzVolumeTerms::XPowers()
+{
+    constexpr int kAllBit = kXPowerBit + 1;  // bit 1 is not used by XPower: all powers are set
+    if (!m_computed.Has(kAllBit)) {
+        m_xPowers[0] = 1.0;
+        m_xPowers[1] = m_x;
+        for (int j = 2; j <= 12; ++j)
+            XPower(j);
+        m_computed.Set(kAllBit);
+    }
+    return m_xPowers;
+}
+
 double HelmholtzVolumeTerms::ChiPower(int k)
 {
     if (!m_computed.Has(kChiPowerBit + k)) {
@@ -243,17 +256,18 @@ template <std::size_t Rows, std::size_t Count>
 void SeriesAt(const HelmholtzSeriesTable<Rows, Count>& table, HelmholtzVolumeTerms& volume, int order,
               double* series)
 {
+    const double* xPower = volume.XPowers();
     for (std::size_t i = 0; i < Count; ++i) {
         double s = 0.0;
         if (order == 0) {
             for (int j = 0; j <= table.length[i]; ++j)
-                s += table.c[j][i] * volume.XPower(j);
+                s += table.c[j][i] * xPower[j];
         } else if (order == 1) {
             for (int j = 1; j <= table.length[i]; ++j)
-                s += j * table.c[j][i] * volume.XPower(j - 1);
+                s += j * table.c[j][i] * xPower[j - 1];
         } else {
             for (int j = 2; j <= table.length[i]; ++j)
-                s += j * (j - 1) * table.c[j][i] * volume.XPower(j - 2);
+                s += j * (j - 1) * table.c[j][i] * xPower[j - 2];
         }
         series[i] = s;
     }

@@ -109,6 +109,7 @@ public:
     double Chi() const { return m_chi; }
     double X() const { return m_x; }
     double XPower(int j);  // x^j, j = 0…12
+    const double* XPowers();  // all of them
     double VolumeLog();    // L(χ) and its χ-derivatives
     double VolumeLogV();
     double VolumeLogVV();
