@@ -14,6 +14,32 @@ bool IsBlank(char c) {
 
 bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
+// The number rewritten for the conversion: on the stack, so that reading an
+// argument allocates nothing; only a text longer than any typed number goes
+// into a string.
+class NumberText {
+public:
+    void Append(std::string_view s)
+    {
+        if (m_long.empty() && m_size + s.size() <= kCapacity) {
+            s.copy(m_buffer + m_size, s.size());
+            m_size += s.size();
+            return;
+        }
+        if (m_long.empty())
+            m_long.assign(m_buffer, m_size);
+        m_long.append(s);
+    }
+    const char* Begin() const { return m_long.empty() ? m_buffer : m_long.data(); }
+    const char* End() const { return m_long.empty() ? m_buffer + m_size : m_long.data() + m_long.size(); }
+
+private:
+    static constexpr std::size_t kCapacity = 256;
+    char m_buffer[kCapacity];
+    std::size_t m_size = 0;
+    std::string m_long;
+};
+
 }  // namespace
 
 double ReadArgumentNumber(std::string_view text) {
@@ -24,7 +50,7 @@ double ReadArgumentNumber(std::string_view text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
     // Mantissa, rewritten without its sign for the conversion.
-    std::string number;
+    NumberText number;
     const std::size_t intStart = i;
     while (i < text.size() && IsDigit(text[i])) ++i;
     const std::string_view intDigits = text.substr(intStart, i - intStart);
@@ -35,9 +61,9 @@ double ReadArgumentNumber(std::string_view text) {
         fracDigits = text.substr(fracStart, i - fracStart);
     }
     if (intDigits.empty() && fracDigits.empty()) return 0.0;
-    number.append(intDigits.empty() ? "0" : intDigits);
-    number += '.';
-    number.append(fracDigits);
+    number.Append(intDigits.empty() ? "0" : intDigits);
+    number.Append(".");
+    number.Append(fracDigits);
 
     // Exponent, taken only when at least one digit follows the letter and sign.
     std::string_view expDigits;
@@ -54,13 +80,13 @@ double ReadArgumentNumber(std::string_view text) {
         if (j > expStart) {
             expDigits = text.substr(expStart, j - expStart);
             expNegative = sign;
-            number += expNegative ? "e-" : "e";
-            number.append(expDigits);
+            number.Append(expNegative ? "e-" : "e");
+            number.Append(expDigits);
         }
     }
 
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = std::from_chars(number.Begin(), number.End(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Decide between overflow and underflow by the decimal position of the
         // first significant digit, the written exponent saturated.
