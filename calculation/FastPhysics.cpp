@@ -10,6 +10,7 @@
 #include "equations/BisectionReplay.h"
 #include "equations/CurveReplay.h"
 #include "equations/HelmholtzCommon.h"
+#include "equations/LiquidEstimate.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
@@ -537,13 +538,27 @@ double FastPhysics::Expansion(PlaneSide side, double p, double t, double v)
 
 double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 
+// The bisection of PlainPhysics::BisectTemperature, midpoint for midpoint; a
+// comparison of the side's caloric value with the target is decided from an
+// estimate with an error bound where that is certain, else from the value.
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
+    const auto atMostTarget = [&](double t) {
+        // The liquid-water equation alone serves the liquid side up to 340 °C.
+        if (side == PlaneSide::Liquid && t <= 340.0) {
+            const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
+            const CaloricEstimate e = LiquidEquationEstimate(which, p, t);
+            if (e.value + e.error <= target)
+                return true;
+            if (e.value - e.error > target)
+                return false;
+        }
+        return CaloricValue(side, what, p, t, Volume(side, p, t)) <= target;
+    };
     double previous = 0.0;
     for (;;) {
         const double mid = (hi + lo) * 0.5;
-        const double f = CaloricValue(side, what, p, mid, Volume(side, p, mid));
-        if (f <= target)
+        if (atMostTarget(mid))
             lo = mid;
         else
             hi = mid;

@@ -79,22 +79,60 @@ bool Band(const IsothermModel& model, double p, double r, double maxError, Windo
     return false;
 }
 
-// A window about the model's root inside the bracket [lo, hi] of the bisection:
-// the widest of a few candidates on which the pressure is shown to fall.
+// Volumes on which the exact pressure is shown to fall, found by windows laid
+// one after another from a start towards an end (upwards or downwards in
+// volume), each as wide as the Taylor bound allows: the volumes covered, the
+// largest error bound and the smallest −dpe/dm over them.
+struct FallingCover {
+    double reached;  // the end of the covered volumes away from the start
+    double maxError = 0.0;
+    double minSlope = std::numeric_limits<double>::infinity();
+};
+
+FallingCover CoverFalling(const IsothermModel& model, double from, double to, int budget, double firstRatio)
+{
+    FallingCover cover{from};
+    // The ratio of the next window's far end to its near end.
+    double ratio = to >= from ? std::min(to / from, firstRatio) : std::max(to / from, 1.0 / firstRatio);
+    double near = from;
+    for (int attempt = 0; attempt < budget && near != to; ++attempt) {
+        double far = ratio >= 1.0 ? std::min(to, near * ratio) : std::max(to, near * ratio);
+        const bool last = far == to;
+        double maxError = 0.0;
+        double minSlope = 0.0;
+        if (model.Falling(std::min(near, far), std::max(near, far), &maxError, &minSlope)) {
+            cover.reached = far;
+            cover.maxError = std::max(cover.maxError, maxError);
+            cover.minSlope = std::min(cover.minSlope, minSlope);
+            near = far;
+            if (last)
+                break;
+            ratio = ratio * ratio;  // twice as wide in the logarithm of the volume
+        } else {
+            ratio = std::sqrt(ratio);
+        }
+        if (std::fabs(ratio - 1.0) < 1e-9)
+            break;
+    }
+    return cover;
+}
+
+// A window about the model's root inside the bracket [lo, hi] of the
+// bisection: all of the bracket above half the root where the pressure is
+// shown to fall there, else a narrow one about the root (where the most
+// midpoints fall), the few midpoints outside it being decided from the model.
 Window FindWindow(const IsothermModel& model, double p, double lo, double hi, double start)
 {
     Window w;
     double root = 0.0;
-    if (!model.Root(p, lo, hi, start, &root))
+    if (!model.Root(p, lo, hi, start, &root) || !(root > 0.0))
         return w;
     struct Candidate {
         double below;  // relative extent below the root
         double above;  // relative extent above it; infinity: up to the bracket
     };
     constexpr double kAll = std::numeric_limits<double>::infinity();
-    constexpr Candidate kCandidates[] = {
-        {0.5, kAll}, {0.1, kAll}, {0.01, 0.01}, {1e-3, 1e-3}, {1e-5, 1e-5},
-    };
+    constexpr Candidate kCandidates[] = {{0.5, kAll}, {0.01, 0.01}, {1e-4, 1e-4}};
     for (const Candidate& c : kCandidates) {
         w.lo = std::max(lo, root * (1.0 - c.below));
         w.hi = std::min(hi, root * (1.0 + c.above));
@@ -103,8 +141,7 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
         if (model.Falling(w.lo, w.hi, &maxError, &minSlope) && Band(model, p, root, maxError, &w))
             return w;
     }
-    w.valid = false;
-    return w;
+    return Window{};
 }
 
 // The common bisection of VolumeSolvers.cpp for a pressure that falls with
@@ -116,6 +153,7 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
 {
     Window w;
     int attempts = 0;
+    double widthAtAttempt = hi - lo;
     if (std::isfinite(start)) {
         w = FindWindow(model, p, lo, hi, start);
         ++attempts;
@@ -135,11 +173,13 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
         if (1e-9 * mid >= std::fabs(previous - mid))
             return mid;
         previous = mid;
-        // Every later midpoint lies in [lo, hi]: look for a window there.
-        if (!w.valid && undecided >= 3 && attempts < 8 && lo > 0.0) {
+        // Every later midpoint lies in [lo, hi]: look for a window there once
+        // the bracket has narrowed well since the last look.
+        if (!w.valid && undecided >= 3 && attempts < 4 && lo > 0.0 && hi - lo < 0.125 * widthAtAttempt) {
             w = FindWindow(model, p, lo, hi, 0.5 * (lo + hi));
             ++attempts;
             undecided = 0;
+            widthAtAttempt = hi - lo;
         }
     }
 }
@@ -223,44 +263,6 @@ void Distance(const MarchPoint& point, double p, double* lo, double* hi)
     }
 }
 
-// Volumes from the march's start up to some end where the exact pressure
-// falls, by as many windows as needed; the largest error bound over them and
-// the smallest −dpe/dv.
-struct FallingCover {
-    double end = 0.0;
-    double maxError = 0.0;
-    double minSlope = std::numeric_limits<double>::infinity();
-};
-
-FallingCover CoverFalling(const IsothermModel& model, double from, double to)
-{
-    FallingCover cover;
-    cover.end = from;
-    double lo = from;
-    int attempts = 0;
-    while (lo < to && attempts < 24) {
-        double hi = to;
-        bool shown = false;
-        while (attempts < 24) {
-            ++attempts;
-            double maxError = 0.0;
-            double minSlope = 0.0;
-            if (model.Falling(lo, hi, &maxError, &minSlope)) {
-                cover.maxError = std::max(cover.maxError, maxError);
-                cover.minSlope = std::min(cover.minSlope, minSlope);
-                shown = true;
-                break;
-            }
-            hi = lo + 0.5 * (hi - lo);
-        }
-        if (!shown)
-            break;
-        lo = hi;
-        cover.end = hi;
-    }
-    return cover;
-}
-
 }  // namespace
 
 // DenseEquationVolume: march upwards from 0.00125 m3/kg in steps of 1e-5 while
@@ -275,10 +277,10 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
     if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.002, &root)) {
-        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep);
+        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep, 12, 4.0);
         w.lo = kDenseMarchStart;
-        w.hi = cover.end;
-        if (cover.end > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&
+        w.hi = cover.reached;
+        if (cover.reached > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&
             Band(dense, p, root, cover.maxError, &w))
             sure = w.a;
     }
