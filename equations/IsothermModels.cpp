@@ -407,12 +407,16 @@ bool IsothermModel::Root(double p, double lo, double hi, double start, double* r
         const double f = model - p;
         if (!std::isfinite(f))
             return false;
+        if (f == 0.0) {
+            *root = kReducingVolume / q;
+            return *root >= lo && *root <= hi;
+        }
         if (f > 0.0)
             bracketHigh = std::min(bracketHigh, q);
         else
             bracketLow = std::max(bracketLow, q);
         double next = q - f / (kReducingPressure * derivative);
-        const bool newton = derivative > 0.0 && next > bracketLow && next < bracketHigh;
+        const bool newton = derivative > 0.0 && next >= bracketLow && next <= bracketHigh;
         if (!newton)
             next = std::isfinite(bracketHigh) ? 0.5 * (bracketLow + bracketHigh) : 2.0 * q;
         if (!(next >= qLow && next <= qHigh))
