@@ -10,7 +10,7 @@
 #include "equations/BisectionReplay.h"
 #include "equations/CurveReplay.h"
 #include "equations/HelmholtzCommon.h"
-#include "equations/LiquidEstimate.h"
+#include "equations/CaloricEstimates.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
@@ -543,11 +543,24 @@ double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 // estimate with an error bound where that is certain, else from the value.
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
+    const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
     const auto atMostTarget = [&](double t) {
-        // The liquid-water equation alone serves the liquid side up to 340 °C.
+        // The liquid-water equation alone serves the liquid side up to 340 °C,
+        // the steam equation the vapour side up to 550 °C.
+        bool estimated = false;
+        CaloricEstimate e{};
         if (side == PlaneSide::Liquid && t <= 340.0) {
-            const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
-            const CaloricEstimate e = LiquidEquationEstimate(which, p, t);
+            e = LiquidEquationEstimate(which, p, t);
+            estimated = true;
+        } else if (side == PlaneSide::Vapour && t <= 550.0) {
+            const double v = SteamEquationVapourVolume(p, t);
+            const double theta = ReducedTemperature(t);
+            if (HelmholtzTemperatureTerms* terms = TemperatureTerms(theta)) {
+                e = SteamEquationEstimate(which, p, v, *terms);
+                estimated = true;
+            }
+        }
+        if (estimated) {
             if (e.value + e.error <= target)
                 return true;
             if (e.value - e.error > target)

@@ -1,8 +1,12 @@
-#include "equations/LiquidEstimate.h"
+#include "equations/CaloricEstimates.h"
 
 #include "equations/BoundedArithmetic.h"
+#include "equations/HelmholtzCommon.h"
+#include "equations/HelmholtzSeries.h"
+#include "equations/KernelFamilies.h"
 #include "equations/LiquidEquationConstants.h"
 #include "equations/ReducingConstants.h"
+#include "equations/SteamEquationData.h"
 
 using namespace LiquidWaterEquation;
 
@@ -90,5 +94,53 @@ CaloricEstimate LiquidEquationEstimate(int which, double p, double t)
                  A20 * th[18] * (C(a9) + th[2]) * (C(a11) - 3.0 * a10bm4) + 3.0 * A21 * (C(a12) - theta) * beta2 +
                  4.0 * A22 * beta3 / th[20] - 3.0 * k2 * th[19] * beta2;
     const B u = h - Exact(p) * (C(kReducingVolume) * zP);
+    return {u.v, DifferenceBound(u)};
+}
+
+// The formulas of SteamHelmholtz and SteamHelmholtzT with the temperature
+// factors of the terms (the plain kernels' own values), each series by
+// Horner's rule.
+CaloricEstimate SteamEquationEstimate(int which, double p, double v, HelmholtzTemperatureTerms& terms)
+{
+    using SteamEquationData::kSteamSeries;
+    const double chiValue = ReducedVolume(v);
+    const B chi = Exact(chiValue);
+    const B theta = Exact(terms.Theta());
+    const B x = Exact(DensityVariableX(chiValue));
+    const CommonFactors& f = terms.Factors();
+    const CommonFactors& fT = terms.FactorsT();
+    B psi = Exact(terms.Part());
+    B psiT = Exact(terms.PartT());
+    for (std::size_t i = 0; i < SteamEquationData::kSteamSeriesCount; ++i) {
+        B s = C(kSteamSeries.c[kSteamSeries.length[i]][i]);
+        for (int j = kSteamSeries.length[i] - 1; j >= 0; --j)
+            s = s * x + C(kSteamSeries.c[j][i]);
+        const double factor = i < kCommonFactorCount ? f[i] : terms.SteamFactor6();
+        const double factorT = i < kCommonFactorCount ? fT[i] : terms.SteamFactor6T();
+        psi = psi + s * Exact(factor);
+        psiT = psiT + s * Exact(factorT);
+    }
+    // L(χ) = ln χ − Σ cn·χ^(−n)
+    const B inverse = C(1.0) / chi;
+    B correction = C(0.0);
+    B power = C(1.0);
+    for (double c : kVolumeLogCorrection) {
+        power = power * inverse;
+        correction = correction + c * power;
+    }
+    const B volumeLog = Log(chi) - correction;
+    psi = psi - (kReducedGasConstant * theta) * volumeLog;
+    psiT = psiT - kReducedGasConstant * volumeLog;
+    const B scale = C(kReducingPressure * kReducingVolume);
+    if (which == 0) {
+        const B s = -(psiT * C(kReducingPressure * kReducingVolume / kReducingTemperature));
+        return {s.v, DifferenceBound(s)};
+    }
+    // h = pc·vc·(ψ − θ·ψθ) + p·v; u = h − p·v.
+    const B pv = Exact(p) * Exact(v);
+    const B h = (psi - theta * psiT) * scale + pv;
+    if (which == 1)
+        return {h.v, DifferenceBound(h)};
+    const B u = h - pv;
     return {u.v, DifferenceBound(u)};
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The entropy, enthalpy or internal energy of the liquid-water equation and of
+// the steam equation estimated without the library's power function, with a
+// bound of the distance from the plain functions' value (and from the
+// internal energy h − p·v formed from them): enough to decide most
+// comparisons of the temperature bisection without the plain functions.
+class HelmholtzTemperatureTerms;
+
+struct CaloricEstimate {
+    double value;
+    double error;  // bound of |value − plain value|
+};
+
+// which: 0 entropy, 1 enthalpy, 2 internal energy (J/(kg·K), J/kg).
+CaloricEstimate LiquidEquationEstimate(int which, double p, double t);
+// The steam equation at (p, t, v), with the terms of the temperature t.
+CaloricEstimate SteamEquationEstimate(int which, double p, double v, HelmholtzTemperatureTerms& terms);
