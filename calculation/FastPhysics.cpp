@@ -102,6 +102,76 @@ const HelmholtzVolumeTerms& BoundaryVolumeTerms()
     return terms;
 }
 
+// Temperatures at which many computing calls evaluate the same terms: the
+// knots of the vapour spline, and 800 °C, where the p,h, p,u and p,s modes
+// take their upper limit. Their temperature terms and isotherm models are
+// computed once, in full, and copied into each call that needs them.
+struct FixedTemperatures {
+    double steamTheta[2];
+    HelmholtzTemperatureTerms steamTerms[2];
+    IsothermModel steamModels[2];
+    double hotTheta[3];
+    HotSteamTemperatureTerms hotTerms[3];
+    IsothermModel hotModels[3];
+};
+
+HelmholtzTemperatureTerms FullSteamTerms(double theta)
+{
+    HelmholtzTemperatureTerms terms(theta);
+    terms.Factors();
+    terms.FactorsT();
+    terms.FactorsTT();
+    terms.SteamFactor6();
+    terms.SteamFactor6T();
+    terms.SteamFactor6TT();
+    terms.Part();
+    terms.PartT();
+    terms.PartTT();
+    return terms;
+}
+
+HotSteamTemperatureTerms FullHotSteamTerms(double theta)
+{
+    HotSteamTemperatureTerms terms(theta);
+    for (int order = 0; order < 3; ++order) {
+        terms.Virial(order, 1);
+        terms.Band(order);
+    }
+    return terms;
+}
+
+const FixedTemperatures& Fixed()
+{
+    static const FixedTemperatures fixed = [] {
+        const double steam545 = ReducedTemperature(Opaque(545.0));
+        const double steam550 = ReducedTemperature(Opaque(550.0));
+        const double hot590 = ReducedTemperature(Opaque(590.0));
+        const double hot600 = ReducedTemperature(Opaque(600.0));
+        const double hot800 = ReducedTemperature(Opaque(800.0));
+        HelmholtzTemperatureTerms terms545 = FullSteamTerms(steam545);
+        HelmholtzTemperatureTerms terms550 = FullSteamTerms(steam550);
+        return FixedTemperatures{
+            {steam545, steam550},
+            {terms545, terms550},
+            {IsothermModel(IsothermModel::Equation::Steam, terms545),
+             IsothermModel(IsothermModel::Equation::Steam, terms550)},
+            {hot590, hot600, hot800},
+            {FullHotSteamTerms(hot590), FullHotSteamTerms(hot600), FullHotSteamTerms(hot800)},
+            {IsothermModel(hot590), IsothermModel(hot600), IsothermModel(hot800)},
+        };
+    }();
+    return fixed;
+}
+
+template <std::size_t N>
+int FixedIndex(const double (&thetas)[N], double theta)
+{
+    for (std::size_t k = 0; k < N; ++k)
+        if (thetas[k] == theta)
+            return static_cast<int>(k);
+    return -1;
+}
+
 }  // namespace
 
 FastPhysics::FastPhysics() : m_boundaryVolume(BoundaryVolumeTerms()) {}
@@ -113,6 +183,10 @@ HelmholtzTemperatureTerms* FastPhysics::TemperatureTerms(double theta)
     const MemoKey key(0, theta);
     if (HelmholtzTemperatureTerms* terms = m_temperatures.Find(key))
         return terms;
+    const FixedTemperatures& fixed = Fixed();
+    const int k = FixedIndex(fixed.steamTheta, theta);
+    if (k >= 0)
+        return m_temperatures.Add(key, fixed.steamTerms[k]);
     return m_temperatures.Add(key, theta);
 }
 
@@ -163,12 +237,19 @@ double FastPhysics::HelmholtzKernel(Equation e, Kernel k, double chi, double the
     const int which = static_cast<int>(k);
     const MemoKey key(0, chi, theta);
     if (e == Equation::HotSteam) {
-        HotSteamEntry* entry = m_hotSteam.Find(key);
-        if (!entry)
-            entry = m_hotSteam.Add(key, chi, theta);
-        if (entry)
+        if (HotSteamEntry* entry = m_hotSteam.Find(key))
             return HelmholtzValue(entry->family, which);
-        HotSteamHelmholtzFamily family(chi, theta);
+        const MemoKey thetaKey(0, theta);
+        HotSteamTemperatureTerms* terms = m_hotTemperatures.Find(thetaKey);
+        if (!terms) {
+            const FixedTemperatures& fixed = Fixed();
+            const int k = FixedIndex(fixed.hotTheta, theta);
+            terms = k >= 0 ? m_hotTemperatures.Add(thetaKey, fixed.hotTerms[k]) : m_hotTemperatures.Add(thetaKey, theta);
+        }
+        if (HotSteamEntry* entry = terms ? m_hotSteam.Add(key, chi, *terms) : nullptr)
+            return HelmholtzValue(entry->family, which);
+        HotSteamTemperatureTerms localTerms(theta);
+        HotSteamHelmholtzFamily family(chi, terms ? *terms : localTerms);
         return HelmholtzValue(family, which);
     }
     if (e == Equation::Steam) {
@@ -305,7 +386,13 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
     const MemoKey key(static_cast<int>(e), theta);
     if (const IsothermModel* model = m_isotherms.Find(key))
         return *model;
+    const FixedTemperatures& fixed = Fixed();
+    const int k = e == IsothermModel::Equation::HotSteam  ? FixedIndex(fixed.hotTheta, theta)
+                  : e == IsothermModel::Equation::Steam ? FixedIndex(fixed.steamTheta, theta)
+                                                        : -1;
     const auto make = [&] {
+        if (k >= 0)
+            return e == IsothermModel::Equation::HotSteam ? fixed.hotModels[k] : fixed.steamModels[k];
         if (e == IsothermModel::Equation::HotSteam)
             return IsothermModel(theta);
         HelmholtzTemperatureTerms* terms = TemperatureTerms(theta);

@@ -98,11 +98,12 @@ private:
         DenseHelmholtzFamily family;
     };
     struct HotSteamEntry {
-        HotSteamEntry(double chi, double theta) : family(chi, theta) {}
+        HotSteamEntry(double chi, HotSteamTemperatureTerms& terms) : family(chi, terms) {}
         HotSteamHelmholtzFamily family;
     };
 
     CallMemo<HelmholtzTemperatureTerms, 16> m_temperatures;
+    CallMemo<HotSteamTemperatureTerms, 8> m_hotTemperatures;
     CallMemo<LiquidEntry, 12> m_liquid;
     CallMemo<SteamEntry, 12> m_steam;
     CallMemo<DenseEntry, 12> m_dense;

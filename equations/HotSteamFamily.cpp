@@ -11,28 +11,31 @@ using namespace HotSteamEquationData;
 
 namespace {
 
-enum HotSteamBit : int {
-    kThetaPowerBit = 0,    // θ^(−i), i = 1…7
-    kChiPowerBit = 8,      // χ^n, n = 2…7
-    kChiInverseBit = 16,   // χ^(−n), n = 1…9
-    kVirialBit = 26,       // Bn and its derivatives, per order
-    kBandBit = 29,         // E, E′, E″
-    kCorrectionBit = 32,   // the correction sums and their χ-derivatives
-    kLogBit = 35,          // ln χ
-    kValueBit = 36,        // the six kernels
+enum TemperatureBit : int {
+    kThetaPowerBit = 0,  // θ^(−i), i = 1…7
+    kVirialBit = 8,      // Bn and its derivatives, per order
+    kBandBit = 11,       // E, E′, E″
+};
+
+enum VolumeBit : int {
+    kChiPowerBit = 0,     // χ^n, n = 2…7
+    kChiInverseBit = 8,   // χ^(−n), n = 1…9
+    kCorrectionBit = 18,  // the correction sums and their χ-derivatives
+    kLogBit = 21,         // ln χ
+    kValueBit = 22,       // the six kernels
 };
 
 CorrectionSums AsCorrectionSums(double c, double d) { return CorrectionSums{c, d}; }
 
 }  // namespace
 
-HotSteamHelmholtzFamily::HotSteamHelmholtzFamily(double chi, double theta)
-    : m_chi(Opaque(chi)), m_theta(Opaque(theta))
+HotSteamHelmholtzFamily::HotSteamHelmholtzFamily(double chi, HotSteamTemperatureTerms& temperature)
+    : m_chi(Opaque(chi)), m_temperature(&temperature)
 {
 }
 
 // θ^(−i) where the virial coefficients take it with a variable exponent.
-double HotSteamHelmholtzFamily::ThetaPower(int i)
+double HotSteamTemperatureTerms::ThetaPower(int i)
 {
     if (i == 0)
         return 1.0;
@@ -64,7 +67,7 @@ double HotSteamHelmholtzFamily::ChiInverse(int n)
 }
 
 // As VirialCoefficient, VirialCoefficientT and VirialCoefficientTT, for n = 1…5.
-double HotSteamHelmholtzFamily::Virial(int order, int n)
+double HotSteamTemperatureTerms::Virial(int order, int n)
 {
     if (!m_computed.Has(kVirialBit + order)) {
         for (int m = 1; m <= kVirialVolumeTerms; ++m) {
@@ -84,7 +87,7 @@ double HotSteamHelmholtzFamily::Virial(int order, int n)
     return m_virial[order][n - 1];
 }
 
-double HotSteamHelmholtzFamily::Band(int order)
+double HotSteamTemperatureTerms::Band(int order)
 {
     if (!m_computed.Has(kBandBit + order)) {
         m_band[order] = order == 0   ? HotSteamEquationData::Band(m_theta)
@@ -130,7 +133,7 @@ HotSteamHelmholtzFamily::Sums HotSteamHelmholtzFamily::Correction(int order)
     {                                                          \
         if (!m_computed.Has(kValueBit + (index))) {            \
             const double chi = m_chi;                          \
-            const double theta = m_theta;                      \
+            const double theta = m_temperature->Theta();       \
             static_cast<void>(chi);                            \
             static_cast<void>(theta);                          \
             body                                               \
@@ -152,56 +155,61 @@ double HotSteamHelmholtzFamily::LogChi()
 HOT_STEAM_KERNEL(Helmholtz, 0, {
     double virial = 0.0;
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
-        virial += 1.0 / (n * ChiPower(n)) * Virial(0, n);
+        virial += 1.0 / (n * ChiPower(n)) * m_temperature->Virial(0, n);
     const Sums s = Correction(0);
     m_values[0] = HelmholtzTemperaturePart(theta) - kI * theta * LogChi() + kI * theta * virial +
-                  Band(0) * BandTerm(AsCorrectionSums(s.c, s.d), theta);
+                  m_temperature->Band(0) * BandTerm(AsCorrectionSums(s.c, s.d), theta);
 })
 
 HOT_STEAM_KERNEL(HelmholtzT, 1, {
     double virial = 0.0;
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
-        virial += 1.0 / (n * ChiPower(n)) * Virial(1, n);
+        virial += 1.0 / (n * ChiPower(n)) * m_temperature->Virial(1, n);
     const Sums c = Correction(0);
     const CorrectionSums s = AsCorrectionSums(c.c, c.d);
-    m_values[1] = HelmholtzTemperaturePartT(theta) - kI * LogChi() + kI * virial + Band(1) * BandTerm(s, theta) +
-                  Band(0) * BandTermT(s);
+    const double band = m_temperature->Band(0);
+    const double bandT = m_temperature->Band(1);
+    m_values[1] = HelmholtzTemperaturePartT(theta) - kI * LogChi() + kI * virial + bandT * BandTerm(s, theta) +
+                  band * BandTermT(s);
 })
 
 HOT_STEAM_KERNEL(HelmholtzV, 2, {
     double virial = 0.0;
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
-        virial += Virial(0, n) * ChiInverse(n + 1);
+        virial += m_temperature->Virial(0, n) * ChiInverse(n + 1);
     const Sums s = Correction(1);
-    m_values[2] = -kI * theta / chi - kI * theta * virial + Band(0) * BandTerm(AsCorrectionSums(s.c, s.d), theta);
+    const double band = m_temperature->Band(0);
+    m_values[2] = -kI * theta / chi - kI * theta * virial + band * BandTerm(AsCorrectionSums(s.c, s.d), theta);
 })
 
 HOT_STEAM_KERNEL(HelmholtzTT, 3, {
     double virial = 0.0;
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
-        virial += 1.0 / (n * ChiPower(n)) * Virial(2, n);
+        virial += 1.0 / (n * ChiPower(n)) * m_temperature->Virial(2, n);
     const Sums c = Correction(0);
     const CorrectionSums s = AsCorrectionSums(c.c, c.d);
-    m_values[3] = HelmholtzTemperaturePartTT(theta) + kI * virial + Band(2) * BandTerm(s, theta) +
-                  2.0 * Band(1) * BandTermT(s);
+    m_values[3] = HelmholtzTemperaturePartTT(theta) + kI * virial + m_temperature->Band(2) * BandTerm(s, theta) +
+                  2.0 * m_temperature->Band(1) * BandTermT(s);
 })
 
 HOT_STEAM_KERNEL(HelmholtzVV, 4, {
     double virial = 0.0;
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
-        virial += (n + 1) * Virial(0, n) * ChiInverse(n + 2);
+        virial += (n + 1) * m_temperature->Virial(0, n) * ChiInverse(n + 2);
     const Sums s = Correction(2);
     m_values[4] = kI * theta / std::pow(chi, 2.0) + kI * theta * virial +
-                  Band(0) * BandTerm(AsCorrectionSums(s.c, s.d), theta);
+                  m_temperature->Band(0) * BandTerm(AsCorrectionSums(s.c, s.d), theta);
 })
 
 HOT_STEAM_KERNEL(HelmholtzVT, 5, {
     double virial = 0.0;
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
-        virial += Virial(1, n) * ChiInverse(n + 1);
+        virial += m_temperature->Virial(1, n) * ChiInverse(n + 1);
     const Sums c = Correction(1);
     const CorrectionSums s = AsCorrectionSums(c.c, c.d);
-    m_values[5] = -kI / chi - kI * virial + Band(1) * BandTerm(s, theta) + Band(0) * BandTermT(s);
+    const double band = m_temperature->Band(0);
+    const double bandT = m_temperature->Band(1);
+    m_values[5] = -kI / chi - kI * virial + bandT * BandTerm(s, theta) + band * BandTermT(s);
 })
 
 #undef HOT_STEAM_KERNEL

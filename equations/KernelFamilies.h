@@ -176,10 +176,27 @@ private:
     ComputedFlags m_computed;
 };
 
+// The parts of the hot-steam kernels that depend on θ alone.
+class HotSteamTemperatureTerms {
+public:
+    explicit HotSteamTemperatureTerms(double theta) : m_theta(Opaque(theta)) {}
+    double Theta() const { return m_theta; }
+    double ThetaPower(int i);         // θ^(−i), i = 0…7
+    double Virial(int order, int n);  // Bn(θ) and the θ-derivatives of θ·Bn, n = 1…5
+    double Band(int order);           // E(θ), E′, E″
+
+private:
+    double m_theta;
+    double m_thetaPowers[8];
+    double m_virial[3][5];
+    double m_band[3];
+    ComputedFlags m_computed;
+};
+
 // The hot-steam equation (C) at (χ, θ).
 class HotSteamHelmholtzFamily {
 public:
-    HotSteamHelmholtzFamily(double chi, double theta);
+    HotSteamHelmholtzFamily(double chi, HotSteamTemperatureTerms& temperature);
     double Helmholtz();
     double HelmholtzT();
     double HelmholtzV();
@@ -188,11 +205,8 @@ public:
     double HelmholtzVT();
 
 private:
-    double ThetaPower(int i);   // θ^(−i), i = 0…7
     double ChiPower(int n);     // χ^n, n = 1…7
     double ChiInverse(int n);   // χ^(−n), n = 1…9
-    double Virial(int order, int n);  // Bn(θ) and the θ-derivatives of θ·Bn
-    double Band(int order);     // E(θ), E′, E″
     struct Sums {
         double c;
         double d;
@@ -201,12 +215,9 @@ private:
     double LogChi();
 
     double m_chi;
-    double m_theta;
-    double m_thetaPowers[8];
+    HotSteamTemperatureTerms* m_temperature;
     double m_chiPowers[8];
     double m_chiInverse[10];
-    double m_virial[3][5];
-    double m_band[3];
     Sums m_correction[3];
     double m_log = 0.0;
     double m_values[6];

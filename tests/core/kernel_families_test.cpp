@@ -88,7 +88,8 @@ TEST(KernelFamilies, HotSteamEqualsThePlainKernels)
     for (int k = 0; k < kPoints; ++k) {
         const double chi = Draw(random, {0.4, 2e6, true});
         const double theta = Draw(random, {1.25, 1.7, false});
-        HotSteamHelmholtzFamily family(chi, theta);
+        HotSteamTemperatureTerms temperature(theta);
+        HotSteamHelmholtzFamily family(chi, temperature);
         ExpectFamilyEqualsKernels(family, plain, chi, theta);
     }
 }
