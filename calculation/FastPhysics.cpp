@@ -11,6 +11,7 @@
 #include "equations/CurveReplay.h"
 #include "equations/HelmholtzCommon.h"
 #include "equations/CaloricEstimates.h"
+#include "equations/ChooseBits.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
@@ -658,10 +659,9 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     double previous = 0.0;
     for (;;) {
         const double mid = (hi + lo) * 0.5;
-        if (atMostTarget(mid))
-            lo = mid;
-        else
-            hi = mid;
+        const bool atMost = atMostTarget(mid);
+        lo = Choose(atMost, mid, lo);
+        hi = Choose(atMost, hi, mid);
         if (std::fabs(previous - mid) <= 0.0001)
             return mid;
         previous = mid;

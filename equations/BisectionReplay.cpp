@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "equations/ChooseBits.h"
 #include "equations/ReducingConstants.h"
 
 namespace {
 
 constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2.0;
+
 
 // The same low-pressure floor as VolumeSolvers.cpp.
 double WithLowPressureFloor(double v, double p, double t)
@@ -166,10 +168,8 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
             below = PressureBelow(model, p, mid);
             ++undecided;
         }
-        if (below)
-            hi = mid;
-        else
-            lo = mid;
+        hi = Choose(below, mid, hi);
+        lo = Choose(below, lo, mid);
         if (1e-9 * mid >= std::fabs(previous - mid))
             return mid;
         previous = mid;
@@ -277,7 +277,7 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
     if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.002, &root)) {
-        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep, 12, 4.0);
+        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep, 12, 1.3);
         w.lo = kDenseMarchStart;
         w.hi = cover.reached;
         if (cover.reached > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&
@@ -359,17 +359,9 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
         bool below = false;
         if (!(positional && w.Decides(mid, &below)))
             below = PressureBelow(dense, p, mid);
-        if (slope < 0.0) {
-            if (below)
-                upper = mid;
-            else
-                lower = mid;
-        } else {
-            if (!below)
-                upper = mid;
-            else
-                lower = mid;
-        }
+        const bool up = slope < 0.0 ? below : !below;  // the root lies below mid
+        upper = Choose(up, mid, upper);
+        lower = Choose(up, lower, mid);
         if (1e-9 * mid > std::fabs(previous - mid))
             return mid;
         previous = mid;

@@ -43,6 +43,8 @@ inline constexpr double kBoundaryPressureError = 1e-12;
 #include <cmath>
 #include <limits>
 
+#include "equations/ChooseBits.h"
+
 template <class Curve>
 RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
                            double relativeError)
@@ -116,11 +118,10 @@ double ReplaySaturationTemperature(Curve& saturationPressure, double p)
     while (!(std::fabs(previous - current) <= 1e-9 * current + 1e-200)) {
         previous = current;
         const double mid = (lo + hi) * 0.5;
-        const bool below = mid <= band.a ? true : mid >= band.b ? false : saturationPressure(mid) < p;
-        if (below)
-            lo = mid;
-        else
-            hi = mid;
+        const bool byPosition = mid <= band.a || mid >= band.b;
+        const bool below = byPosition ? mid <= band.a : saturationPressure(mid) < p;
+        lo = Choose(below, mid, lo);
+        hi = Choose(below, hi, mid);
         current = mid;
     }
     return current;
@@ -137,11 +138,10 @@ double ReplayBoundaryTemperature(Curve& boundaryPressure, double p)
     double previous = 0.0;
     for (;;) {
         const double mid = (lo + hi) * 0.5;
-        const bool below = mid <= band.a ? true : mid >= band.b ? false : boundaryPressure(mid) < p;
-        if (below)
-            lo = mid;
-        else
-            hi = mid;
+        const bool byPosition = mid <= band.a || mid >= band.b;
+        const bool below = byPosition ? mid <= band.a : boundaryPressure(mid) < p;
+        lo = Choose(below, mid, lo);
+        hi = Choose(below, hi, mid);
         if (1e-9 * mid + 1e-200 > std::fabs(previous - mid))
             return mid;
         previous = mid;
