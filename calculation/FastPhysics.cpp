@@ -641,12 +641,14 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
             e = LiquidEquationEstimate(which, p, t);
             estimated = true;
         } else if (side == PlaneSide::Vapour && t <= 550.0) {
-            const double v = SteamEquationVapourVolume(p, t);
-            const double theta = ReducedTemperature(t);
-            if (HelmholtzTemperatureTerms* terms = TemperatureTerms(theta)) {
-                e = SteamEquationEstimate(which, p, v, *terms);
-                estimated = true;
-            }
+            // Terms and model of this midpoint's temperature for this use
+            // only: the tables keep their room for the final state.
+            HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+            const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+            const double v = m_numbers.Get(MemoKey(kSteamVapourVolume, p, t),
+                                           [&] { return ReplaySteamEquationVapourVolume(steam, p, t); });
+            e = SteamEquationEstimate(which, p, v, terms);
+            estimated = true;
         }
         if (estimated) {
             if (e.value + e.error <= target)
