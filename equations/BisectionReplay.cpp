@@ -162,12 +162,24 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
     }
     int undecided = 0;
     for (;;) {
-        const double mid = (lo + hi) * 0.5;
-        bool below = false;
-        if (!w.Decides(mid, &below)) {
-            below = PressureBelow(model, p, mid);
-            ++undecided;
+        // Inside the window and outside its band every midpoint is decided
+        // by position: the tight loop.
+        if (w.valid) {
+            for (;;) {
+                const double mid = (lo + hi) * 0.5;
+                if (!(mid >= w.lo && mid <= w.hi) || (mid > w.a && mid < w.b))
+                    break;
+                const bool below = mid >= w.b;
+                hi = Choose(below, mid, hi);
+                lo = Choose(below, lo, mid);
+                if (1e-9 * mid >= std::fabs(previous - mid))
+                    return mid;
+                previous = mid;
+            }
         }
+        const double mid = (lo + hi) * 0.5;
+        const bool below = PressureBelow(model, p, mid);
+        ++undecided;
         hi = Choose(below, mid, hi);
         lo = Choose(below, lo, mid);
         if (1e-9 * mid >= std::fabs(previous - mid))
@@ -277,7 +289,7 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
     if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.002, &root)) {
-        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep, 12, 1.3);
+        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep, 12, 2.0);
         w.lo = kDenseMarchStart;
         w.hi = cover.reached;
         if (cover.reached > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&
