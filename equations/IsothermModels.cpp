@@ -345,11 +345,30 @@ ModelPressure IsothermModel::Pressure(double m) const
     const double t1 = kDensityScale / chi;
     const double x = kX0 - t1;
     const double y = 0.73 - t1;
-    double h = Horner(m_g, m_degree, x);
-    for (int k = 0; k < m_yTerms; ++k)
-        h += m_yCoefficient[k] * IntegerPower(y, m_yExponent[k]);
-    const double psiV = kAlpha * q * q * h - m_gas * VolumeLogDerivative(q);
-    return {-kReducingPressure * psiV, ErrorBound(q, x, t1, y)};
+    if (m_yTerms > 0) {
+        double h = Horner(m_g, m_degree, x);
+        for (int k = 0; k < m_yTerms; ++k)
+            h += m_yCoefficient[k] * IntegerPower(y, m_yExponent[k]);
+        const double psiV = kAlpha * q * q * h - m_gas * VolumeLogDerivative(q);
+        return {-kReducingPressure * psiV, ErrorBound(q, x, t1, y)};
+    }
+    // The steam equation: D(x), the sum of its terms' magnitudes and of its
+    // derivative's in one pass (ErrorBound without the dense fluid's Y′).
+    const double xAbs = std::fabs(x);
+    double h = m_g[m_degree];
+    double hAbs = m_gAbs[m_degree];
+    double hSlope = 0.0;
+    for (int k = m_degree - 1; k >= 0; --k) {
+        hSlope = hSlope * xAbs + hAbs;
+        h = h * x + m_g[k];
+        hAbs = hAbs * xAbs + m_gAbs[k];
+    }
+    const double dv = kAlpha * q * q;
+    const double logPart = VolumeLogDerivative(q);
+    const double psiV = dv * h - m_gas * logPart;
+    const double error = kReducingPressure * (kRounding * (dv * hAbs + m_gas * logPart) +
+                                              2.5 * kUnit * dv * hSlope * (xAbs + t1));
+    return {-kReducingPressure * psiV, error};
 }
 
 // The model pressure and d(pe/pc)/dq at q = 1/χ.
