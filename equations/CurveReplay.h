@@ -24,6 +24,11 @@ struct RisingBand {
 template <class Curve>
 RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
                            double relativeError);
+// The same, the root sought from a pair of points (tA, curve(tA)) and
+// (tB, curve(tB)) about it inside the bracket.
+template <class Curve>
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
+                           double relativeError, double tA, double valueA, double tB, double valueB);
 
 // SaturationTemperature(p) and BoundaryTemperature(p), bit for bit, with the
 // given evaluations of SaturationPressure and BoundaryPressure.
@@ -49,6 +54,13 @@ template <class Curve>
 RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
                            double relativeError)
 {
+    return RisingCurveBand(curve, p, lo, hi, low, high, relativeError, lo, low, hi, high);
+}
+
+template <class Curve>
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
+                           double relativeError, double tA, double valueA, double tB, double valueB)
+{
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double k = 3.0 * relativeError;
     // Every midpoint lies in (lo, hi): above the root when the curve reaches p
@@ -65,10 +77,10 @@ RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double 
         // curves, kept inside the bracket the signs have shown.
         const auto u = [](double t) { return 1.0 / (t + 273.15); };
         const double target = std::log(p);
-        double t0 = lo;
-        double f0 = std::log(low) - target;
-        double t1 = hi;
-        double f1 = std::log(high) - target;
+        double t0 = tA;
+        double f0 = std::log(valueA) - target;
+        double t1 = tB;
+        double f1 = std::log(valueB) - target;
         double bracketLo = lo;
         double bracketHi = hi;
         for (int iteration = 0; iteration < 40; ++iteration) {
@@ -83,7 +95,7 @@ RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double 
             else
                 bracketHi = t;
             root = t;
-            if (std::fabs(t - t1) <= 1e-13 * std::fabs(t) + 1e-300 || f == 0.0)
+            if (std::fabs(t - t1) <= 1e-12 * (std::fabs(t) + 1.0) || f == 0.0)
                 break;
             t0 = t1;
             f0 = f1;
@@ -108,9 +120,28 @@ RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double 
 template <class Curve>
 double ReplaySaturationTemperature(Curve& saturationPressure, double p)
 {
-    static const double low = saturationPressure(0.0);
-    static const double high = saturationPressure(375.0);
-    const RisingBand band = RisingCurveBand(saturationPressure, p, 0.0, 375.0, low, high, kSaturationPressureError);
+    // The line at 0, 12.5, … 375 °C, computed once: the two nodes about p
+    // start the secant rule close to the root.
+    constexpr int kNodes = 31;
+    struct Nodes {
+        double t[kNodes];
+        double value[kNodes];
+    };
+    static const Nodes nodes = [&] {
+        Nodes n{};
+        for (int k = 0; k < kNodes; ++k) {
+            n.t[k] = 375.0 * k / (kNodes - 1);
+            n.value[k] = saturationPressure(n.t[k]);
+        }
+        return n;
+    }();
+    const double low = nodes.value[0];
+    const double high = nodes.value[kNodes - 1];
+    int k = 1;
+    while (k < kNodes - 1 && nodes.value[k] < p)
+        ++k;
+    const RisingBand band = RisingCurveBand(saturationPressure, p, 0.0, 375.0, low, high, kSaturationPressureError,
+                                            nodes.t[k - 1], nodes.value[k - 1], nodes.t[k], nodes.value[k]);
     double lo = 0.0;
     double hi = 375.0;
     double current = 375.0;
