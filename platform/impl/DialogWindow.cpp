@@ -338,7 +338,6 @@ void DialogWindow::ShowDialog()
     setGeometry(QRect(ClientOrigin(), ClientSize()));
     show();
     m_settingGeometry = false;
-    raise();
     activateWindow();
     Invalidate(QRegion(rect()), true);
 }
