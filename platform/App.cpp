@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include "platform/impl/DialogWindow.h"
@@ -68,8 +69,9 @@ int CWinApp::ExitInstance() { return 0; }
 HICON CWinApp::LoadIcon(UINT id) const
 {
     InitPlatform();
-    QIcon icon(QStringLiteral(":/icon%1.png").arg(id));
-    if (icon.isNull()) return nullptr;
+    QString file = QStringLiteral(":/icon%1.png").arg(id);
+    if (!QFile::exists(file)) return nullptr;
+    QIcon icon(file);
     Icons().push_back(std::make_unique<QIcon>(icon));
     return reinterpret_cast<HICON>(Icons().back().get());
 }
@@ -84,8 +86,14 @@ QIcon IconOfHandle(HICON icon)
 
 CWinApp* AfxGetApp() { return g_app; }
 
+// The template and icon resources live in this static library; registering
+// them here makes them available however early the layer is first used.
+static void RegisterResources() { Q_INIT_RESOURCE(wspresources); }
+
 void InitPlatform(int& argc, char** argv)
 {
+    static const bool registered = (RegisterResources(), true);
+    (void)registered;
     if (QCoreApplication::instance()) return;
     auto* app = new PlatformApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);

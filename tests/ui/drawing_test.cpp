@@ -316,6 +316,25 @@ TEST_F(Drawing, FontHeightIsTheCellHeight)
     }
 }
 
+TEST_F(Drawing, CellHeightReachedByTwoSizesTakesTheOneNearestTheDesignRatio)
+{
+    // The serif face has a cell of 15 at 13 and at 14 pixels of em height; its
+    // design cell is 2268/2048 em, so 15 / (2268/2048) = 13.5 lies nearer 14.
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const char text[] = "Теплофизические свойства воды";
+    auto width = [&](int height) {
+        CFont font;
+        MakeFont(font, "Times New Roman Cyr", height);
+        CFont* old = dc.SelectObject(&font);
+        int w = dc.GetTextExtent(text).cx;
+        dc.SelectObject(old);
+        return w;
+    };
+    ASSERT_NE(width(-13), width(-14));
+    EXPECT_EQ(width(15), width(-14));
+}
+
 TEST_F(Drawing, WeightsBelowNormalDrawAsNormal)
 {
     CDC dc;

@@ -484,7 +484,8 @@ TEST_F(Window, HookTakesEnterUpDownAndItsPostedKeyComesBeforeLaterTyping)
     };
     d.afterFirstPaint = [&] {
         d.Show({1010, 1011});
-        d.GotoDlgCtrl(d.Item(1010));
+        d.SetDlgItemText(1010, "99");
+        d.GotoDlgCtrl(d.Item(1010));  // selects the old text, so typing replaces it
         SimulateTyping("10");
         SimulateKey(VK_RETURN);
         SimulateKey(VK_DOWN);
