@@ -119,3 +119,11 @@ int RunApplication(int argc, char** argv)
     delete QCoreApplication::instance();
     return code;
 }
+
+// Sanitizer builds: fontconfig keeps memory from parsing its configuration
+// that it frees only when the font database is torn down, which a program
+// that keeps its application object to the end never does. Not the layer's leak.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
