@@ -8,6 +8,7 @@
 #include "platform/impl/ControlText.h"
 #include "platform/impl/ControlWidgets.h"
 #include "platform/impl/DialogWindow.h"
+#include "platform/impl/Utf8.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ int CComboBox::InsertString(int index, const char* text)
     auto* c = WidgetAs<QComboBox>(this);
     if (!c || index > c->count()) return CB_ERR;
     if (index < 0) index = c->count();
-    c->insertItem(index, QString::fromUtf8(text ? text : ""));
+    c->insertItem(index, DecodeText(text));
     return index;
 }
 
@@ -153,7 +154,7 @@ int CComboBox::AddString(const char* text)
 {
     auto* c = WidgetAs<QComboBox>(this);
     if (!c) return CB_ERR;
-    QString s = QString::fromUtf8(text ? text : "");
+    QString s = DecodeText(text);
     int index = c->count();
     if (GetStyle() & CBS_SORT) {
         index = 0;

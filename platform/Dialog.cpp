@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/impl/ControlText.h"
 #include "platform/impl/DialogWindow.h"
+#include "platform/impl/Utf8.h"
 
 CDialog::CDialog(UINT templateId, CWnd*) : m_nIDTemplate(templateId) {}
 
@@ -180,7 +181,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
     WindowHandle* h = ItemOf(dx, id);
     if (!h) return;
     if (dx->m_bSaveAndValidate) value = CString(ControlText(h).toUtf8().toStdString());
-    else SetControlText(h, QString::fromUtf8(value.c_str()));
+    else SetControlText(h, DecodeText(value.c_str(), value.GetLength()));
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)

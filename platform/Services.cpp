@@ -9,6 +9,7 @@
 
 #include "platform/TestSupport.h"
 #include "platform/Wnd.h"
+#include "platform/impl/Utf8.h"
 
 namespace {
 int g_beeps = 0;
@@ -54,7 +55,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     std::vector<char>* block = BlockOf(data);
     if (!g_clipboardOpen || format != CF_TEXT || !block) return nullptr;
     size_t length = strnlen(block->data(), block->size());
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(block->data(), static_cast<qsizetype>(length)));
+    QGuiApplication::clipboard()->setText(DecodeText(block->data(), static_cast<qsizetype>(length)));
     GlobalFree(static_cast<HGLOBAL>(data));
     return data;
 }

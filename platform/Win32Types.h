@@ -238,3 +238,7 @@ inline constexpr UINT GMEM_DDESHARE = 0x2000;
 
 // Message beep
 inline constexpr UINT MB_OK = 0x0000;
+
+// Button check states
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;

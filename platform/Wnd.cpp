@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/impl/ControlText.h"
 #include "platform/impl/DialogWindow.h"
+#include "platform/impl/Utf8.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ void CWnd::CalcWindowRect(LPRECT clientRect, UINT)
 
 void CWnd::SetWindowText(const char* text)
 {
-    if (WindowHandle* h = H(this)) SetControlText(h, QString::fromUtf8(text ? text : ""));
+    if (WindowHandle* h = H(this)) SetControlText(h, DecodeText(text));
 }
 
 void CWnd::GetWindowText(CString& text) const

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include "platform/impl/Utf8.h"
+
 namespace {
 
 struct FaceTwin {
@@ -141,7 +143,7 @@ std::shared_ptr<const FontData> MakeFont(const FontRequest& request)
 
 QString DrawnText(const FontData& font, const char* text, int length)
 {
-    QString s = QString::fromUtf8(text, length);
+    QString s = DecodeText(text, length);
     if (font.symbol) {
         for (QChar& c : s) {
             for (const auto& [latin, greek] : kSymbolLetters) {

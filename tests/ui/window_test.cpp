@@ -464,6 +464,49 @@ TEST_F(Window, DialogKeysEndTheRun)
     }
 }
 
+TEST_F(Window, EnterPressesTheFocusedPushButton)
+{
+    ProbeDialog d;
+    d.afterFirstPaint = [&] {
+        d.GotoDlgCtrl(d.Item(1006));
+        SimulateKey(VK_RETURN);
+        d.Later([&] { d.EndDialog(5); });
+    };
+    EXPECT_EQ(d.DoModal(), 5);
+    EXPECT_EQ(CountOf(d.log, "clicked 1006"), 1) << Joined(d.log);
+    EXPECT_EQ(CountOf(d.log, "ok"), 0);
+}
+
+TEST_F(Window, BrokenUtf8BytesDoNotReachTheControl)
+{
+    struct Row {
+        const char* name;
+        const char* set;
+        const char* read;
+    };
+    const Row rows[] = {
+        {"whole letters stay", "1д2", "1д2"},
+        {"a letter cut after its first byte", "1\xD0" "2", "12"},
+        {"a lone continuation byte", "\xB4" "12", "12"},
+        {"a cut letter at the end", "12\xD0", "12"},
+    };
+    ProbeDialog d;
+    std::vector<std::string> read;
+    d.afterFirstPaint = [&] {
+        for (const Row& row : rows) {
+            d.SetDlgItemText(1010, row.set);
+            read.push_back(d.Text(1010).c_str());
+        }
+        d.EndDialog(IDOK);
+    };
+    d.DoModal();
+    ASSERT_EQ(read.size(), std::size(rows));
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(read[i], rows[i].read);
+    }
+}
+
 TEST_F(Window, HookTakesEnterUpDownAndItsPostedKeyComesBeforeLaterTyping)
 {
     ProbeDialog d;
