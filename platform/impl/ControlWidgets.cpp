@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <qdrawutil.h>
 
@@ -14,6 +17,7 @@ namespace {
 constexpr COLORREF kFace = RGB(192, 192, 192);
 constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatPeriodMs = 100;
+constexpr int kComboFieldExtra = 8;  // closed field of a combo box: font cell height + 8
 }  // namespace
 
 QPalette DialogPalette()
@@ -178,4 +182,86 @@ void UpDownWidget::paintEvent(QPaintEvent*)
             else p.drawLine(cx - row, y, cx + row, y);
         }
     }
+}
+
+QWidget* CreateControlWidget(const ControlTemplate& c, QWidget* parent, const QFont& font, int xBase, int yBase,
+                             WindowKind* kindOut)
+{
+    QString text = QString::fromStdString(c.text);
+    QWidget* w = nullptr;
+    WindowKind kind = WindowKind::Static;
+    int height = MulDiv(c.cy, yBase, 8);
+    switch (c.controlClass) {
+    case ControlClass::Button: {
+        kind = WindowKind::Button;
+        DWORD type = c.style & BS_TYPEMASK;
+        QAbstractButton* b = nullptr;
+        if (c.style & BS_PUSHLIKE || type == BS_PUSHBUTTON) {
+            QPushButton* p = (c.style & BS_FLAT) ? new FlatPushButton(text, parent) : new QPushButton(text, parent);
+            p->setAutoDefault(false);
+            p->setCheckable(type == BS_AUTORADIOBUTTON || type == BS_AUTOCHECKBOX);
+            b = p;
+        } else if (type == BS_AUTORADIOBUTTON) {
+            b = new QRadioButton(text, parent);
+        } else {
+            b = new QCheckBox(text, parent);
+        }
+        // The group logic of auto radio buttons is the layer's own (a group may
+        // end up with no button checked).
+        b->setAutoExclusive(false);
+        b->setAutoFillBackground(!qobject_cast<QPushButton*>(b));
+        w = b;
+        break;
+    }
+    case ControlClass::Edit: {
+        kind = WindowKind::Edit;
+        auto* e = new EditWidget(parent);
+        e->setFrame((c.style & WS_BORDER) || (c.exStyle & (WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)));
+        e->setReadOnly(c.style & ES_READONLY);
+        e->setText(text);
+        w = e;
+        break;
+    }
+    case ControlClass::Static: {
+        kind = WindowKind::Static;
+        if ((c.style & SS_TYPEMASK) == SS_GRAYFRAME) {
+            w = new GrayFrame(parent);
+        } else {
+            auto* l = new QLabel(text, parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setWordWrap(true);
+            l->setAutoFillBackground(true);
+            w = l;
+        }
+        break;
+    }
+    case ControlClass::ComboBox: {
+        kind = WindowKind::ComboBox;
+        auto* cb = new QComboBox(parent);
+        cb->setEditable(false);
+        w = cb;
+        QFontMetrics fm(font);
+        height = fm.ascent() + fm.descent() + kComboFieldExtra;
+        break;
+    }
+    case ControlClass::UpDown:
+        kind = WindowKind::UpDown;
+        w = new UpDownWidget(parent);
+        break;
+    }
+
+    w->setFont(font);
+    if (QStyle* style = DialogStyle()) w->setStyle(style);
+    w->setPalette(DialogPalette());
+    if (kind == WindowKind::Static || kind == WindowKind::UpDown) w->setFocusPolicy(Qt::NoFocus);
+    else w->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    w->setGeometry(MulDiv(c.x, xBase, 4), MulDiv(c.y, yBase, 8), MulDiv(c.cx, xBase, 4), height);
+    w->setEnabled(!(c.style & WS_DISABLED));
+    w->setVisible(c.style & WS_VISIBLE);
+    // The first control created lies on top of those after it.
+    w->lower();
+
+    *kindOut = kind;
+    return w;
 }

@@ -10,12 +10,19 @@
 #include <QTimer>
 
 #include "platform/Win32Types.h"
+#include "platform/impl/DialogTemplate.h"
+#include "platform/impl/WindowHandle.h"
 
 // Palette and style shared by the dialog and its controls: the classic 3-D
 // look on the dialog face colour.
 QPalette DialogPalette();
 class QStyle;
 QStyle* DialogStyle();
+
+// The widget of a template control at its pixel place (dialog units scaled by
+// the base units), visible and enabled as its styles say, in the dialog font.
+QWidget* CreateControlWidget(const ControlTemplate& c, QWidget* parent, const QFont& font, int xBase, int yBase,
+                             WindowKind* kind);
 
 // A push-like radio button with the flat style: a one-pixel frame, and a
 // pressed-in look while checked.

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -22,6 +18,7 @@
 #include "platform/impl/ControlWidgets.h"
 #include "platform/impl/FontMapping.h"
 #include "platform/impl/GdiData.h"
+#include "platform/impl/InputMessages.h"
 
 QWidget* g_keyReceiver = nullptr;
 
@@ -36,71 +33,6 @@ int g_pumpDepth = 0;
 std::vector<QPointer<DialogWindow>> g_modalStack;
 
 constexpr int kMinimumTimerMs = 10;
-constexpr int kComboFieldExtra = 8;  // closed field of a combo box: font cell height + 8
-
-UINT VirtualKeyOf(const QKeyEvent* e)
-{
-    int k = e->key();
-    bool keypad = e->modifiers() & Qt::KeypadModifier;
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<UINT>((keypad ? 0x60 : '0') + (k - Qt::Key_0));
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<UINT>('A' + (k - Qt::Key_A));
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<UINT>(0x70 + (k - Qt::Key_F1));
-    switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Period: return keypad ? 0x6E : 0xBE;
-    case Qt::Key_Comma: return 0xBC;
-    case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
-    case Qt::Key_Equal: return 0xBB;
-    case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
-    case Qt::Key_Asterisk: return 0x6A;
-    case Qt::Key_Slash: return keypad ? 0x6F : 0xBF;
-    default: return 0xFF;  // a key without a virtual key of its own here
-    }
-}
-
-MSG KeyMessage(QWidget* receiver, const QKeyEvent* e)
-{
-    bool alt = e->modifiers() & Qt::AltModifier;
-    MSG msg{};
-    WindowHandle* h = nullptr;
-    for (QWidget* w = receiver; w && !h; w = w->parentWidget()) h = HandleOfWidget(w);
-    msg.hwnd = h ? h->hwnd : nullptr;
-    msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    msg.wParam = VirtualKeyOf(e);
-    msg.lParam = 1 | (alt ? (1 << 29) : 0) | (e->isAutoRepeat() ? (1 << 30) : 0);
-    QPoint cursor = QCursor::pos();
-    msg.pt = {cursor.x(), cursor.y()};
-    return msg;
-}
-
-UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    UINT f = 0;
-    if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
-    if (buttons & Qt::RightButton) f |= MK_RBUTTON;
-    if (modifiers & Qt::ShiftModifier) f |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) f |= MK_CONTROL;
-    return f;
-}
 
 bool InSystemMenu(const CMenu& menu, UINT command)
 {
@@ -169,80 +101,8 @@ bool DialogWindow::Create(UINT templateId)
 
 QWidget* DialogWindow::CreateControl(const ControlTemplate& c, const QFont& font, int xBase, int yBase)
 {
-    QString text = QString::fromStdString(c.text);
-    QWidget* w = nullptr;
     WindowKind kind = WindowKind::Static;
-    int height = MulDiv(c.cy, yBase, 8);
-    switch (c.controlClass) {
-    case ControlClass::Button: {
-        kind = WindowKind::Button;
-        DWORD type = c.style & BS_TYPEMASK;
-        QAbstractButton* b = nullptr;
-        if (c.style & BS_PUSHLIKE || type == BS_PUSHBUTTON) {
-            QPushButton* p = (c.style & BS_FLAT) ? new FlatPushButton(text, this) : new QPushButton(text, this);
-            p->setAutoDefault(false);
-            p->setCheckable(type == BS_AUTORADIOBUTTON || type == BS_AUTOCHECKBOX);
-            b = p;
-        } else if (type == BS_AUTORADIOBUTTON) {
-            b = new QRadioButton(text, this);
-        } else {
-            b = new QCheckBox(text, this);
-        }
-        // The group logic of auto radio buttons is the layer's own (a group may
-        // end up with no button checked).
-        b->setAutoExclusive(false);
-        b->setAutoFillBackground(!qobject_cast<QPushButton*>(b));
-        w = b;
-        break;
-    }
-    case ControlClass::Edit: {
-        kind = WindowKind::Edit;
-        auto* e = new EditWidget(this);
-        e->setFrame((c.style & WS_BORDER) || (c.exStyle & (WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)));
-        e->setReadOnly(c.style & ES_READONLY);
-        e->setText(text);
-        w = e;
-        break;
-    }
-    case ControlClass::Static: {
-        kind = WindowKind::Static;
-        if ((c.style & SS_TYPEMASK) == SS_GRAYFRAME) {
-            w = new GrayFrame(this);
-        } else {
-            auto* l = new QLabel(text, this);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setWordWrap(true);
-            l->setAutoFillBackground(true);
-            w = l;
-        }
-        break;
-    }
-    case ControlClass::ComboBox: {
-        kind = WindowKind::ComboBox;
-        auto* cb = new QComboBox(this);
-        cb->setEditable(false);
-        w = cb;
-        QFontMetrics fm(font);
-        height = fm.ascent() + fm.descent() + kComboFieldExtra;
-        break;
-    }
-    case ControlClass::UpDown:
-        kind = WindowKind::UpDown;
-        w = new UpDownWidget(this);
-        break;
-    }
-
-    w->setFont(font);
-    if (QStyle* style = DialogStyle()) w->setStyle(style);
-    w->setPalette(DialogPalette());
-    if (kind == WindowKind::Static || kind == WindowKind::UpDown) w->setFocusPolicy(Qt::NoFocus);
-    else w->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-    w->setGeometry(MulDiv(c.x, xBase, 4), MulDiv(c.y, yBase, 8), MulDiv(c.cx, xBase, 4), height);
-    w->setEnabled(!(c.style & WS_DISABLED));
-    w->setVisible(c.style & WS_VISIBLE);
-    // The first control created lies on top of those after it.
-    w->lower();
+    QWidget* w = CreateControlWidget(c, this, font, xBase, yBase, &kind);
 
     auto handle = std::make_unique<WindowHandle>();
     handle->kind = kind;
