@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
@@ -16,6 +18,7 @@
 #include "tests/fuzz/ArgumentTexts.h"
 #include "tests/fuzz/CallWatchdog.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/NumberText.h"
 #include "tests/fuzz/TableTextCheck.h"
 #include "units/ArgumentText.h"
 #include "units/UnitTables.h"
@@ -88,6 +91,30 @@ std::string Escaped(const std::string& text)
     if (out.size() > 80)
         out = out.substr(0, 60) + "...(" + std::to_string(text.size()) + " bytes)";
     return out + "\"";
+}
+
+// For a text of the edits' characters, with leading blanks, the reader must
+// agree with the C library's reading in the "C" locale when the letters d and
+// D are read as e. Results below the normal range are left out: there the C
+// library keeps subnormals where the reader may give 0.
+std::string ReadingFault(const std::string& text)
+{
+    const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
+    if (start == std::string::npos ||
+        text.find_first_not_of("0123456789.+-eEdD", start) != std::string::npos)
+        return {};
+    std::string c = text;
+    for (char& ch : c)
+        if (ch == 'd' || ch == 'D')
+            ch = 'e';
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const double expected = strtod_l(c.c_str(), nullptr, cLocale);
+    if (expected != 0 && std::fabs(expected) < 2.2250738585072014e-308)
+        return {};
+    const double read = ReadArgumentNumber(text);
+    if (std::memcmp(&read, &expected, sizeof read) == 0)
+        return {};
+    return "reading " + Escaped(text) + " gave " + ShortestText(read) + ", not " + ShortestText(expected);
 }
 
 // Everything a call may write besides m_phase.
@@ -173,6 +200,10 @@ void Session::Call(ByteSource& bytes)
     }
     context.quantity = button ? button->second : static_cast<Quantity>(bytes.Byte() % 5);
     m_second = Filtered(ArgumentText(bytes, context));
+
+    for (const std::string* text : {&m_first, &m_second})
+        if (const std::string fault = ReadingFault(*text); !fault.empty())
+            m_faults.push_back(fault);
 
     m_call = "mode " + std::to_string(c.m_modeCode) + " kind " + std::to_string(c.m_argumentKind) + " phase " +
              std::to_string(c.m_phase) + " units " + std::to_string(c.m_argumentUnits) + "/" +
