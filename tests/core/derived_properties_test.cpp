@@ -144,7 +144,7 @@ TEST(DerivedProperties, HeatCapacitiesAndSoundSpeedArePhysical)
 
 // Between 340 and 360 °C the liquid side weighs the dense-fluid value by
 // (t − 340)/20 and the liquid-water value by the rest.
-TEST(LiquidSideBlend, IsTheLinearMixtureOfBothEquations)
+TEST(DerivedLiquidBlend, IsTheLinearMixtureOfBothEquations)
 {
     const double p = 2e7;
     const struct {
@@ -163,7 +163,7 @@ TEST(LiquidSideBlend, IsTheLinearMixtureOfBothEquations)
     }
 }
 
-TEST(LiquidSideBlend, IsContinuousAt340And360)
+TEST(DerivedLiquidBlend, IsContinuousAt340And360)
 {
     const double p = 2e7;
     const double eps = 1e-6;                // K into the blend
@@ -181,11 +181,12 @@ TEST(LiquidSideBlend, IsContinuousAt340And360)
 
 // Between 550 and 600 °C the vapour side follows a spline through the steam
 // equation at 545 and 550 °C and the hot-steam equation at 590 and 600 °C.
-TEST(VapourSideSpline, MeetsTheEquationsAtItsKnots)
+TEST(DerivedVapourSpline, MeetsTheEquationsAtItsKnots)
 {
     const double p = 1e7;
     const double eps = 1e-6;                // K into the spline
     const double continuityTolerance = 1e-6;  // relative
+    const double knotTolerance = 1e-12;       // relative; the spline passes through its knots
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
         const double steam550 = EquationDerivative(q.quantity, StateEquation::Steam, p, 550, VapourVolume(p, 550));
@@ -195,11 +196,11 @@ TEST(VapourSideSpline, MeetsTheEquationsAtItsKnots)
         EXPECT_EQ(q.vapour(p, 600, VapourVolume(p, 600)), hot600);
         EXPECT_NEAR(q.vapour(p, 550 + eps, VapourVolume(p, 550 + eps)) / steam550, 1.0, continuityTolerance);
         EXPECT_NEAR(q.vapour(p, 600 - eps, VapourVolume(p, 600 - eps)) / hot600, 1.0, continuityTolerance);
-        EXPECT_NEAR(q.vapour(p, 590, VapourVolume(p, 590)) / hot590, 1.0, 1e-12);
+        EXPECT_NEAR(q.vapour(p, 590, VapourVolume(p, 590)) / hot590, 1.0, knotTolerance);
     }
 }
 
-TEST(VapourSideSpline, IgnoresTheCallersVolume)
+TEST(DerivedVapourSpline, IgnoresTheCallersVolume)
 {
     const double p = 1e7, t = 575;
     const double v = VapourVolume(p, t);
@@ -210,11 +211,12 @@ TEST(VapourSideSpline, IgnoresTheCallersVolume)
 }
 
 // The correction window is 371.35 < t ≤ 374.1189 °C below the boundary isochore.
-TEST(NearCriticalCorrection, NotUsedAt37135)
+TEST(DerivedNearCritical, NotUsedAt37135)
 {
     const double t = 371.35;
-    const double p = BoundaryPressure(t) - 1000;
-    ASSERT_GT(p, SaturationPressure(t));
+    // Liquid, and below the boundary isochore as the correction requires.
+    const double p = 0.5 * (SaturationPressure(t) + BoundaryPressure(t));
+    ASSERT_LT(SaturationPressure(t), BoundaryPressure(t));
     const double v = LiquidVolume(p, t);
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
@@ -225,7 +227,7 @@ TEST(NearCriticalCorrection, NotUsedAt37135)
 // At the critical temperature on the saturation line the factor has faded to
 // 1 (cp, ∂p/∂v, ∂v/∂p at s: the steam equation's liquid root) or reached the
 // tabulated saturation value 271028.66 Pa/K (∂p/∂T).
-TEST(NearCriticalCorrection, UsedAt374_1189)
+TEST(DerivedNearCritical, UsedAt374_1189)
 {
     const double t = 374.1189;
     const double p = SaturationPressure(t);
@@ -249,7 +251,7 @@ TEST(NearCriticalCorrection, UsedAt374_1189)
 }
 
 // On the saturation line inside the window ∂p/∂T follows the table at ts.
-TEST(NearCriticalCorrection, DpDtFollowsTheSaturationTable)
+TEST(DerivedNearCritical, DpDtFollowsTheSaturationTable)
 {
     const double x[4] = {369.35, 370.35, 371.35, 374.1189};
     const double y[4] = {359932.0993225715, 344787.5330006498, 330298.1110689547, 271028.663515043};
@@ -263,7 +265,7 @@ TEST(NearCriticalCorrection, DpDtFollowsTheSaturationTable)
 
 // The corrected values meet the dense-fluid values where the boundary
 // isochore reaches the pressure.
-TEST(NearCriticalCorrection, IsContinuousAcrossTheBoundaryIsochore)
+TEST(DerivedNearCritical, IsContinuousAcrossTheBoundaryIsochore)
 {
     const double p = 21.9e6;
     const double tb = BoundaryTemperature(p);
@@ -277,5 +279,51 @@ TEST(NearCriticalCorrection, IsContinuousAcrossTheBoundaryIsochore)
         EXPECT_EQ(below, EquationDerivative(q.quantity, StateEquation::DenseFluid, p, tb - eps,
                                             LiquidVolume(p, tb - eps)));
         EXPECT_NEAR(above / below, 1.0, continuityTolerance);
+    }
+}
+
+// Between the boundary temperature and the saturation temperature of a
+// pressure the correction factor is a polynomial in t: the line from tb to
+// the value at ts, times the line of the 371.35 °C ratio fading to 1 (a
+// quadratic), or a straight line for ∂p/∂T. It is read back as the ratio to
+// the steam equation's value at the volume that each quantity scales: the
+// steam liquid root, or the liquid side's own volume for ∂v/∂p at s.
+TEST(DerivedNearCritical, FactorIsPolynomialInTemperature)
+{
+    const double p = 21.9e6;
+    const double tb = BoundaryTemperature(p), ts = SaturationTemperature(p);
+    ASSERT_GT(ts - tb, 0.3);
+    const double step = (ts - tb) / 5;
+    const double roundingTolerance = 1e-9;  // of the factor
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        double factor[4];
+        for (int k = 0; k < 4; ++k) {
+            const double t = tb + (k + 1) * step;
+            const double v = LiquidVolume(p, t);
+            const double vScaled = q.quantity == DerivedQuantity::DvDpS ? v : SteamEquationLiquidVolume(p, t);
+            factor[k] = q.liquid(p, t, v) / EquationDerivative(q.quantity, StateEquation::Steam, p, t, vScaled);
+        }
+        const double scale = roundingTolerance * std::abs(factor[1]);
+        EXPECT_NEAR(factor[3] - 3 * factor[2] + 3 * factor[1] - factor[0], 0.0, scale);  // at most quadratic
+        if (q.quantity == DerivedQuantity::DpDt) {
+            EXPECT_NEAR(factor[2] - 2 * factor[1] + factor[0], 0.0, scale);  // linear
+        }
+    }
+}
+
+// Just inside the window on the saturation line the corrected values take
+// over from the dense-fluid values at 371.35 °C.
+TEST(DerivedNearCritical, IsContinuousAlongTheSaturationLineAt37135)
+{
+    const double p1 = SaturationPressure(371.35);
+    const double p = SaturationPressure(371.35 + 1e-5);
+    const double ts = SaturationTemperature(p);
+    ASSERT_GT(ts, 371.35);
+    const double continuityTolerance = 1e-4;  // relative, over 1e-5 K
+    for (const SideQuantity& q : kQuantities) {
+        SCOPED_TRACE(q.name);
+        const double outside = q.liquid(p1, 371.35, LiquidVolume(p1, 371.35));
+        EXPECT_NEAR(q.liquid(p, ts, LiquidVolume(p, ts)) / outside, 1.0, continuityTolerance);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 #include "equations/HotSteamEquation.h"
 #include "equations/LiquidEquation.h"
@@ -96,7 +97,8 @@ TEST(LiquidSide, HalfAndHalfAt350)
 }
 
 // Approaching each end of the blend from both sides gives the same value; a
-// reversed weight would jump by the difference of the two equations (~1e-2).
+// reversed weight would jump by the difference of the two equations (1e-4 to
+// 1e-3 of the value).
 TEST(LiquidSide, ContinuousAcrossTheBlend)
 {
     constexpr double kStep = 1e-9;
@@ -142,7 +144,8 @@ TEST(NearCriticalCorrection, IgnoresTheCallersVolume)
 }
 
 // The correction meets the dense fluid where its window begins: on the
-// saturation line at 371.35 °C and on the boundary isochore at tb(p).
+// saturation line at 371.35 °C and on the boundary isochore at tb(p). Without
+// its interpolation towards tb the volume there would be off by about 1e-4.
 TEST(NearCriticalCorrection, MeetsTheDenseFluidAtItsEdges)
 {
     constexpr double kRelativeTolerance = 1e-6;
@@ -155,11 +158,12 @@ TEST(NearCriticalCorrection, MeetsTheDenseFluidAtItsEdges)
     const double tb = BoundaryTemperature(pb);
     const Row rows[] = {
         {"saturation line at 371.35 C", p1, 371.35, 371.35 + 1e-9},
-        {"boundary isochore at 220 bar", pb, tb - 1e-7, tb + 1e-7},
+        {"boundary isochore at 220 bar", pb, tb - 1e-6, tb + 1e-6},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_GT(BoundaryPressure(row.tOn), row.p);
+        ASSERT_TRUE(row.tOff <= 371.35 || BoundaryPressure(row.tOff) <= row.p);
         const double vOff = LiquidVolume(row.p, row.tOff);
         const double vOn = LiquidVolume(row.p, row.tOn);
         EXPECT_NEAR(vOn, vOff, kRelativeTolerance * vOff);

@@ -58,7 +58,7 @@ TEST(Viscosity, CriticalTermsOnlyNearTheCriticalPoint)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(DynamicViscosity(row.p, row.t, row.v), BaseViscosity(row.p, row.t, row.v));
     }
-    // 374.12 °C, 317.763 kg/m3: Tr and ρr both within 1e-4 of 1.
-    const double t = 374.12, v = 1 / 317.763;
-    EXPECT_GT(DynamicViscosity(2.2e7, t, v), 1.05 * BaseViscosity(2.2e7, t, v));
+    // 375 °C, 317 kg/m3: Tr − 1 and ρr − 1 both within 0.003.
+    const double t = 375, v = 1 / 317.0;
+    EXPECT_GT(DynamicViscosity(2.2e7, t, v), 1.5 * BaseViscosity(2.2e7, t, v));
 }

@@ -5,6 +5,7 @@
 
 #include "equations/HotSteamEquation.h"
 #include "equations/ReducingConstants.h"
+#include "equations/SaturationLine.h"
 #include "equations/SteamEquations.h"
 #include "equations/VolumeSolvers.h"
 
@@ -52,7 +53,8 @@ TEST(VolumeSolvers, VolumeReproducesPressureOfItsEquation)
         {"steam vapour, 1 bar 150 C", SteamEquationVapourVolume, SteamHelmholtzV, 1e5, 150.0},
         {"steam vapour, 150 bar 500 C", SteamEquationVapourVolume, SteamHelmholtzV, 1.5e7, 500.0},
         {"steam vapour near critical, 220 bar 374 C", SteamEquationVapourVolume, SteamHelmholtzV, 2.2e7, 374.0},
-        {"steam liquid, 215 bar 372 C", SteamEquationLiquidVolume, SteamHelmholtzV, 2.15e7, 372.0},
+        {"steam liquid, 219 bar 373 C", SteamEquationLiquidVolume, SteamHelmholtzV, 2.19e7, 373.0},
+        {"steam liquid, 222 bar 374.1189 C", SteamEquationLiquidVolume, SteamHelmholtzV, 2.22e7, 374.1189},
         {"dense, 250 bar 380 C", DenseEquationVolume, DenseHelmholtzV, 2.5e7, 380.0},
         {"dense, 1000 bar 550 C", DenseEquationVolume, DenseHelmholtzV, 1e8, 550.0},
         {"dense, 200 bar 360 C", DenseEquationVolume, DenseHelmholtzV, 2e7, 360.0},
@@ -91,23 +93,32 @@ TEST(VolumeSolvers, LowPressureFloorAppliesUpTo1000PaInclusive)
     EXPECT_NEAR(-kReducingPressure * SteamHelmholtzV(ReducedVolume(v), ReducedTemperature(20.0)), 1000.0, 1e-6);
 }
 
-// The narrow lower end 0.003147 applies for 365.71 <= t < 374.1189 and
-// 20 MPa <= p < 22.115 MPa; outside the window the search starts at 0.0019 and
-// may find the liquid-like root instead.
-TEST(VolumeSolvers, VapourRootWindowNearCriticalPoint)
+// The vapour root is searched from 0.003147 for 365.71 <= t < 374.1189 and
+// 20 MPa <= p < 22.115 MPa, from 0.0019 elsewhere. Just above the saturation
+// pressure the search from 0.0019 finds the liquid-like root of the steam
+// equation, the narrow search only the end of its bracket.
+TEST(VolumeSolvers, VapourRootSearchedAboveLiquidBracketNearCriticalPoint)
 {
+    constexpr double kNarrowLowerEnd = 0.003147;
     struct Row {
         const char* name;
         double p, t;
-        bool aboveLiquidBracket;
+        bool narrow;
     };
     const Row rows[] = {
-        {"inside, 210 bar 370 C", 21000000.0, 370.0, true},
-        {"inside at its lower corner, 200 bar 365.71 C", 20000000.0, 365.71, true},
+        {"inside, 210 bar 365.71 C", 21000000.0, 365.71, true},
+        {"below the window, 210 bar 365.70 C", 21000000.0, 365.70, false},
+        {"inside, 221.149 bar 374 C", 22114900.0, 374.0, true},
+        {"at the critical pressure limit, 221.15 bar 374 C", 22115000.0, 374.0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(SteamEquationVapourVolume(row.p, row.t) > 0.003147, row.aboveLiquidBracket);
+        ASSERT_GT(row.p, SaturationPressure(row.t));
+        const double v = SteamEquationVapourVolume(row.p, row.t);
+        if (row.narrow)
+            EXPECT_NEAR(v, kNarrowLowerEnd, 1e-9 * kNarrowLowerEnd);
+        else
+            EXPECT_LT(v, kNarrowLowerEnd);
     }
 }
 
@@ -120,9 +131,10 @@ TEST(VolumeSolvers, DenseMarchStopsForStatesWithoutDenseRoot)
         double p, t;
     };
     const Row rows[] = {
-        {"zero pressure, 400 C", 0.0, 400.0},
-        {"negative pressure, 500 C", -1e5, 500.0},
-        {"vapour-like, 1 bar 400 C", 1e5, 400.0},
+        {"zero pressure, 500 C", 0.0, 500.0},
+        {"negative pressure, 450 C", -1e5, 450.0},
+        {"vapour-like, 1 bar 500 C", 1e5, 500.0},
+        {"vapour-like, 10 bar 550 C", 1e6, 550.0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,6 +142,27 @@ TEST(VolumeSolvers, DenseMarchStopsForStatesWithoutDenseRoot)
     }
     // A non-number ends the march at its first comparison.
     EXPECT_LT(DenseEquationVolume(std::nan(""), 400.0), 0.0013);
+}
+
+// Below the dense-fluid equation's pressure minimum at 400 °C (about 26.6 MPa
+// near 0.0038 m3/kg) the march passes the minimum on a rising step; the
+// bisection then follows the rising slope and ends on the near side of the
+// minimum, one march step below it.
+TEST(VolumeSolvers, DenseBisectionFollowsTheSlopeOfTheLastMarchStep)
+{
+    const double t = 400.0;
+    const auto pe = [t](double v) {
+        return -kReducingPressure * DenseHelmholtzV(ReducedVolume(v), ReducedTemperature(t));
+    };
+    double vMin = 0.00125;
+    for (double v = 0.00125; v < 0.006; v = v + 1e-5) {
+        if (pe(v) < pe(vMin))
+            vMin = v;
+    }
+    ASSERT_GT(pe(vMin), 2e7);
+    const double v = DenseEquationVolume(2e7, t);
+    EXPECT_LT(v, vMin);
+    EXPECT_NEAR(v, vMin - 1e-5, 1e-9);
 }
 
 }  // namespace
