@@ -71,10 +71,27 @@ int UnitsFrom(ByteSource& bytes)
     return b % 16 < 15 ? b % 3 : bytes.Pick(kInvalidUnits);
 }
 
-// Where the window's argument filter stands: the edits never hand the driver
-// a text the filter refuses. Until the filter exists the driver gets the texts
-// as typed; with it, each text loses its offending characters first.
-std::string Filtered(const std::string& text) { return text; }
+// The window's argument filter stands between typing and the driver: an edit
+// never hands the driver a text the filter refuses. Until FindBadCharacter
+// exists the driver gets the texts as typed; set it here and every text loses
+// its offending characters one at a time, as repeated changes of the edit
+// remove them.
+using BadCharacterFinder = bool (*)(const std::string& text, int* position);
+constexpr BadCharacterFinder kFindBadCharacter = nullptr;
+
+std::string Filtered(std::string text, std::vector<std::string>& faults)
+{
+    int position = -1;
+    while (kFindBadCharacter != nullptr && kFindBadCharacter(text, &position)) {
+        if (position < 0 || position >= static_cast<int>(text.size())) {
+            faults.push_back("bad character at " + std::to_string(position) + " of a text of " +
+                             std::to_string(text.size()));
+            break;
+        }
+        text.erase(static_cast<std::size_t>(position), 1);
+    }
+    return text;
+}
 
 std::string Escaped(const std::string& text)
 {
@@ -190,7 +207,7 @@ void Session::Call(ByteSource& bytes)
     TextContext context;
     context.units = c.m_argumentUnits;
     context.quantity = button ? button->first : static_cast<Quantity>(bytes.Byte() % 5);
-    m_first = Filtered(ArgumentText(bytes, context));
+    m_first = Filtered(ArgumentText(bytes, context), m_faults);
     if (context.quantity == Quantity::Pressure) {
         // The second text is built around the pressure the driver will read.
         const UnitSystem units = ValidUnits(c.m_argumentUnits) ? static_cast<UnitSystem>(c.m_argumentUnits) : UnitSI;
@@ -199,7 +216,7 @@ void Session::Call(ByteSource& bytes)
             context.pressure = std::fmin(std::fmax(p, SaturationPressure(0.0)), kMaximumPressure);
     }
     context.quantity = button ? button->second : static_cast<Quantity>(bytes.Byte() % 5);
-    m_second = Filtered(ArgumentText(bytes, context));
+    m_second = Filtered(ArgumentText(bytes, context), m_faults);
 
     for (const std::string* text : {&m_first, &m_second})
         if (const std::string fault = ReadingFault(*text); !fault.empty())
