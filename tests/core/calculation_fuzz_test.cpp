@@ -103,6 +103,11 @@ TEST_P(CalculationFuzz, RandomInputsShowOnlyWellFormedTexts)
     }
     EXPECT_EQ(reported, 0);
     EXPECT_EQ(tally.inputs, kInputsPerShard);
+    // The mix reaches every mode and every region of the table.
+    for (int mode : {ModePs, ModeTs, ModePT, ModePH, ModePU, ModePS})
+        EXPECT_GT(tally.computedByMode[mode], 0) << "no state computed in mode " << mode;
+    for (int region = RegionTwoPhase; region <= Supercritical; ++region)
+        EXPECT_GT(tally.computedByRegion[region], 0) << "no state computed in region " << region;
     std::cout << tally.inputs << " inputs: " << tally.checkCalls << " check-only calls (" << tally.acceptedChecks << " accepted), " << tally.computingCalls
               << " computing calls (" << tally.computedStates << " states computed), " << tally.formattingInputs
               << " formatting inputs; slowest call " << tally.slowestSeconds * 1e3 << " ms: " << tally.slowestCall

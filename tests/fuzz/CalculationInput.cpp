@@ -261,10 +261,14 @@ void Session::Call(ByteSource& bytes)
         return;
     }
     ++m_tally.computedStates;
+    ++m_tally.computedByMode[c.m_modeCode];
     if (c.m_phase != TwoPhase && c.m_phase != Water && c.m_phase != Steam && c.m_phase != SaturationLine)
         Fault("phase " + std::to_string(c.m_phase) + " after a computation");
-    if (c.m_displayRegion < RegionTwoPhase || c.m_displayRegion > Supercritical)
+    if (c.m_displayRegion < RegionTwoPhase || c.m_displayRegion > Supercritical) {
         Fault("display region " + std::to_string(c.m_displayRegion));
+        return;
+    }
+    ++m_tally.computedByRegion[c.m_displayRegion];
     CheckTexts();
 }
 

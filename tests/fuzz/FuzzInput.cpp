@@ -17,6 +17,10 @@ void FuzzTally::Add(const FuzzTally& other)
     acceptedChecks += other.acceptedChecks;
     computingCalls += other.computingCalls;
     computedStates += other.computedStates;
+    for (int i = 0; i < 7; ++i)
+        computedByMode[i] += other.computedByMode[i];
+    for (int i = 0; i < 5; ++i)
+        computedByRegion[i] += other.computedByRegion[i];
     formattingInputs += other.formattingInputs;
     Time(other.slowestSeconds, other.slowestCall);
 }

@@ -16,6 +16,8 @@ struct FuzzTally {
     long long acceptedChecks = 0;  // those that returned true
     long long computingCalls = 0;  // with compute = true
     long long computedStates = 0;  // computing calls that were accepted
+    long long computedByMode[7] = {};    // by input mode code
+    long long computedByRegion[5] = {};  // by display region
     long long formattingInputs = 0;
     double slowestSeconds = 0;     // the slowest single call and what it was
     std::string slowestCall;
