@@ -80,6 +80,10 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
     const int K = m_argumentKind;
     int P = m_phase;
     const bool saturationMode = m_modeCode == ModePs || m_modeCode == ModeTs;
+    // Just below the critical pressure the saturated properties that the
+    // equations cannot give are blanked for every saturated state, whichever
+    // mode reached it, as the saturation modes always did.
+    const bool saturatedState = P == SaturationLine || P == TwoPhase;
     // The critical state, judged at the pressure and temperature the columns use.
     auto critical = [&] {
         return std::fabs(p - kCriticalPressureLimit) < 1e-10 ||
@@ -165,7 +169,7 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         // The critical point, and the band just below it.
         if (critical() && saturationMode)
             ShowCriticalState(m_shown[0]);
-        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturationMode) {
+        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturatedState) {
             m_shown[0][RowCp] = m_shown[0][RowPrandtl] = m_shown[0][RowSurfaceTension] = SentinelBlank;
         }
         // Liquid-like supercritical fluid is shown in the second column.
@@ -208,7 +212,7 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         // The critical point, and the band just below it.
         if (critical() && saturationMode)
             ShowCriticalState(m_shown[1]);
-        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturationMode) {
+        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturatedState) {
             for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
                 m_shown[1][row] = SentinelBlank;
         }

@@ -9,6 +9,9 @@ constexpr double kIntLimit = 2147483648.0;
 
 bool FitsInt(double a) { return a < kIntLimit; }  // a ≥ 0; false for NaN
 
+// Places after the point within which the first significant digit is sought.
+constexpr int kCountedPlaces = 29;
+
 int DecimalDigitCount(int n) {  // n ≥ 0; 0 has one digit
     int count = 1;
     while (n >= 10) {
@@ -34,7 +37,7 @@ double CountLeadingZeros(int* counts, int index, double x) {
     counts[index] = kNoExponent;
     double a = std::fabs(x);
     if (!FitsInt(a) || static_cast<int>(a) != 0) return x;
-    for (int i = 1; i <= 29; ++i) {
+    for (int i = 1; i <= kCountedPlaces; ++i) {
         a = a * 10;
         if (static_cast<int>(a) > 0) {
             counts[index] = i;
@@ -54,12 +57,16 @@ std::string FormatSignificant(double x, bool exact, int digits) {
         if (n == 1004) return std::string(kSupercriticalText);
         if (n == 1000) return {};
     }
-    for (int i = 0; i < 99 && static_cast<int>(a) == 0; ++i) a = a * 10;
+    // Into [1, 10) within the 29 places of the zero count; a value with no
+    // digit there has no exponent and is written as 0, not as its mantissa.
+    for (int i = 0; i < kCountedPlaces && static_cast<int>(a) == 0; ++i) a = a * 10;
+    if (static_cast<int>(a) == 0) a = 0;
 
     if (!exact) {
         // Half a unit of the digits-th significant digit.
         const int n = DecimalDigitCount(static_cast<int>(a));
-        a = a + 5 * std::pow(10.0, n - digits - 1);
+        // (The exponent in double, so that no digit count can overflow it.)
+        a = a + 5 * std::pow(10.0, static_cast<double>(n) - digits - 1);
         if (!FitsInt(a)) return {};
     }
 
@@ -82,13 +89,13 @@ std::string AppendExponent(int zeros, int width, const std::string& text, bool c
     if (text.empty()) return {};
     std::string result = text;
     if (cut) {
-        // Keep the first width + 1 letters (UTF-8 code points).
-        const int keep = width + 1;
+        // Keep the first width + 1 letters (UTF-8 code points); written
+        // without width + 1, which would overflow for the largest int.
         int letters = 0;
         std::size_t end = 0;
         for (; end < text.size(); ++end) {
             const bool letterStart = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-            if (letterStart && letters++ >= keep) break;
+            if (letterStart && letters++ > width) break;
         }
         result.resize(end);
     }

@@ -21,7 +21,8 @@ double CountLeadingZeros(int* counts, int index, double x);
 // digits, ".", and 18 − n fraction digits for n integer digits. When exact is
 // false, x is first rounded to `digits` significant digits. A magnitude below
 // 1 is scaled by powers of 10 into [1, 10) first (the exponent comes from
-// CountLeadingZeros). Sentinels give their words ("" for the blank); so does
+// CountLeadingZeros); one with no digit within the 29 places of the zero
+// count is written as 0. Sentinels give their words ("" for the blank); so does
 // any negative value whose magnitude truncates to 1000, 1003 or 1004.
 // A value that is not a finite number, or whose (rounded) magnitude has an
 // integer part beyond the range of int, gives "" like a blank.

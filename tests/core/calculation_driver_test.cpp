@@ -262,6 +262,26 @@ TEST(CalculationDriver, NearCriticalBandBlanksUncertainProperties)
         EXPECT_NE(calc.m_shown[1][row], SentinelBlank) << row;
 }
 
+TEST(CalculationDriver, NearCriticalBandBlanksEverySaturatedState)
+{
+    // Wet steam just below the critical pressure, reached by p,s and by p,t on
+    // the saturation line: the steam equation has no vapour root here and would
+    // show a negative heat capacity and expansion coefficient.
+    CPropertiesCalc wet = InMode(kPS);
+    ASSERT_TRUE(Compute(wet, "221.112", "4.42"));
+    ASSERT_EQ(wet.m_phase, TwoPhase);
+    CPropertiesCalc onLine = InMode(kPT);  // below ps(374.115 °C) = 221.1417 bar
+    ASSERT_TRUE(Compute(onLine, "221.12", "374.115"));
+    ASSERT_EQ(onLine.m_phase, SaturationLine);
+    for (const CPropertiesCalc* calc : {&wet, &onLine}) {
+        for (int row : {RowCp, RowPrandtl, RowSurfaceTension})
+            EXPECT_EQ(calc->m_shown[0][row], SentinelBlank) << row;
+        for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
+            EXPECT_EQ(calc->m_shown[1][row], SentinelBlank) << row;
+        EXPECT_NE(calc->m_shown[1][RowEnthalpy], SentinelBlank);
+    }
+}
+
 TEST(CalculationDriver, SurfaceTensionOnlyInTheWaterColumn)
 {
     CPropertiesCalc calc = InMode(kTs);

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "reference_rows.h"
+
 #include <cmath>
 #include <functional>
 
 #include "equations/SaturationLine.h"
 
 namespace {
-
-struct ReferenceRow {
-    const char* name;
-    std::function<double()> compute;
-    double expected;
-    double tolerance;  // half a unit of the last digit of the reference value
-};
 
 // Reference values of the saturation line, the boundary isochore and their
 // inverses.
@@ -32,10 +27,7 @@ TEST(SaturationLine, ReproducesReferenceValues)
         {"tb(100 MPa) above the bracket", [] { return BoundaryTemperature(100000000.0); }, 550.0, 1e-6},
         {"ts(23 MPa) above ps(375)", [] { return SaturationTemperature(23000000.0); }, 375.0, 1e-6},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_NEAR(row.compute(), row.expected, row.tolerance);
-    }
+    ExpectReferenceRows(rows);
 }
 
 // The boundary isochore meets the saturation line near 371.339 °C: the sign of

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "reference_rows.h"
+
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -12,13 +14,6 @@
 #include "equations/VolumeSolvers.h"
 
 namespace {
-
-struct ReferenceRow {
-    const char* name;
-    std::function<double()> compute;
-    double expected;
-    double tolerance;  // half a unit of the last digit of the reference value
-};
 
 double NearCriticalVolume() { return LiquidVolume(21900000.0, 373.0); }
 
@@ -33,10 +28,7 @@ TEST(SideFunctions, ReproduceReferenceValues)
         {"near-critical liquid enthalpy, 219 bar 373 C",
          [] { return LiquidEnthalpy(21900000.0, 373.0, NearCriticalVolume()); }, 1944431.0, 0.5},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_NEAR(row.compute(), row.expected, row.tolerance);
-    }
+    ExpectReferenceRows(rows);
 }
 
 // ---- Liquid side: which equation serves a state ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "reference_rows.h"
+
 #include <cmath>
 #include <functional>
 
@@ -10,13 +12,6 @@
 #include "equations/VolumeSolvers.h"
 
 namespace {
-
-struct ReferenceRow {
-    const char* name;
-    std::function<double()> compute;
-    double expected;
-    double tolerance;  // half a unit of the last digit of the reference value
-};
 
 TEST(VolumeSolvers, ReproduceReferenceVolumes)
 {
@@ -33,10 +28,7 @@ TEST(VolumeSolvers, ReproduceReferenceVolumes)
         {"steam vapour root searched from 0.003147, 210 bar 370 C",
          [] { return SteamEquationVapourVolume(21000000.0, 370.0); }, 0.0051534, 5e-8},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_NEAR(row.compute(), row.expected, row.tolerance);
-    }
+    ExpectReferenceRows(rows);
 }
 
 // Each solver's volume gives back the requested pressure through its equation.

@@ -1,0 +1,129 @@
+#include "platform/App.h"
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "platform/impl/DialogWindow.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+// The application delivers every input event through the dialog's pre-dispatch
+// routing first; only the first receiver of an event is routed, not the
+// parents Qt passes it on to.
+class PlatformApplication : public QApplication {
+public:
+    PlatformApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            if (receiver->isWidgetType()) {
+                auto* widget = static_cast<QWidget*>(receiver);
+                if (RouteInput(widget, event)) return true;
+                if (event->type() == QEvent::KeyPress) {
+                    QWidget* outer = g_keyReceiver;
+                    g_keyReceiver = widget;
+                    bool done = QApplication::notify(receiver, event);
+                    g_keyReceiver = outer;
+                    return done;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return QApplication::notify(receiver, event);
+    }
+};
+
+std::vector<std::unique_ptr<QIcon>>& Icons()
+{
+    static std::vector<std::unique_ptr<QIcon>> icons;
+    return icons;
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char*) { g_app = this; }
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this) g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::ExitInstance() { return 0; }
+
+HICON CWinApp::LoadIcon(UINT id) const
+{
+    InitPlatform();
+    QString file = QStringLiteral(":/icon%1.png").arg(id);
+    if (!QFile::exists(file)) return nullptr;
+    QIcon icon(file);
+    Icons().push_back(std::make_unique<QIcon>(icon));
+    return reinterpret_cast<HICON>(Icons().back().get());
+}
+
+QIcon IconOfHandle(HICON icon)
+{
+    for (const auto& i : Icons()) {
+        if (reinterpret_cast<HICON>(i.get()) == icon) return *i;
+    }
+    return QIcon();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+// The template and icon resources live in this static library; registering
+// them here makes them available however early the layer is first used.
+static void RegisterResources() { Q_INIT_RESOURCE(wspresources); }
+
+void InitPlatform(int& argc, char** argv)
+{
+    static const bool registered = (RegisterResources(), true);
+    (void)registered;
+    if (QCoreApplication::instance()) return;
+    auto* app = new PlatformApplication(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+}
+
+void InitPlatform()
+{
+    static int argc = 1;
+    static char name[] = "waterprops";
+    static char* argv[] = {name, nullptr};
+    InitPlatform(argc, argv);
+}
+
+int RunApplication(int argc, char** argv)
+{
+    static int savedArgc = argc;
+    InitPlatform(savedArgc, argv);
+    int code = 0;
+    if (CWinApp* app = AfxGetApp()) {
+        app->InitInstance();
+        code = app->ExitInstance();
+    }
+    delete QCoreApplication::instance();
+    return code;
+}
+
+// Sanitizer builds: fontconfig keeps memory from parsing its configuration
+// that it frees only when the font database is torn down, which a program
+// that keeps its application object to the end never does. Not the layer's leak.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,183 @@
+#include "platform/TestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/App.h"
+#include "platform/Wnd.h"
+#include "platform/impl/DialogWindow.h"
+#include "platform/impl/FontMapping.h"
+
+namespace {
+
+class TaskEvent : public QEvent {
+public:
+    explicit TaskEvent(std::function<void()> task) : QEvent(Type()), task(std::move(task)) {}
+    static QEvent::Type Type()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    std::function<void()> task;
+};
+
+class TaskRunner : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != TaskEvent::Type()) return QObject::event(e);
+        static_cast<TaskEvent*>(e)->task();
+        return true;
+    }
+};
+
+TaskRunner* Runner()
+{
+    static TaskRunner* runner = [] {
+        InitPlatform();
+        auto* r = new TaskRunner;
+        r->setParent(qApp);
+        return r;
+    }();
+    return runner;
+}
+
+QWidget* WidgetOf(CWnd* window)
+{
+    WindowHandle* h = window ? LookupWindow(window->m_hWnd) : nullptr;
+    return h ? h->widget.data() : nullptr;
+}
+
+QWidget* KeyTarget()
+{
+    if (QWidget* w = QApplication::focusWidget()) return w;
+    if (QWidget* w = QApplication::activePopupWidget()) return w;
+    return ActiveDialog();
+}
+
+void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWidget* target = KeyTarget();
+    if (!target) return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    target = KeyTarget();
+    if (!target) return;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+int QtKeyOfVirtualKey(UINT vk)
+{
+    if (vk >= '0' && vk <= '9') return Qt::Key_0 + static_cast<int>(vk - '0');
+    if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
+    if (vk >= 0x70 && vk <= 0x87) return Qt::Key_F1 + static_cast<int>(vk - 0x70);
+    switch (vk) {
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    case VK_DELETE: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+    }
+}
+
+}  // namespace
+
+void PostTask(std::function<void()> task)
+{
+    QCoreApplication::postEvent(Runner(), new TaskEvent(std::move(task)));
+}
+
+void PostIdleTask(std::function<void()> task)
+{
+    QCoreApplication::postEvent(Runner(), new TaskEvent(std::move(task)), Qt::LowEventPriority);
+}
+
+void SimulateKey(UINT virtualKey, bool alt)
+{
+    int key = QtKeyOfVirtualKey(virtualKey);
+    QString text;
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        text = QString(QChar(static_cast<char16_t>(virtualKey))).toLower();
+    if (virtualKey == VK_RETURN) text = QStringLiteral("\r");
+    Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+    if (alt) text.clear();
+    PostTask([key, modifiers, text] { SendKey(key, modifiers, text); });
+}
+
+void SimulateTyping(const char* text)
+{
+    for (const char* p = text; *p; ++p) {
+        char c = *p;
+        int key = Qt::Key_unknown;
+        if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
+        else if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+        else if (c >= 'A' && c <= 'Z') key = Qt::Key_A + (c - 'A');
+        else key = QChar(c).unicode();  // Qt's codes for the other Latin-1 keys are their characters
+        QString s(QChar::fromLatin1(c));
+        PostTask([key, s] { SendKey(key, Qt::NoModifier, s); });
+    }
+}
+
+void SimulateMouse(CWnd* window, UINT message, CPoint point)
+{
+    QPointer<QWidget> target = WidgetOf(window);
+    if (!target) return;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons = Qt::NoButton;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; buttons = Qt::LeftButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; buttons = Qt::RightButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    default: break;
+    }
+    QPointF local(point.x, point.y);
+    QPointF global = target->mapToGlobal(local);
+    QCoreApplication::postEvent(target, new QMouseEvent(type, local, global, button, buttons, Qt::NoModifier));
+}
+
+void SimulateClick(CWnd* window)
+{
+    QWidget* w = WidgetOf(window);
+    if (!w) return;
+    CPoint middle(w->width() / 2, w->height() / 2);
+    SimulateMouse(window, WM_LBUTTONDOWN, middle);
+    SimulateMouse(window, WM_LBUTTONUP, middle);
+}
+
+void SimulateCloseRequest(CWnd* dialog)
+{
+    QPointer<QWidget> target = WidgetOf(dialog);
+    PostTask([target] {
+        if (target) target->close();
+    });
+}
+
+void ProcessPendingMessages()
+{
+    InitPlatform();
+    QCoreApplication::processEvents();
+}
+
+int MeasureWithDesktopHinting(const char* face, int cellHeight, const char* text)
+{
+    InitPlatform();
+    FontRequest request;
+    request.height = cellHeight;
+    request.face = QString::fromUtf8(face);
+    std::shared_ptr<const FontData> font = MakeFont(request);
+    QFont unpinned = font->font;
+    unpinned.setHintingPreference(QFont::PreferDefaultHinting);
+    return QFontMetrics(unpinned).horizontalAdvance(QString::fromUtf8(text));
+}

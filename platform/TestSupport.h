@@ -1,0 +1,38 @@
+#pragma once
+// Hooks for the window tests: synthetic input that travels the same way as
+// real input, tasks run from the message loop, and what the beep and the
+// clipboard did.
+#include <functional>
+
+#include "platform/CString.h"
+#include "platform/Geometry.h"
+
+class CWnd;
+
+// Runs the task from the message loop after everything queued now. An idle
+// task also waits for the paints requested before it.
+void PostTask(std::function<void()> task);
+void PostIdleTask(std::function<void()> task);
+
+// Queues a key press and release; it goes to whatever has the focus when it is
+// delivered. Keys are virtual keys (VK_RETURN, VK_DOWN, '0'..'9', 'A'..'Z').
+void SimulateKey(UINT virtualKey, bool alt = false);
+// Queues the key presses that type the text (ASCII) into the focused control.
+void SimulateTyping(const char* text);
+// Queues a mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
+// WM_RBUTTONUP, WM_MOUSEMOVE) for a window, at a point of its client area.
+void SimulateMouse(CWnd* window, UINT message, CPoint point);
+// Queues a left press and release in the middle of a window.
+void SimulateClick(CWnd* window);
+// Queues a close request, as from the caption's close button.
+void SimulateCloseRequest(CWnd* dialog);
+// Dispatches what is queued without waiting (for use outside a modal run).
+void ProcessPendingMessages();
+
+int BeepCount();
+void SetClipboardHeldElsewhere(bool held);
+CString ClipboardText();
+
+// Width of a text in a face of a cell height, with the desktop's hinting
+// instead of the pinned one: shows whether a desktop setting is in force.
+int MeasureWithDesktopHinting(const char* face, int cellHeight, const char* text);

@@ -1,0 +1,45 @@
+#pragma once
+// What the drawing objects hold, in Qt terms.
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+
+#include "platform/Win32Types.h"
+
+struct PenData {
+    int style = PS_SOLID;
+    int width = 1;
+    COLORREF color = 0;
+};
+
+struct BrushData {
+    bool null = false;
+    COLORREF color = 0;
+};
+
+struct FontData {
+    QFont font;           // pinned: full hinting, no kerning, no shaping, no fallback faces
+    bool symbol = false;  // draws r l n m s b as Greek letters
+    int ascent = 0;
+    int descent = 0;
+    int CellHeight() const { return ascent + descent; }
+};
+
+struct BitmapData {
+    QImage image;           // RGB32
+    bool readOnly = false;  // the 1x1 bitmap a new memory context starts with
+};
+
+struct RgnData {
+    QRegion region;
+};
+
+inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+
+#include <vector>
+struct Span;
+// Regions of the figures of the drawing rules.
+QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+QRegion SpansRegion(const std::vector<Span>& spans);
