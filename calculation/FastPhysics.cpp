@@ -709,6 +709,8 @@ FastPhysics::TransportTerms FastPhysics::MakeTransport(double t, double v)
     terms.viscosityDense = dense(kViscosityB, 6, 5);
     terms.conductivityDilute = dilute(kConductivityL);
     terms.conductivityDense = dense(kConductivityC, 5, 6);
+    terms.trSquare = std::pow(terms.tr - 1.0, 2.0);
+    terms.rhoFourth = std::pow(terms.rhoR - 1.0, 4.0);
     return terms;
 }
 
@@ -741,8 +743,8 @@ double FastPhysics::DynamicViscosity(double /*p*/, double t, double v)
     const double q = rho / rhoS;
     const double c = std::sqrt(5.11063 / s.tr + 3.88937);
     const double k = std::abs((q / s.tr) / (std::pow(c / (c - q), 2.0) - 2.25 * q / s.tr));
-    const double near = 0.01204 * k * std::exp(-5279.0 * std::pow(s.tr - 1.0, 2.0) - 102.4 * std::pow(s.rhoR - 1.0, 4.0));
-    const double core = 0.1432 * std::exp(-308000.0 * std::pow(s.tr - 1.0, 2.0) - 1107.0 * std::pow(s.rhoR - 1.0, 4.0));
+    const double near = 0.01204 * k * std::exp(-5279.0 * s.trSquare - 102.4 * s.rhoFourth);
+    const double core = 0.1432 * std::exp(-308000.0 * s.trSquare - 1107.0 * s.rhoFourth);
     return 1e-6 * mu0 * (mu1 + near + core);
 }
 
@@ -757,6 +759,6 @@ double FastPhysics::SideConductivity(double /*p*/, double t, double v, double dp
     const double lambda2 = (3.7711e-08 / BaseViscosity(t, v)) * std::pow(s.tr / s.rhoR, 2.0) *
                            std::pow(dpdt * kReferenceTemperature / kReferencePressure, 2.0) *
                            std::pow(chi, 0.4678) * std::sqrt(s.rhoR) *
-                           std::exp(-18.66 * std::pow(s.tr - 1.0, 2.0) - std::pow(s.rhoR - 1.0, 4.0));
+                           std::exp(-18.66 * s.trSquare - s.rhoFourth);
     return lambda0 * lambda1 + lambda2;
 }

@@ -77,6 +77,8 @@ private:
         double viscosityDense = 0.0;      // μ1
         double conductivityDilute = 0.0;  // λ0
         double conductivityDense = 0.0;   // λ1
+        double trSquare = 0.0;            // (Tr − 1)², as the correlations write it
+        double rhoFourth = 0.0;           // (ρr − 1)⁴
     };
     TransportTerms MakeTransport(double t, double v);
     const TransportTerms& Transport(double t, double v);

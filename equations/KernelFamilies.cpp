@@ -163,6 +163,7 @@ enum VolumeBit : int {
     kXPowerBit = 0,     // x^j, bits 0…12
     kChiPowerBit = 13,  // χ^(−k), bits 14…19 (k = 1…6)
     kLogBit = 20,       // L, L′, L″
+    kDensityBit = 23,   // dx/dχ, d²x/dχ²
 };
 
 }  // namespace
@@ -244,6 +245,24 @@ double HelmholtzVolumeTerms::VolumeLogVV()
         m_computed.Set(kLogBit + 2);
     }
     return m_logs[2];
+}
+
+double HelmholtzVolumeTerms::DensityV()
+{
+    if (!m_computed.Has(kDensityBit)) {
+        m_density[0] = DensityVariableV(m_chi);
+        m_computed.Set(kDensityBit);
+    }
+    return m_density[0];
+}
+
+double HelmholtzVolumeTerms::DensityVV()
+{
+    if (!m_computed.Has(kDensityBit + 1)) {
+        m_density[1] = DensityVariableVV(m_chi);
+        m_computed.Set(kDensityBit + 1);
+    }
+    return m_density[1];
 }
 
 // ---- Series of the steam and dense-fluid equations ----
@@ -338,13 +357,13 @@ FAMILY_KERNEL(SteamHelmholtzFamily, Helmholtz, 0,
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzT, 1,
               WeightedSum(0, 1) + m_temperature->PartT() - kReducedGasConstant * m_volume->VolumeLog())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzV, 2,
-              DensityVariableV(chi) * WeightedSum(1, 0) - kReducedGasConstant * theta * m_volume->VolumeLogV())
+              m_volume->DensityV() * WeightedSum(1, 0) - kReducedGasConstant * theta * m_volume->VolumeLogV())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzTT, 3, WeightedSum(0, 2) + m_temperature->PartTT())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVV, 4,
-              std::pow(DensityVariableV(chi), 2.0) * WeightedSum(2, 0) + DensityVariableVV(chi) * WeightedSum(1, 0) -
+              std::pow(m_volume->DensityV(), 2.0) * WeightedSum(2, 0) + m_volume->DensityVV() * WeightedSum(1, 0) -
                   kReducedGasConstant * theta * m_volume->VolumeLogVV())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVT, 5,
-              DensityVariableV(chi) * WeightedSum(1, 1) - kReducedGasConstant * m_volume->VolumeLogV())
+              m_volume->DensityV() * WeightedSum(1, 1) - kReducedGasConstant * m_volume->VolumeLogV())
 
 // ---- Dense-fluid equation ----
 
@@ -402,17 +421,17 @@ FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzT, 1,
               WeightedSum(0, 1) + m_temperature->PartT() - kReducedGasConstant * m_volume->VolumeLog() -
                   kN * Y(0) / m_temperature->PowTheta(1) + m_temperature->DenseDT())
 FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzV, 2,
-              DensityVariableV(chi) * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
+              m_volume->DensityV() * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
                   kReducedGasConstant * theta * m_volume->VolumeLogV())
 FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzTT, 3,
               WeightedSum(0, 2) + m_temperature->PartTT() + kN * (kN + 1.0) * Y(0) / m_temperature->PowTheta(2) +
                   m_temperature->DenseDTT())
 FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVV, 4,
-              std::pow(DensityVariableV(chi), 2.0) * (WeightedSum(2, 0) + Y(2) / m_temperature->PowTheta(0)) +
-                  DensityVariableVV(chi) * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
+              std::pow(m_volume->DensityV(), 2.0) * (WeightedSum(2, 0) + Y(2) / m_temperature->PowTheta(0)) +
+                  m_volume->DensityVV() * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
                   kReducedGasConstant * theta * m_volume->VolumeLogVV())
 FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVT, 5,
-              DensityVariableV(chi) * (WeightedSum(1, 1) - kN * Y(1) / m_temperature->PowTheta(1)) -
+              m_volume->DensityV() * (WeightedSum(1, 1) - kN * Y(1) / m_temperature->PowTheta(1)) -
                   kReducedGasConstant * m_volume->VolumeLogV())
 
 #undef FAMILY_KERNEL

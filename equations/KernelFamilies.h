@@ -43,7 +43,7 @@ public:
     double GibbsTP();
 
     enum Power : int;  // the powers with constant exponents
-    static constexpr int kPowerSlots = 24;
+    static constexpr int kPowerSlots = 28;
 
 private:
     // Flag bits: the powers, the series powers θ^k, ln θ, then the six kernels.
@@ -113,6 +113,8 @@ public:
     double VolumeLog();    // L(χ) and its χ-derivatives
     double VolumeLogV();
     double VolumeLogVV();
+    double DensityV();     // dx/dχ and d²x/dχ², as DensityVariableV and DensityVariableVV
+    double DensityVV();
 
 private:
     double ChiPower(int k);  // χ^(−k), k = 1…6
@@ -122,6 +124,7 @@ private:
     double m_xPowers[13];
     double m_chiPowers[7];
     double m_logs[3];
+    double m_density[2];
     ComputedFlags m_computed;
 };
 

@@ -13,7 +13,9 @@ using namespace LiquidWaterEquation;
 enum LiquidGibbsFamily::Power : int {
     kTheta9, kTheta10, kTheta11, kTheta16, kTheta17, kTheta18, kTheta19, kTheta20, kTheta21, kTheta22,
     kTheta36, kA6Theta8, kA6Theta9, kA6Theta10, kBeta3, kBeta4, kA10Beta3, kA10Beta4, kA10Beta5,
-    kZ12, kZ5, kZ22, kD16Cube, kDCube, kPowerCount,
+    kZ12, kZ5, kZ22, kD16Cube, kDCube,
+    // Squares, written as the kernels write them, computed once.
+    kTheta2, kBeta2, kD16Square, kDSquare, kPowerCount,
 };
 
 static_assert(LiquidGibbsFamily::kPowerCount == LiquidGibbsFamily::kPowerSlots);
@@ -24,7 +26,7 @@ LiquidGibbsFamily::LiquidGibbsFamily(double theta, double beta) : m_theta(Opaque
     beta = m_beta;
     // As MakeAuxiliary of the kernels.
     Auxiliary& x = m_aux;
-    x.Y = 1.0 - a1 * std::pow(theta, 2.0) - a2 * std::pow(theta, -6.0);
+    x.Y = 1.0 - a1 * Pow(kTheta2) - a2 * std::pow(theta, -6.0);
     x.YT = -2.0 * a1 * theta + 6.0 * a2 * std::pow(theta, -7.0);
     x.YTT = -2.0 * a1 - 42.0 * a2 * std::pow(theta, -8.0);
     x.R = std::sqrt(a3 * std::pow(x.Y, 2.0) - 2.0 * a4 * theta + 2.0 * a5 * beta);
@@ -64,6 +66,10 @@ double LiquidGibbsFamily::Pow(Power which)
         case kZ22: value = std::pow(m_aux.Z, -kTwentyTwoSeventeenths); break;
         case kD16Cube: value = std::pow(a7 + Pow(kTheta19), 3.0); break;
         case kDCube: value = std::pow(a8 + Pow(kTheta11), 3.0); break;
+        case kTheta2: value = std::pow(theta, 2.0); break;
+        case kBeta2: value = std::pow(beta, 2.0); break;
+        case kD16Square: value = std::pow(a7 + Pow(kTheta19), 2.0); break;
+        case kDSquare: value = std::pow(a8 + Pow(kTheta11), 2.0); break;
         case kPowerCount: break;
         }
         m_powers[which] = value;
@@ -112,10 +118,10 @@ double LiquidGibbsFamily::Gibbs()
     const double value = A0 * theta * (1.0 - LogTheta()) + series
          + A11 * Pow(kZ12)
                * (kSeventeenTwentyNinths * x.Z - kSeventeenTwelfths * x.Y)
-         + beta * (A12 + A13 * theta + A14 * std::pow(theta, 2.0)
+         + beta * (A12 + A13 * theta + A14 * Pow(kTheta2)
                    + A15 * Pow(kA6Theta10) + A16 / (a7 + Pow(kTheta19)))
-         - (A17 * beta + A18 * std::pow(beta, 2.0) + A19 * Pow(kBeta3)) / D
-         - A20 * Pow(kTheta18) * (a9 + std::pow(theta, 2.0))
+         - (A17 * beta + A18 * Pow(kBeta2) + A19 * Pow(kBeta3)) / D
+         - A20 * Pow(kTheta18) * (a9 + Pow(kTheta2))
                * (Pow(kA10Beta3) + a11 * beta)
          + A21 * (a12 - theta) * Pow(kBeta3) + A22 * Pow(kBeta4) / Pow(kTheta20)
          - Pow(kTheta19) * (k1 + k2 * Pow(kBeta3));
@@ -133,15 +139,13 @@ double LiquidGibbsFamily::GibbsT()
     double series = 0.0;
     for (int nu = 2; nu <= kThetaSeriesTerms; ++nu)
         series += (nu - 1.0) * kThetaSeries[nu - 1] * SeriesPower(nu - 2);
-    const double D16 = a7 + Pow(kTheta19);
-    const double D = a8 + Pow(kTheta11);
     const double value = -A0 * LogTheta() + series
          + A11 * Pow(kZ5) * ZTermBracketT()
          + beta * (A13 + 2.0 * A14 * theta - 10.0 * A15 * Pow(kA6Theta9)
-                   - 19.0 * A16 * Pow(kTheta18) / std::pow(D16, 2.0))
+                   - 19.0 * A16 * Pow(kTheta18) / Pow(kD16Square))
          + 11.0 * Pow(kTheta10)
-               * (A17 * beta + A18 * std::pow(beta, 2.0) + A19 * Pow(kBeta3)) / std::pow(D, 2.0)
-         - A20 * (18.0 * Pow(kTheta17) * (a9 + std::pow(theta, 2.0)) + 2.0 * Pow(kTheta19))
+               * (A17 * beta + A18 * Pow(kBeta2) + A19 * Pow(kBeta3)) / Pow(kDSquare)
+         - A20 * (18.0 * Pow(kTheta17) * (a9 + Pow(kTheta2)) + 2.0 * Pow(kTheta19))
                * (Pow(kA10Beta3) + a11 * beta)
          - A21 * Pow(kBeta3) - 20.0 * A22 * Pow(kBeta4) / Pow(kTheta21)
          - 19.0 * Pow(kTheta18) * (k1 + k2 * Pow(kBeta3));
@@ -158,13 +162,13 @@ double LiquidGibbsFamily::GibbsP()
     const double beta = m_beta;
     const double D = a8 + Pow(kTheta11);
     const double value = A11 * a5 * Pow(kZ5)
-         + A12 + A13 * theta + A14 * std::pow(theta, 2.0) + A15 * Pow(kA6Theta10)
+         + A12 + A13 * theta + A14 * Pow(kTheta2) + A15 * Pow(kA6Theta10)
          + A16 / (a7 + Pow(kTheta19))
-         - (A17 + 2.0 * A18 * beta + 3.0 * A19 * std::pow(beta, 2.0)) / D
-         - A20 * Pow(kTheta18) * (a9 + std::pow(theta, 2.0))
+         - (A17 + 2.0 * A18 * beta + 3.0 * A19 * Pow(kBeta2)) / D
+         - A20 * Pow(kTheta18) * (a9 + Pow(kTheta2))
                * (a11 - 3.0 * Pow(kA10Beta4))
-         + 3.0 * A21 * (a12 - theta) * std::pow(beta, 2.0) + 4.0 * A22 * Pow(kBeta3) / Pow(kTheta20)
-         - 3.0 * k2 * Pow(kTheta19) * std::pow(beta, 2.0);
+         + 3.0 * A21 * (a12 - theta) * Pow(kBeta2) + 4.0 * A22 * Pow(kBeta3) / Pow(kTheta20)
+         - 3.0 * k2 * Pow(kTheta19) * Pow(kBeta2);
     m_values[2] = value;
     m_computed.Set(kValueBit + 2);
     return value;
@@ -183,19 +187,17 @@ double LiquidGibbsFamily::GibbsTT()
     // d/dθ of the Z-term bracket of ∂ζ/∂θ.
     const double bracketT = ((a3 - 1.0) * x.YT - kFiveTwelfths * x.ZT) * x.YT
                           + ((a3 - 1.0) * x.Y - kFiveTwelfths * x.Z) * x.YTT;
-    const double D16 = a7 + Pow(kTheta19);
-    const double D = a8 + Pow(kTheta11);
     const double value = -A0 / theta + series
          + A11 * (-kFiveSeventeenths * Pow(kZ22) * x.ZT * ZTermBracketT()
                   + Pow(kZ5) * bracketT)
          + beta * (2.0 * A14 + 90.0 * A15 * Pow(kA6Theta8)
-                   - 342.0 * A16 * Pow(kTheta17) / std::pow(D16, 2.0)
+                   - 342.0 * A16 * Pow(kTheta17) / Pow(kD16Square)
                    + 722.0 * A16 * Pow(kTheta36) / Pow(kD16Cube))
-         + (A17 * beta + A18 * std::pow(beta, 2.0) + A19 * Pow(kBeta3))
-               * (110.0 * Pow(kTheta9) / std::pow(D, 2.0)
+         + (A17 * beta + A18 * Pow(kBeta2) + A19 * Pow(kBeta3))
+               * (110.0 * Pow(kTheta9) / Pow(kDSquare)
                   - 242.0 * Pow(kTheta20) / Pow(kDCube))
          // d/dθ of 18·θ^17·(a9 + θ²) + 2·θ^19
-         - A20 * (306.0 * Pow(kTheta16) * (a9 + std::pow(theta, 2.0)) + 36.0 * Pow(kTheta18)
+         - A20 * (306.0 * Pow(kTheta16) * (a9 + Pow(kTheta2)) + 36.0 * Pow(kTheta18)
                   + 38.0 * Pow(kTheta18))
                * (Pow(kA10Beta3) + a11 * beta)
          + 420.0 * A22 * Pow(kBeta4) / Pow(kTheta22)
@@ -215,8 +217,8 @@ double LiquidGibbsFamily::GibbsPP()
     const double D = a8 + Pow(kTheta11);
     const double value = -A11 * a5 * kFiveSeventeenths * Pow(kZ22) * x.ZP
          - (2.0 * A18 + 6.0 * A19 * beta) / D
-         - A20 * Pow(kTheta18) * (a9 + std::pow(theta, 2.0)) * 12.0 * Pow(kA10Beta5)
-         + 6.0 * A21 * (a12 - theta) * beta + 12.0 * A22 * std::pow(beta, 2.0) / Pow(kTheta20)
+         - A20 * Pow(kTheta18) * (a9 + Pow(kTheta2)) * 12.0 * Pow(kA10Beta5)
+         + 6.0 * A21 * (a12 - theta) * beta + 12.0 * A22 * Pow(kBeta2) / Pow(kTheta20)
          - 6.0 * k2 * Pow(kTheta19) * beta;
     m_values[4] = value;
     m_computed.Set(kValueBit + 4);
@@ -230,17 +232,15 @@ double LiquidGibbsFamily::GibbsTP()
     const double theta = m_theta;
     const double beta = m_beta;
     const Auxiliary& x = m_aux;
-    const double D16 = a7 + Pow(kTheta19);
-    const double D = a8 + Pow(kTheta11);
     const double value = -A11 * a5 * kFiveSeventeenths * Pow(kZ22) * x.ZT
          + A13 + 2.0 * A14 * theta - 10.0 * A15 * Pow(kA6Theta9)
-         - 19.0 * A16 * Pow(kTheta18) / std::pow(D16, 2.0)
-         + 11.0 * Pow(kTheta10) * (A17 + 2.0 * A18 * beta + 3.0 * A19 * std::pow(beta, 2.0))
-               / std::pow(D, 2.0)
-         - A20 * (18.0 * Pow(kTheta17) * (a9 + std::pow(theta, 2.0)) + 2.0 * Pow(kTheta19))
+         - 19.0 * A16 * Pow(kTheta18) / Pow(kD16Square)
+         + 11.0 * Pow(kTheta10) * (A17 + 2.0 * A18 * beta + 3.0 * A19 * Pow(kBeta2))
+               / Pow(kDSquare)
+         - A20 * (18.0 * Pow(kTheta17) * (a9 + Pow(kTheta2)) + 2.0 * Pow(kTheta19))
                * (a11 - 3.0 * Pow(kA10Beta4))
-         - 3.0 * A21 * std::pow(beta, 2.0) - 80.0 * A22 * Pow(kBeta3) / Pow(kTheta21)
-         - 57.0 * k2 * Pow(kTheta18) * std::pow(beta, 2.0);
+         - 3.0 * A21 * Pow(kBeta2) - 80.0 * A22 * Pow(kBeta3) / Pow(kTheta21)
+         - 57.0 * k2 * Pow(kTheta18) * Pow(kBeta2);
     m_values[5] = value;
     m_computed.Set(kValueBit + 5);
     return value;
