@@ -35,6 +35,46 @@ LiquidGibbsFamily::LiquidGibbsFamily(double theta, double beta) : m_theta(Opaque
     x.ZP = a5 / x.R;
 }
 
+// Whether a power depends on θ alone.
+constexpr bool kThetaOnly[LiquidGibbsFamily::kPowerSlots] = {
+    true,  true,  true,  true,  true,  true,  true,  true,  true,  true,   // θ^9 … θ^22
+    true,  true,  true,  true,  false, false, false, false, false,        // θ^36, (a6 − θ)^n, β^n, (a10 + β)^n
+    false, false, false, true,  true,                                     // Z^…, D16³, D³
+    true,  false, true,  true,                                            // θ², β², D16², D²
+};
+
+LiquidGibbsFamily::LiquidGibbsFamily(const LiquidGibbsFamily& sameTheta, double beta)
+    : m_theta(sameTheta.m_theta), m_beta(Opaque(beta))
+{
+    for (int k = 0; k < kPowerSlots; ++k) {
+        if (kThetaOnly[k] && sameTheta.m_computed.Has(k)) {
+            m_powers[k] = sameTheta.m_powers[k];
+            m_computed.Set(k);
+        }
+    }
+    for (int k = 0; k < 10; ++k) {
+        if (sameTheta.m_computed.Has(kSeriesBit + k)) {
+            m_seriesPowers[k] = sameTheta.m_seriesPowers[k];
+            m_computed.Set(kSeriesBit + k);
+        }
+    }
+    if (sameTheta.m_computed.Has(kLogBit)) {
+        m_log = sameTheta.m_log;
+        m_computed.Set(kLogBit);
+    }
+    // As MakeAuxiliary of the kernels: Y and its derivatives depend on θ alone.
+    const double theta = m_theta;
+    beta = m_beta;
+    Auxiliary& x = m_aux;
+    x.Y = sameTheta.m_aux.Y;
+    x.YT = sameTheta.m_aux.YT;
+    x.YTT = sameTheta.m_aux.YTT;
+    x.R = std::sqrt(a3 * std::pow(x.Y, 2.0) - 2.0 * a4 * theta + 2.0 * a5 * beta);
+    x.Z = x.Y + x.R;
+    x.ZT = x.YT + (a3 * x.Y * x.YT - a4) / x.R;
+    x.ZP = a5 / x.R;
+}
+
 double LiquidGibbsFamily::Pow(Power which)
 {
     if (!m_computed.Has(which)) {
