@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "equations/BoundedArithmetic.h"
 #include "equations/HelmholtzCommon.h"
 #include "equations/HelmholtzSeries.h"
 #include "equations/KernelFamilies.h"
@@ -17,7 +16,9 @@ namespace {
 // A value and its magnitude: the value of the same formula with every input,
 // constant and difference taken positive. A formula's computed value lies
 // within some hundred units of roundoff times its magnitude of the exact one,
-// however its powers and sums are rounded; kBoundedUnit covers that many times.
+// however its powers and sums are rounded; kMagnitudeUnit, nine thousand
+// units of roundoff, covers that many times over.
+constexpr double kMagnitudeUnit = 1e-12;
 struct Magnitude {
     double v;
     double m;
@@ -32,7 +33,8 @@ Magnitude operator*(double c, Magnitude a) { return {c * a.v, std::fabs(c) * a.m
 Magnitude operator/(Magnitude a, Magnitude positive) { return {a.v / positive.v, a.m / positive.v}; }
 Magnitude operator/(double c, Magnitude positive) { return {c / positive.v, std::fabs(c) / positive.v}; }
 
-double ErrorOf(Magnitude a) { return 2.0 * kBoundedUnit * a.m; }
+// The bound of the difference between two evaluations of the formula.
+double ErrorOf(Magnitude a) { return 2.0 * kMagnitudeUnit * a.m; }
 
 }  // namespace
 
