@@ -73,6 +73,30 @@ void ShowCriticalState(StateProperties& column)
 
 }  // namespace
 
+// The display region of a column's phase, and the summary values X, P, T, R
+// with their zero counts. singlePhase is the column's own phase (Water or
+// Steam); X is the column's relative value when takeX, else a word or kept.
+void CPropertiesCalc::SetRegionAndSummary(int P, int singlePhase, bool takeX, double p, double t, double X,
+                                          double rKilo)
+{
+    m_displayRegion = P == TwoPhase ? RegionTwoPhase
+                                    : (P == singlePhase ? (singlePhase == Water ? RegionWater : RegionSteam)
+                                                        : RegionSaturationLine);
+    if (p > kCriticalPressureLimit)
+        m_displayRegion = Supercritical;
+    if (P == SaturationLine)
+        m_summary[SummaryX] = SentinelSaturation;
+    if (p > kCriticalPressureLimit)
+        m_summary[SummaryX] = SentinelSupercritical;
+    if (takeX && p <= kCriticalPressureLimit)
+        m_summary[SummaryX] = X;
+    m_summary[SummaryP] = p * 1e-5;
+    m_summary[SummaryT] = t;
+    m_summary[SummaryR] = p > kCriticalPressureLimit ? SentinelBlank : rKilo;
+    for (int k = 0; k < 4; ++k)
+        CountLeadingZeros(m_summaryZeros, k, m_summary[k]);
+}
+
 void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC, double third)
 {
     double p = pPa;
@@ -142,21 +166,8 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         // Shown as computed, with the zero counts of the number texts.
         for (int i = 0; i < kRowCount; ++i)
             m_shown[0][i] = CountLeadingZeros(m_leadingZeros[0], i, m_waterSide[i]);
-        m_displayRegion = P == TwoPhase ? RegionTwoPhase : (P == Water ? RegionWater : RegionSaturationLine);
-        if (p > kCriticalPressureLimit)
-            m_displayRegion = Supercritical;
         // Summary values across both columns.
-        if (P == SaturationLine)
-            m_summary[SummaryX] = SentinelSaturation;
-        if (p > kCriticalPressureLimit)
-            m_summary[SummaryX] = SentinelSupercritical;
-        if ((P == Water || P == TwoPhase) && p <= kCriticalPressureLimit)
-            m_summary[SummaryX] = m_waterSide[RowRelEnthalpy];
-        m_summary[SummaryP] = p * 1e-5;
-        m_summary[SummaryT] = t;
-        m_summary[SummaryR] = p > kCriticalPressureLimit ? SentinelBlank : r * 0.001;
-        for (int k = 0; k < 4; ++k)
-            CountLeadingZeros(m_summaryZeros, k, m_summary[k]);
+        SetRegionAndSummary(P, Water, P == Water || P == TwoPhase, p, t, m_waterSide[RowRelEnthalpy], r * 0.001);
         // Blanks: no latent heat for a single phase, no surface tension above the critical pressure.
         if (P == Water) {
             m_shown[0][RowLatentHeat] = SentinelBlank;
@@ -216,21 +227,7 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
             for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
                 m_shown[1][row] = SentinelBlank;
         }
-        m_displayRegion = P == TwoPhase ? RegionTwoPhase : (P == Steam ? RegionSteam : RegionSaturationLine);
-        if (p > kCriticalPressureLimit)
-            m_displayRegion = Supercritical;
-        // Summary values.
-        if (P == SaturationLine)
-            m_summary[SummaryX] = SentinelSaturation;
-        if (p > kCriticalPressureLimit)
-            m_summary[SummaryX] = SentinelSupercritical;
-        if (P == Steam && p <= kCriticalPressureLimit)
-            m_summary[SummaryX] = m_steamSide[RowRelEnthalpy];
-        m_summary[SummaryP] = p * 1e-5;
-        m_summary[SummaryT] = t;
-        m_summary[SummaryR] = p > kCriticalPressureLimit ? SentinelBlank : rKilo;
-        for (int k = 0; k < 4; ++k)
-            CountLeadingZeros(m_summaryZeros, k, m_summary[k]);
+        SetRegionAndSummary(P, Steam, P == Steam, p, t, m_steamSide[RowRelEnthalpy], rKilo);
         // Surface tension is shown only in the water column.
         if (P == Steam) {
             m_shown[1][RowLatentHeat] = SentinelBlank;

@@ -66,4 +66,7 @@ public:
     int m_summaryZeros[4];
     std::string m_cellText[2][kRowCount];  // the painter's cached texts
     int m_displayRegion = -1;
+
+private:
+    void SetRegionAndSummary(int P, int singlePhase, bool takeX, double p, double t, double X, double rKilo);
 };
