@@ -645,48 +645,17 @@ double FastPhysics::Expansion(PlaneSide side, double p, double t, double v)
 
 double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 
-// The bisection of PlainPhysics::BisectTemperature, midpoint for midpoint; a
-// comparison of the side's caloric value with the target is decided from an
-// estimate with an error bound where that is certain, else from the value.
-double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
+// The steam equation's caloric value at a midpoint of the temperature
+// bisection, from its replayed vapour volume; the terms and the isotherm model
+// of this temperature serve this use only, so that the tables keep their room
+// for the final state.
+CaloricEstimate FastPhysics::MidpointSteamEstimate(int which, double p, double t)
 {
-    const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
-    const auto atMostTarget = [&](double t) {
-        // The liquid-water equation alone serves the liquid side up to 340 °C,
-        // the steam equation the vapour side up to 550 °C.
-        bool estimated = false;
-        CaloricEstimate e{};
-        if (side == PlaneSide::Liquid && t <= 340.0) {
-            e = LiquidEquationEstimate(which, p, t);
-            estimated = true;
-        } else if (side == PlaneSide::Vapour && t <= 550.0) {
-            // Terms and model of this midpoint's temperature for this use
-            // only: the tables keep their room for the final state.
-            HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-            const IsothermModel steam(IsothermModel::Equation::Steam, terms);
-            const double v = m_numbers.Get(MemoKey(kSteamVapourVolume, p, t),
-                                           [&] { return ReplaySteamEquationVapourVolume(steam, p, t); });
-            e = SteamEquationEstimate(which, p, v, terms);
-            estimated = true;
-        }
-        if (estimated) {
-            if (e.value + e.error <= target)
-                return true;
-            if (e.value - e.error > target)
-                return false;
-        }
-        return CaloricValue(side, what, p, t, Volume(side, p, t)) <= target;
-    };
-    double previous = 0.0;
-    for (;;) {
-        const double mid = (hi + lo) * 0.5;
-        const bool atMost = atMostTarget(mid);
-        lo = Choose(atMost, mid, lo);
-        hi = Choose(atMost, hi, mid);
-        if (std::fabs(previous - mid) <= 0.0001)
-            return mid;
-        previous = mid;
-    }
+    HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+    const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+    const double v =
+        m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] { return ReplaySteamEquationVapourVolume(steam, p, t); });
+    return SteamEquationEstimate(which, p, v, terms);
 }
 
 // ---- Transport properties (TransportProperties.cpp) ----

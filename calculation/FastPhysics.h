@@ -11,6 +11,7 @@
 // Made fresh for each computing call; allocates nothing.
 #include "calculation/CallMemo.h"
 #include "calculation/StatePhysics.h"
+#include "equations/CaloricEstimates.h"
 #include "equations/IsothermModels.h"
 #include "equations/KernelFamilies.h"
 
@@ -68,6 +69,7 @@ private:
     double NearCriticalDerived(Derived q, double p, double t, double v);
     double VapourSideDerived(Derived q, double p, double t, double v);
     bool InNearCriticalWindow(double p, double t);
+    CaloricEstimate MidpointSteamEstimate(int which, double p, double t);
 
     // The parts of viscosity and conductivity at one (t, v).
     struct TransportTerms {

@@ -6,37 +6,11 @@
 #include "equations/HelmholtzSeries.h"
 #include "equations/KernelFamilies.h"
 #include "equations/LiquidEquationConstants.h"
+#include "equations/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquationData.h"
 
 using namespace LiquidWaterEquation;
-
-namespace {
-
-// A value and its magnitude: the value of the same formula with every input,
-// constant and difference taken positive. A formula's computed value lies
-// within some hundred units of roundoff times its magnitude of the exact one,
-// however its powers and sums are rounded; kMagnitudeUnit, nine thousand
-// units of roundoff, covers that many times over.
-constexpr double kMagnitudeUnit = 1e-12;
-struct Magnitude {
-    double v;
-    double m;
-};
-
-Magnitude Of(double x) { return {x, std::fabs(x)}; }
-Magnitude operator+(Magnitude a, Magnitude b) { return {a.v + b.v, a.m + b.m}; }
-Magnitude operator-(Magnitude a, Magnitude b) { return {a.v - b.v, a.m + b.m}; }
-Magnitude operator*(Magnitude a, Magnitude b) { return {a.v * b.v, a.m * b.m}; }
-Magnitude operator*(double c, Magnitude a) { return {c * a.v, std::fabs(c) * a.m}; }
-// Division by a sum of positive terms.
-Magnitude operator/(Magnitude a, Magnitude positive) { return {a.v / positive.v, a.m / positive.v}; }
-Magnitude operator/(double c, Magnitude positive) { return {c / positive.v, std::fabs(c) / positive.v}; }
-
-// The bound of the difference between two evaluations of the formula.
-double ErrorOf(Magnitude a) { return 2.0 * kMagnitudeUnit * a.m; }
-
-}  // namespace
 
 // The formulas of LiquidGibbs, LiquidGibbsT and LiquidGibbsP, each power by
 // repeated multiplication or through exp and ln.

@@ -1,0 +1,89 @@
+// The temperature bisection of the p,h, p,u and p,s modes, evaluated fast:
+// the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint,
+// with each comparison of the side's caloric value with the target decided
+// without the plain functions where its outcome is certain:
+// - on the vapour side up to 550 °C, by anchors about the root
+//   (equations/CaloricAnchors.h) and by estimates with an error bound
+//   (equations/VapourEstimates.h);
+// - from an estimate with the temperature's own terms and the replayed
+//   volume (the liquid-water equation up to 340 °C, the steam equation up to
+//   550 °C);
+// and from the side's value itself where neither is certain.
+#include <cmath>
+
+#include "calculation/FastPhysics.h"
+#include "equations/CaloricAnchors.h"
+#include "equations/CaloricEstimates.h"
+#include "equations/ChooseBits.h"
+#include "equations/ReducingConstants.h"
+#include "equations/VapourEstimates.h"
+
+namespace {
+
+constexpr double kLiquidEquationLimit = 340.0;  // °C: the liquid side is the liquid-water equation alone
+constexpr double kSteamEquationLimit = 550.0;   // °C: the vapour side is the steam equation alone
+
+// True when the estimate decides value ≤ target.
+bool Certain(const CaloricEstimate& e, double target, bool* atMost)
+{
+    if (e.value + e.error <= target) {
+        *atMost = true;
+        return true;
+    }
+    if (e.value - e.error > target) {
+        *atMost = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
+{
+    const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
+
+    // The vapour side's estimate, each Newton solve started from the volume of
+    // the last one scaled to its temperature.
+    double hintVolume = 0.0;
+    double hintTemperature = 0.0;
+    const auto vapourEstimate = [&](double t, CaloricEstimate* e) {
+        double volume = hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
+        if (!SteamVapourEstimate(which, p, t, e, &volume))
+            return false;
+        hintVolume = volume;
+        hintTemperature = t;
+        return true;
+    };
+    CaloricAnchors anchors;
+    const bool vapourEstimates = side == PlaneSide::Vapour && p <= kVapourEstimatePressureLimit;
+    if (vapourEstimates && lo < kSteamEquationLimit)
+        anchors = FindCaloricAnchors(vapourEstimate, lo, kSteamEquationLimit, target);
+
+    const auto atMostTarget = [&](double t) {
+        bool atMost = false;
+        if (anchors.Decides(t, &atMost))
+            return atMost;
+        CaloricEstimate e{};
+        if (vapourEstimates && t <= kSteamEquationLimit && vapourEstimate(t, &e) && Certain(e, target, &atMost))
+            return atMost;
+        if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit) {
+            if (Certain(LiquidEquationEstimate(which, p, t), target, &atMost))
+                return atMost;
+        } else if (side == PlaneSide::Vapour && t <= kSteamEquationLimit) {
+            if (Certain(MidpointSteamEstimate(which, p, t), target, &atMost))
+                return atMost;
+        }
+        return CaloricValue(side, what, p, t, Volume(side, p, t)) <= target;
+    };
+    double previous = 0.0;
+    for (;;) {
+        const double mid = (hi + lo) * 0.5;
+        const bool atMost = atMostTarget(mid);
+        lo = Choose(atMost, mid, lo);
+        hi = Choose(atMost, hi, mid);
+        if (std::fabs(previous - mid) <= 0.0001)
+            return mid;
+        previous = mid;
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Two temperatures on either side of the root of a bisection for the
+// temperature at which a caloric property along an isobar reaches a target.
+// The exact property rises with temperature over [lo, hi] (cp > 0), and the
+// plain functions' value lies within a bound E of it there; where an
+// estimate shows the value at the lower anchor at most target − E, and at
+// the upper one above target + E, each midpoint below the lower or above the
+// upper anchor compares with the target as the anchor does, without any
+// evaluation. E is taken as four times the largest error bound of the
+// estimates at lo, at the root and at hi: those bounds vary slowly and
+// smoothly along an isobar.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "equations/CaloricEstimates.h"
+
+struct CaloricAnchors {
+    bool valid = false;
+    double lo = 0.0;  // the interval on which the anchors decide
+    double hi = 0.0;
+    double low = -std::numeric_limits<double>::infinity();  // at or below: value at most the target
+    double high = std::numeric_limits<double>::infinity();  // at or above: value above the target
+
+    bool Decides(double t, bool* atMost) const
+    {
+        if (!valid || t < lo || t > hi || (t > low && t < high))
+            return false;
+        *atMost = t <= low;
+        return true;
+    }
+};
+
+// estimate(t, &e) gives an estimate with a bound of its distance from the plain
+// value at t in [lo, hi], or false.
+template <class Estimate>
+CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, double target)
+{
+    CaloricAnchors anchors;
+    CaloricEstimate atLo{};
+    CaloricEstimate atHi{};
+    if (!(lo < hi) || !estimate(lo, &atLo) || !estimate(hi, &atHi))
+        return anchors;
+    if (!(atLo.value < target && atHi.value > target))
+        return anchors;
+
+    // The root by the secant method from the ends.
+    double t0 = lo;
+    double h0 = atLo.value;
+    double t1 = hi;
+    double h1 = atHi.value;
+    double root = 0.5 * (lo + hi);
+    CaloricEstimate atRoot{};
+    for (int iteration = 0;; ++iteration) {
+        if (iteration == 16 || !(h1 != h0))
+            return anchors;
+        double next = t1 - (h1 - target) * (t1 - t0) / (h1 - h0);
+        next = std::clamp(next, lo, hi);
+        if (!estimate(next, &atRoot))
+            return anchors;
+        const bool done = std::fabs(next - t1) <= 1e-7;
+        t0 = t1;
+        h0 = h1;
+        t1 = next;
+        h1 = atRoot.value;
+        root = next;
+        if (done)
+            break;
+    }
+    const double slope = (h1 - h0) / (t1 - t0);
+    const double bound = 4.0 * std::max({atLo.error, atHi.error, atRoot.error});
+    if (!(slope > 0.0) || !std::isfinite(bound))
+        return anchors;
+
+    anchors.lo = lo;
+    anchors.hi = hi;
+    double delta = std::max(3.0 * bound / slope, 1e-6);
+    for (int attempt = 0; attempt < 4; ++attempt, delta *= 4.0) {
+        CaloricEstimate below{};
+        CaloricEstimate above{};
+        const double a = root - delta;
+        const double b = root + delta;
+        // An anchor beyond an end is not needed: no midpoint lies there.
+        const bool lowOk = a <= lo || (estimate(a, &below) && below.value + below.error + bound <= target);
+        const bool highOk = b >= hi || (estimate(b, &above) && above.value - above.error - bound > target);
+        if (lowOk && highOk) {
+            anchors.low = a > lo ? a : -std::numeric_limits<double>::infinity();
+            anchors.high = b < hi ? b : std::numeric_limits<double>::infinity();
+            anchors.valid = true;
+            return anchors;
+        }
+    }
+    return anchors;
+}

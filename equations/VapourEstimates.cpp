@@ -1,0 +1,262 @@
+#include "equations/VapourEstimates.h"
+
+#include <cmath>
+
+#include "equations/HelmholtzCommon.h"
+#include "equations/HelmholtzSeries.h"
+#include "equations/MagnitudeArithmetic.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SteamEquationData.h"
+
+namespace {
+
+using M = Magnitude;
+using SteamEquationData::kSteamSeries;
+constexpr int kSeriesCount = static_cast<int>(SteamEquationData::kSteamSeriesCount);
+
+// The bisection of the vapour-volume solver stops when two successive
+// midpoints agree to 1e-9 of the volume; its bracket of that width holds a
+// root of its computed pressure.
+constexpr double kBisectionTolerance = 1.001e-9;
+// The solver's bracket of volumes, m3/kg.
+constexpr double kVolumeBracketLow = 0.0019;
+constexpr double kVolumeBracketHigh = 400.0;
+// Neither these formulas nor the plain kernels take more than about a hundred
+// rounded operations from the inputs to a result, so each lies within a
+// hundred units of roundoff times the magnitude of the exact value; 450 units
+// cover that four times over.
+constexpr double kUnit = 1e-13;
+
+// The temperature factors F0…F6 and F0′…F6′ of the steam equation and its
+// temperature part with their magnitudes.
+struct TemperatureFactorEstimate {
+    M f[kSeriesCount];
+    M fT[kSeriesCount];
+    M part;
+    M partT;
+};
+
+TemperatureFactorEstimate FactorsAt(double thetaValue)
+{
+    const M theta = Of(thetaValue);
+    M up[8];    // θ^k
+    M down[8];  // θ^(−k)
+    up[0] = down[0] = Of(1.0);
+    const M inverse = 1.0 / theta;
+    for (int k = 1; k < 8; ++k) {
+        up[k] = up[k - 1] * theta;
+        down[k] = down[k - 1] * inverse;
+    }
+    const M t14 = up[7] * up[7];
+    const M t21 = t14 * up[7];
+    const M t22 = t21 * theta;
+    const M t23 = t22 * theta;
+    const M t24 = t23 * theta;
+    const M t35 = t21 * t14;
+    const M t36 = t35 * theta;
+    const M t43 = t36 * up[7];
+    const M t44 = t43 * theta;
+    const M t88 = t44 * t44;
+    const M t205 = t88 * t88 * t24 * up[5];
+    const M t206 = t205 * theta;
+    const M t207 = t206 * theta;
+
+    TemperatureFactorEstimate e;
+    const M n4 = Of(1.7) - 3.0153273 * t22;
+    const M d4 = Of(0.3) + 1.0102442 * t44;
+    const M d6 = t207 + Of(0.02382955);
+    e.f[0] = Of(1.0);
+    e.f[1] = inverse;
+    e.f[2] = down[5];
+    e.f[3] = -0.065231876 * up[7] + 1.9419 * theta - Of(1.87) + 454.98995 * down[1] - 2370.615 * down[2] +
+             4544.9462 * down[3] - 3795.8482 * down[4] + 1166.534 * down[5];
+    e.f[4] = n4 / d4;
+    e.f[5] = 0.00213843 * t24 - 3.98559e-05 * t36;
+    e.f[6] = 1.0 / d6;
+
+    const M dn4 = (-22.0 * 3.0153273) * t21;
+    const M dd4 = (44.0 * 1.0102442) * t43;
+    e.fT[0] = Of(0.0);
+    e.fT[1] = -down[2];
+    e.fT[2] = -5.0 * down[6];
+    e.fT[3] = (-7.0 * 0.065231876) * up[6] + Of(1.9419) - 454.98995 * down[2] + (2.0 * 2370.615) * down[3] -
+              (3.0 * 4544.9462) * down[4] + (4.0 * 3795.8482) * down[5] - (5.0 * 1166.534) * down[6];
+    e.fT[4] = (dn4 * d4 - n4 * dd4) / (d4 * d4);
+    e.fT[5] = (24.0 * 0.00213843) * t23 - (36.0 * 3.98559e-05) * t35;
+    e.fT[6] = -207.0 * t206 / (d6 * d6);
+
+    const double logValue = std::log(thetaValue);
+    const M logTheta{logValue, std::fabs(logValue) + 1.0};
+    const M slope = Of(0.658496) - 9.42826 * theta;
+    e.part = Of(30.71788) - 35.66832 * theta - 2.264825 * up[2] + slope * logTheta;
+    e.partT = Of(-35.66832) - (2.0 * 2.264825) * theta - 9.42826 * logTheta + slope / theta;
+    return e;
+}
+
+// Σ Fi·Si′(x) gathered into one polynomial Σ g[k]·x^k at this temperature,
+// for Newton's method on the reduced pressure −∂ψ/∂χ in plain arithmetic.
+struct GatheredIsotherm {
+    double g[12] = {};
+    double gas = 0.0;  // I·θ
+};
+
+GatheredIsotherm Gather(const TemperatureFactorEstimate& e, double theta)
+{
+    GatheredIsotherm iso;
+    for (int i = 0; i < kSeriesCount; ++i)
+        for (int j = 1; j <= kSteamSeries.length[i]; ++j)
+            iso.g[j - 1] += e.f[i].v * (j * kSteamSeries.c[j][i]);
+    iso.gas = kReducedGasConstant * theta;
+    return iso;
+}
+
+struct PressureSlope {
+    double beta;   // −∂ψ/∂χ
+    double dBeta;  // its derivative with respect to χ
+};
+
+PressureSlope PressureAt(const GatheredIsotherm& iso, double chi)
+{
+    const double x = DensityVariableX(chi);
+    double d = 0.0;
+    double dX = 0.0;
+    for (int k = 11; k >= 0; --k) {
+        dX = dX * x + d;
+        d = d * x + iso.g[k];
+    }
+    const double inverse = 1.0 / chi;
+    const double xV = kDensityScale * inverse * inverse;
+    const double xVV = -2.0 * xV * inverse;
+    double logV = inverse;
+    double logVV = -inverse * inverse;
+    double power = inverse;
+    for (std::size_t k = 0; k < kVolumeLogCorrection.size(); ++k) {
+        const double n = static_cast<double>(k + 1);
+        power *= inverse;  // χ^(−n−1)
+        logV += n * kVolumeLogCorrection[k] * power;
+        logVV -= n * (n + 1.0) * kVolumeLogCorrection[k] * power * inverse;
+    }
+    const double psiV = xV * d - iso.gas * logV;
+    const double psiVV = xV * xV * dX + xVV * d - iso.gas * logVV;
+    return {-psiV, -psiVV};
+}
+
+}  // namespace
+
+bool SteamVapourEstimate(int which, double p, double t, CaloricEstimate* estimate, double* volumeHint)
+{
+    if (!(p > 1000.0 && p <= kVapourEstimatePressureLimit && t <= 550.0 && t >= 0.0))
+        return false;
+    const double theta = ReducedTemperature(t);
+    const double beta = ReducedPressure(p);
+    const TemperatureFactorEstimate e = FactorsAt(theta);
+    const GatheredIsotherm iso = Gather(e, theta);
+
+    // Newton's method on χ from the hint or the ideal-gas volume, with one more
+    // step once the steps fall below 1e-10 of χ; what the root is still off by
+    // enters the bound.
+    double chi = volumeHint && *volumeHint > 0.0 ? ReducedVolume(*volumeHint) : kReducedGasConstant * theta / beta;
+    bool converged = false;
+    int iterations = 0;
+    for (bool last = false; iterations < 30 && !converged; ++iterations) {
+        const PressureSlope ps = PressureAt(iso, chi);
+        if (!(ps.dBeta < 0.0))
+            return false;
+        const double step = (ps.beta - beta) / ps.dBeta;
+        chi -= step;
+        if (!(chi > 0.0))
+            return false;
+        converged = last;
+        last = std::fabs(step) <= 1e-10 * chi;
+    }
+    const double v = chi * kReducingVolume;
+    if (!converged || !(v > 2.0 * kVolumeBracketLow && v < 0.99 * kVolumeBracketHigh))
+        return false;
+
+    // The terms at the root with their magnitudes.
+    const M xM = Of(0.43) - kDensityScale / Of(chi);
+    double xValue[13];      // x^j
+    double xMagnitude[13];  // |x|^j with the magnitude of x
+    xValue[0] = xMagnitude[0] = 1.0;
+    for (int j = 1; j <= 12; ++j) {
+        xValue[j] = xValue[j - 1] * xM.v;
+        xMagnitude[j] = xMagnitude[j - 1] * xM.m;
+    }
+    M psi = e.part;
+    M psiT = e.partT;
+    M first = Of(0.0);    // Σ Fi·Si′
+    double firstT = 0.0;  // Σ Fi′·Si′
+    for (int i = 0; i < kSeriesCount; ++i) {
+        M series = Of(0.0);
+        M seriesX = Of(0.0);
+        for (int j = 0; j <= kSteamSeries.length[i]; ++j) {
+            const double c = kSteamSeries.c[j][i];
+            series.v += c * xValue[j];
+            series.m += std::fabs(c) * xMagnitude[j];
+            if (j >= 1) {
+                seriesX.v += (j * c) * xValue[j - 1];
+                seriesX.m += std::fabs(j * c) * xMagnitude[j - 1];
+            }
+        }
+        psi = psi + e.f[i] * series;
+        psiT = psiT + e.fT[i] * series;
+        first = first + e.f[i] * seriesX;
+        firstT += e.fT[i].v * seriesX.v;
+    }
+    const M chiM = Of(chi);
+    const M inverse = 1.0 / chiM;
+    M volumeLog{std::log(chi), std::fabs(std::log(chi)) + 1.0};
+    M volumeLogV = inverse;
+    M power = Of(1.0);
+    for (std::size_t k = 0; k < kVolumeLogCorrection.size(); ++k) {
+        const double n = static_cast<double>(k + 1);
+        power = power * inverse;
+        volumeLog = volumeLog - kVolumeLogCorrection[k] * power;
+        volumeLogV = volumeLogV + (n * kVolumeLogCorrection[k]) * (power * inverse);
+    }
+    const M xV = kDensityScale * (inverse * inverse);
+    const M gas = kReducedGasConstant * Of(theta);
+    psi = psi - gas * volumeLog;
+    psiT = psiT - kReducedGasConstant * volumeLog;
+    const M pressure = gas * volumeLogV - xV * first;  // −∂ψ/∂χ
+    const double psiVT = xV.v * firstT - kReducedGasConstant * volumeLogV.v;
+
+    // How far the bisection's last midpoint may lie from χ: its own tolerance,
+    // and the roots of the pressure as computed here and by the plain kernel,
+    // each off the exact root by its error over the slope (taken at half the
+    // slope at χ, which changes by far less over so short a distance).
+    const PressureSlope atRoot = PressureAt(iso, chi);
+    const double slope = -atRoot.dBeta;
+    if (!(slope * chi >= 0.1 * beta))
+        return false;
+    const double pressureError = ErrorOf(pressure, kUnit);
+    const double volumeError =
+        kBisectionTolerance * chi + (2.0 * pressureError + std::fabs(pressure.v - beta)) / (0.5 * slope);
+
+    constexpr double kPcVc = kReducingPressure * kReducingVolume;
+    const double psiV = -pressure.v;
+    double value = 0.0;
+    double error = 0.0;
+    double perChi = 0.0;  // d(value)/dχ at this temperature
+    if (which == 0) {
+        const M s = -(kPcVc / kReducingTemperature) * psiT;
+        value = s.v;
+        error = ErrorOf(s, kUnit);
+        perChi = -(kPcVc / kReducingTemperature) * psiVT;
+    } else {
+        const M pv = Of(p * v);
+        const M u = kPcVc * (psi - Of(theta) * psiT);
+        const M h = u + pv;
+        const M chosen = which == 1 ? h : h - pv;
+        value = chosen.v;
+        error = ErrorOf(chosen, kUnit);
+        perChi = kPcVc * (psiV - theta * psiVT) + (which == 1 ? p * kReducingVolume : 0.0);
+    }
+    if (!std::isfinite(value) || !std::isfinite(error) || !std::isfinite(perChi))
+        return false;
+    if (volumeHint)
+        *volumeHint = v;
+    estimate->value = value;
+    estimate->error = error + 1.5 * std::fabs(perChi) * volumeError;
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The entropy, enthalpy or internal energy of the vapour side estimated at
+// (p, t) without solving for the volume by bisection and without the library's
+// power function: the steam equation's vapour volume by Newton's method, its
+// temperature factors by repeated multiplication, and a bound of the distance
+// from the plain functions' value, which includes how far the vapour-volume
+// bisection's last midpoint may lie from the root. Enough to decide most
+// comparisons of the temperature bisection, and of the mode limits, without
+// the plain functions.
+#include "equations/CaloricEstimates.h"
+
+// Up to this pressure the steam equation's isotherms fall monotonically
+// between half the vapour volume and the vapour volume at every state from
+// the saturation line to 550 °C, so the bisection finds the root Newton's
+// method finds (above it the isotherms near the saturation line have a loop
+// there).
+inline constexpr double kVapourEstimatePressureLimit = 13000000.0;  // Pa
+
+// which: 0 entropy, 1 enthalpy, 2 internal energy. The steam equation at its
+// vapour root, for 1000 Pa < p ≤ kVapourEstimatePressureLimit and t ≤ 550 °C;
+// false where no estimate is made. A volume hint (m3/kg, 0 for none) starts
+// Newton's method and receives the root.
+bool SteamVapourEstimate(int which, double p, double t, CaloricEstimate* estimate, double* volumeHint = nullptr);
