@@ -99,10 +99,12 @@ bool CPropertiesCalc::CheckAndCalculate(StatePhysics& physics, const std::string
 
     const double z = y * 1000.0;  // J/kg or J/(kg·K)
     const Caloric what = CaloricOfMode(m_modeCode);
-    const double lowest = physics.CaloricValue(PlaneSide::Liquid, what, p, 0.0, physics.Volume(PlaneSide::Liquid, p, 0.0));
-    const double highest = physics.CaloricValue(PlaneSide::Vapour, what, p, kMaximumTemperature,
-                                                physics.Volume(PlaneSide::Vapour, p, kMaximumTemperature));
-    if (!(z >= lowest && z <= highest))
+    // z at least the property on the liquid side at 0 °C and at most that on
+    // the vapour side at 800 °C.
+    const Ordering lowest = physics.CompareCaloric(PlaneSide::Liquid, what, p, 0.0, z);
+    const Ordering highest = physics.CompareCaloric(PlaneSide::Vapour, what, p, kMaximumTemperature, z);
+    if (!((lowest == Ordering::Less || lowest == Ordering::Equal) &&
+          (highest == Ordering::Greater || highest == Ordering::Equal)))
         return false;
     if (compute) {
         const double t = SolveTemperature(physics, p, z, &m_phase);

@@ -15,6 +15,7 @@
 #include "equations/CaloricAnchors.h"
 #include "equations/CaloricEstimates.h"
 #include "equations/ChooseBits.h"
+#include "equations/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
 #include "equations/VapourEstimates.h"
 
@@ -49,7 +50,10 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     double hintTemperature = 0.0;
     const auto vapourEstimate = [&](double t, CaloricEstimate* e) {
         double volume = hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
-        if (!SteamVapourEstimate(which, p, t, e, &volume))
+        if (!(t <= kSteamEquationLimit))
+            return false;
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        if (!SteamVapourEstimate(which, p, terms, e, &volume))
             return false;
         hintVolume = volume;
         hintTemperature = t;
@@ -86,4 +90,23 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
             return mid;
         previous = mid;
     }
+}
+
+// Decided from the estimate on the vapour side where certain; the terms of
+// the temperature are kept for the call, which mostly evaluates the state
+// there later (the saturation temperature of a wet-steam state).
+Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
+{
+    const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
+    if (side == PlaneSide::Vapour && t <= kSteamEquationLimit && p <= kVapourEstimatePressureLimit) {
+        CaloricEstimate e{};
+        HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
+        if (terms && SteamVapourEstimate(which, p, *terms, &e)) {
+            if (e.value + e.error < target)
+                return Ordering::Less;
+            if (e.value - e.error > target)
+                return Ordering::Greater;
+        }
+    }
+    return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }

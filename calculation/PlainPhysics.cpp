@@ -66,6 +66,11 @@ double PlainPhysics::Expansion(PlaneSide side, double p, double t, double v)
 double PlainPhysics::DynamicViscosity(double p, double t, double v) { return ::DynamicViscosity(p, t, v); }
 double PlainPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 
+Ordering PlainPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
+{
+    return Compare(CaloricFunction(side, what)(p, t, Volume(side, p, t)), target);
+}
+
 double PlainPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
                                        double hi)
 {

@@ -5,20 +5,23 @@
 double CPropertiesCalc::SolveTemperature(StatePhysics& physics, double p, double target, int* phase)
 {
     const Caloric what = CaloricOfArgument(m_argumentKind);
-    const auto property = [&](PlaneSide side, double t) {
-        return physics.CaloricValue(side, what, p, t, physics.Volume(side, p, t));
+    // The target at most the property on one side at t, or below it.
+    const auto atMost = [&](PlaneSide side, double t) {
+        const Ordering o = physics.CompareCaloric(side, what, p, t, target);
+        return o == Ordering::Greater || o == Ordering::Equal;
+    };
+    const auto below = [&](PlaneSide side, double t) {
+        return physics.CompareCaloric(side, what, p, t, target) == Ordering::Greater;
     };
 
     const double criticalSaturationPressure = physics.SaturationPressure(kCriticalTemperatureLimit);
     if (p < criticalSaturationPressure) {
         const double ts = physics.SaturationTemperature(p);
-        const double saturatedWater = property(PlaneSide::Liquid, ts);
-        const double saturatedSteam = property(PlaneSide::Vapour, ts);
-        if (target <= saturatedWater) {
+        if (atMost(PlaneSide::Liquid, ts)) {
             *phase = Water;
             return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, ts);
         }
-        if (target < saturatedSteam) {
+        if (below(PlaneSide::Vapour, ts)) {
             *phase = TwoPhase;  // wet steam at the saturation temperature
             return ts;
         }
@@ -28,8 +31,7 @@ double CPropertiesCalc::SolveTemperature(StatePhysics& physics, double p, double
 
     // Above the saturation line the boundary isochore parts water from steam.
     const double tb = physics.BoundaryTemperature(p);
-    const double boundaryValue = property(PlaneSide::Liquid, tb);
-    if (target <= boundaryValue) {
+    if (atMost(PlaneSide::Liquid, tb)) {
         *phase = Water;
         return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, tb);
     }

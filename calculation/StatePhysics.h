@@ -20,6 +20,16 @@ inline Caloric CaloricOfArgument(int kind)
     return kind == EnergyArg ? Caloric::InternalEnergy : kind == EntropyArg ? Caloric::Entropy : Caloric::Enthalpy;
 }
 
+// How a side's caloric value compares with a target.
+enum class Ordering { Less, Equal, Greater, Unordered };
+
+inline Ordering Compare(double value, double target)
+{
+    return value < target ? Ordering::Less : value == target ? Ordering::Equal
+                                         : value > target   ? Ordering::Greater
+                                                            : Ordering::Unordered;
+}
+
 class StatePhysics {
 public:
     virtual ~StatePhysics() = default;
@@ -39,6 +49,10 @@ public:
     virtual double Expansion(PlaneSide side, double p, double t, double v) = 0;
     virtual double DynamicViscosity(double p, double t, double v) = 0;
     virtual double SurfaceTension(double t) = 0;
+
+    // The caloric value of one side at (p, t), with the side's own volume,
+    // compared with a target.
+    virtual Ordering CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target) = 0;
 
     // The last midpoint of the temperature bisection on [lo, hi] at pressure p
     // for the target of the caloric property on one side: a midpoint goes to lo
@@ -65,6 +79,7 @@ public:
     double Expansion(PlaneSide side, double p, double t, double v) override;
     double DynamicViscosity(double p, double t, double v) override;
     double SurfaceTension(double t) override;
+    Ordering CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target) override;
     double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
                              double hi) override;
 };

@@ -4,6 +4,7 @@
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HelmholtzSeries.h"
+#include "equations/KernelFamilies.h"
 #include "equations/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquationData.h"
@@ -21,6 +22,8 @@ constexpr double kBisectionTolerance = 1.001e-9;
 // The solver's bracket of volumes, m3/kg.
 constexpr double kVolumeBracketLow = 0.0019;
 constexpr double kVolumeBracketHigh = 400.0;
+// θ at 550 °C, rounded up: the vapour side is the steam equation up to there.
+constexpr double kSteamEquationThetaLimit = (550.0 + kCelsiusOffset) / kReducingTemperature * (1.0 + 1e-15);
 // Neither these formulas nor the plain kernels take more than about a hundred
 // rounded operations from the inputs to a result, so each lies within a
 // hundred units of roundoff times the magnitude of the exact value; 450 units
@@ -28,7 +31,8 @@ constexpr double kVolumeBracketHigh = 400.0;
 constexpr double kUnit = 1e-13;
 
 // The temperature factors F0…F6 and F0′…F6′ of the steam equation and its
-// temperature part with their magnitudes.
+// temperature part, the plain kernels' own values: they add no difference
+// between the estimate and the plain value.
 struct TemperatureFactorEstimate {
     M f[kSeriesCount];
     M fT[kSeriesCount];
@@ -36,60 +40,18 @@ struct TemperatureFactorEstimate {
     M partT;
 };
 
-TemperatureFactorEstimate FactorsAt(double thetaValue)
+TemperatureFactorEstimate FactorsFrom(HelmholtzTemperatureTerms& terms)
 {
-    const M theta = Of(thetaValue);
-    M up[8];    // θ^k
-    M down[8];  // θ^(−k)
-    up[0] = down[0] = Of(1.0);
-    const M inverse = 1.0 / theta;
-    for (int k = 1; k < 8; ++k) {
-        up[k] = up[k - 1] * theta;
-        down[k] = down[k - 1] * inverse;
-    }
-    const M t14 = up[7] * up[7];
-    const M t21 = t14 * up[7];
-    const M t22 = t21 * theta;
-    const M t23 = t22 * theta;
-    const M t24 = t23 * theta;
-    const M t35 = t21 * t14;
-    const M t36 = t35 * theta;
-    const M t43 = t36 * up[7];
-    const M t44 = t43 * theta;
-    const M t88 = t44 * t44;
-    const M t205 = t88 * t88 * t24 * up[5];
-    const M t206 = t205 * theta;
-    const M t207 = t206 * theta;
-
     TemperatureFactorEstimate e;
-    const M n4 = Of(1.7) - 3.0153273 * t22;
-    const M d4 = Of(0.3) + 1.0102442 * t44;
-    const M d6 = t207 + Of(0.02382955);
-    e.f[0] = Of(1.0);
-    e.f[1] = inverse;
-    e.f[2] = down[5];
-    e.f[3] = -0.065231876 * up[7] + 1.9419 * theta - Of(1.87) + 454.98995 * down[1] - 2370.615 * down[2] +
-             4544.9462 * down[3] - 3795.8482 * down[4] + 1166.534 * down[5];
-    e.f[4] = n4 / d4;
-    e.f[5] = 0.00213843 * t24 - 3.98559e-05 * t36;
-    e.f[6] = 1.0 / d6;
-
-    const M dn4 = (-22.0 * 3.0153273) * t21;
-    const M dd4 = (44.0 * 1.0102442) * t43;
-    e.fT[0] = Of(0.0);
-    e.fT[1] = -down[2];
-    e.fT[2] = -5.0 * down[6];
-    e.fT[3] = (-7.0 * 0.065231876) * up[6] + Of(1.9419) - 454.98995 * down[2] + (2.0 * 2370.615) * down[3] -
-              (3.0 * 4544.9462) * down[4] + (4.0 * 3795.8482) * down[5] - (5.0 * 1166.534) * down[6];
-    e.fT[4] = (dn4 * d4 - n4 * dd4) / (d4 * d4);
-    e.fT[5] = (24.0 * 0.00213843) * t23 - (36.0 * 3.98559e-05) * t35;
-    e.fT[6] = -207.0 * t206 / (d6 * d6);
-
-    const double logValue = std::log(thetaValue);
-    const M logTheta{logValue, std::fabs(logValue) + 1.0};
-    const M slope = Of(0.658496) - 9.42826 * theta;
-    e.part = Of(30.71788) - 35.66832 * theta - 2.264825 * up[2] + slope * logTheta;
-    e.partT = Of(-35.66832) - (2.0 * 2.264825) * theta - 9.42826 * logTheta + slope / theta;
+    const CommonFactors& f = terms.Factors();
+    const CommonFactors& fT = terms.FactorsT();
+    for (int i = 0; i < kSeriesCount; ++i) {
+        const bool common = i < static_cast<int>(kCommonFactorCount);
+        e.f[i] = Of(common ? f[i] : terms.SteamFactor6());
+        e.fT[i] = Of(common ? fT[i] : terms.SteamFactor6T());
+    }
+    e.part = Of(terms.Part());
+    e.partT = Of(terms.PartT());
     return e;
 }
 
@@ -143,13 +105,14 @@ PressureSlope PressureAt(const GatheredIsotherm& iso, double chi)
 
 }  // namespace
 
-bool SteamVapourEstimate(int which, double p, double t, CaloricEstimate* estimate, double* volumeHint)
+bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
+                         double* volumeHint)
 {
-    if (!(p > 1000.0 && p <= kVapourEstimatePressureLimit && t <= 550.0 && t >= 0.0))
+    const double theta = terms.Theta();
+    if (!(p > 1000.0 && p <= kVapourEstimatePressureLimit && theta <= kSteamEquationThetaLimit))
         return false;
-    const double theta = ReducedTemperature(t);
     const double beta = ReducedPressure(p);
-    const TemperatureFactorEstimate e = FactorsAt(theta);
+    const TemperatureFactorEstimate e = FactorsFrom(terms);
     const GatheredIsotherm iso = Gather(e, theta);
 
     // Newton's method on χ from the hint or the ideal-gas volume, with one more
@@ -257,6 +220,6 @@ bool SteamVapourEstimate(int which, double p, double t, CaloricEstimate* estimat
     if (volumeHint)
         *volumeHint = v;
     estimate->value = value;
-    estimate->error = error + 1.5 * std::fabs(perChi) * volumeError;
+    estimate->error = error + 2.0 * std::fabs(perChi) * volumeError;
     return true;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The entropy, enthalpy or internal energy of the vapour side estimated at
-// (p, t) without solving for the volume by bisection and without the library's
-// power function: the steam equation's vapour volume by Newton's method, its
-// temperature factors by repeated multiplication, and a bound of the distance
+// (p, t) without solving for the volume by bisection: the steam equation's
+// vapour volume by Newton's method, and a bound of the distance
 // from the plain functions' value, which includes how far the vapour-volume
 // bisection's last midpoint may lie from the root. Enough to decide most
 // comparisons of the temperature bisection, and of the mode limits, without
@@ -16,8 +15,12 @@
 // there).
 inline constexpr double kVapourEstimatePressureLimit = 13000000.0;  // Pa
 
+class HelmholtzTemperatureTerms;
+
 // which: 0 entropy, 1 enthalpy, 2 internal energy. The steam equation at its
-// vapour root, for 1000 Pa < p ≤ kVapourEstimatePressureLimit and t ≤ 550 °C;
-// false where no estimate is made. A volume hint (m3/kg, 0 for none) starts
-// Newton's method and receives the root.
-bool SteamVapourEstimate(int which, double p, double t, CaloricEstimate* estimate, double* volumeHint = nullptr);
+// vapour root with the terms of the temperature t, for 1000 Pa < p ≤
+// kVapourEstimatePressureLimit and t ≤ 550 °C; false where no estimate is
+// made. A volume hint (m3/kg, 0 for none) starts Newton's method and receives
+// the root.
+bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
+                         double* volumeHint = nullptr);
