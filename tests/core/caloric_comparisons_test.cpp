@@ -1,0 +1,157 @@
+// The comparisons of a caloric value with a target that the fast evaluation
+// decides from estimates come out as the plain values decide them: the
+// estimates' bounds hold along whole isobars, the comparisons agree at and
+// around the plain value itself, and the temperature bisection of the p,h,
+// p,u and p,s modes ends at the plain last midpoint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "calculation/FastPhysics.h"
+#include "calculation/StatePhysics.h"
+#include "equations/KernelFamilies.h"
+#include "equations/ReducingConstants.h"
+#include "equations/SaturationLine.h"
+#include "equations/SteamEquations.h"
+#include "equations/VapourEstimates.h"
+#include "equations/VolumeSolvers.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kScale = 1;
+#else
+constexpr int kScale = 4;
+#endif
+
+constexpr double kLowestPressure = 611.2;  // Pa, just above ps(0 °C)
+constexpr Caloric kCalorics[3] = {Caloric::Entropy, Caloric::Enthalpy, Caloric::InternalEnergy};
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+struct Draw {
+    std::mt19937_64 random{4417};
+    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); }
+    double LogUniform(double lo, double hi) { return lo * std::pow(hi / lo, Uniform(0.0, 1.0)); }
+    int Index(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+};
+
+// The lowest temperature of the vapour side at p: the saturation temperature,
+// above the critical pressure the boundary isochore.
+double VapourSideStart(double p)
+{
+    return p < SaturationPressure(kCriticalTemperatureLimit) ? SaturationTemperature(p) : BoundaryTemperature(p);
+}
+
+TEST(SteamVapourEstimate, BoundHoldsFromTheSaturationLineTo550)
+{
+    // Every pressure up to the estimate's limit, temperatures from the
+    // saturation line (where the isotherms come closest to a loop) to 550 °C.
+    Draw d;
+    int made = 0;
+    for (int k = 0; k < 1500 * kScale; ++k) {
+        const double p = d.LogUniform(1000.1, kVapourEstimatePressureLimit);
+        const double ts = SaturationTemperature(p);
+        const double t = k % 4 == 0 ? ts + d.Uniform(0.0, 0.01) : d.Uniform(ts, 550.0);
+        const double v = SteamEquationVapourVolume(p, t);
+        const double h = SteamEquationEnthalpy(p, t, v);
+        const double plain[3] = {SteamEquationEntropy(p, t, v), h, h - p * v};
+        for (int which = 0; which < 3; ++which) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << which);
+            HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+            CaloricEstimate e{};
+            ASSERT_TRUE(SteamVapourEstimate(which, p, terms, &e));
+            EXPECT_LE(std::fabs(e.value - plain[which]), e.error);
+            // Useful: far below what a tenth of a millikelvin changes.
+            EXPECT_LE(e.error, 1e-7 * std::fabs(plain[which]));
+            ++made;
+        }
+    }
+    EXPECT_EQ(made, 3 * 1500 * kScale);
+}
+
+TEST(SteamVapourEstimate, RefusedOutsideItsRange)
+{
+    const struct {
+        const char* name;
+        double p;
+        double t;
+    } rows[] = {
+        {"at 1000 Pa, where the low-pressure floor may set the volume", 1000.0, 100.0},
+        {"above the pressure limit", kVapourEstimatePressureLimit * 1.0001, 500.0},
+        {"above 550 °C", 1e6, 550.01},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HelmholtzTemperatureTerms terms(ReducedTemperature(row.t));
+        CaloricEstimate e{};
+        EXPECT_FALSE(SteamVapourEstimate(1, row.p, terms, &e));
+    }
+}
+
+TEST(CaloricComparison, FastDecidesAsThePlainValueAtAndAroundIt)
+{
+    Draw d;
+    PlainPhysics plain;
+    for (int k = 0; k < 300 * kScale; ++k) {
+        const bool liquid = k % 4 == 0;
+        const double p = d.LogUniform(kLowestPressure, 1e8);
+        const double start = VapourSideStart(p);
+        const double t = liquid ? d.Uniform(0.0, std::min(start, 340.0))
+                                : (k % 3 == 0 ? std::min(start + d.Uniform(0.0, 0.01), 800.0) : d.Uniform(start, 800.0));
+        const PlaneSide side = liquid ? PlaneSide::Liquid : PlaneSide::Vapour;
+        const Caloric what = kCalorics[d.Index(3)];
+        const double value = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
+        const double targets[] = {value,
+                                  std::nextafter(value, -INFINITY),
+                                  std::nextafter(value, INFINITY),
+                                  value * (1.0 + 1e-12),
+                                  value * (1.0 - 1e-12),
+                                  value + 1e-3,
+                                  value - 1e-3,
+                                  value * 1.001,
+                                  value * 0.999,
+                                  NAN};
+        for (double target : targets) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, target " << target);
+            FastPhysics fast;
+            EXPECT_EQ(plain.CompareCaloric(side, what, p, t, target), fast.CompareCaloric(side, what, p, t, target));
+        }
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST(TemperatureBisection, FastEndsAtThePlainLastMidpoint)
+{
+    // Vapour-side bisections from the saturation line or the boundary isochore
+    // to 800 °C, for targets over the whole range and for the values at
+    // temperatures near the saturation line and near 550 °C.
+    Draw d;
+    PlainPhysics plain;
+    for (int k = 0; k < 150 * kScale; ++k) {
+        const double p = k % 5 == 0 ? d.Uniform(1e6, kVapourEstimatePressureLimit * 1.2)
+                                    : d.LogUniform(kLowestPressure, 1e8);
+        const double lo = VapourSideStart(p);
+        const Caloric what = kCalorics[k % 3];
+        const auto value = [&](double t) {
+            return plain.CaloricValue(PlaneSide::Vapour, what, p, t, plain.Volume(PlaneSide::Vapour, p, t));
+        };
+        const double t = k % 4 == 0 ? lo + d.Uniform(0.0, 0.05)
+                         : k % 4 == 1 ? d.Uniform(549.9, 550.1)
+                                      : d.Uniform(lo, 800.0);
+        const double target = value(t);
+        SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, from " << lo << " °C, value at " << t << " °C");
+        FastPhysics fast;
+        EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)),
+                  Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
+        if (HasFailure())
+            return;
+    }
+}
+
+}  // namespace
