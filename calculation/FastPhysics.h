@@ -71,6 +71,10 @@ private:
     double VapourSideDerived(Derived q, double p, double t, double v);
     bool InNearCriticalWindow(double p, double t);
     CaloricEstimate MidpointSteamEstimate(int which, double p, double t);
+    // The vapour side's estimate at (p, t) (equations/VapourEstimates.h),
+    // remembered where the call compares there; volume: the hint and the root.
+    bool VapourEstimate(int which, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
+                        double* volume);
 
     // The parts of viscosity and conductivity at one (t, v).
     struct TransportTerms {
@@ -117,6 +121,11 @@ private:
     CallMemo<IsothermModel, 12> m_isotherms;
     // A model made in place when the table is full.
     alignas(IsothermModel) unsigned char m_spareIsotherm[sizeof(IsothermModel)];
+    struct VapourEstimateEntry {
+        CaloricEstimate estimate;
+        double volume;
+    };
+    CallMemo<VapourEstimateEntry, 4> m_vapourEstimates;
     CallMemo<TransportTerms, 4> m_transport;
     TransportTerms m_spareTransport;  // when the table is full
     NumberMemo<128> m_numbers;  // every other remembered value, told apart by its key's kind

@@ -53,7 +53,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         if (!(t <= kSteamEquationLimit))
             return false;
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        if (!SteamVapourEstimate(which, p, terms, e, &volume))
+        if (!VapourEstimate(which, p, t, terms, e, &volume))
             return false;
         hintVolume = volume;
         hintTemperature = t;
@@ -92,21 +92,44 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     }
 }
 
-// Decided from the estimate on the vapour side where certain; the terms of
-// the temperature are kept for the call, which mostly evaluates the state
-// there later (the saturation temperature of a wet-steam state).
+bool FastPhysics::VapourEstimate(int which, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
+                                 double* volume)
+{
+    const MemoKey key(which, p, t);
+    if (const VapourEstimateEntry* entry = m_vapourEstimates.Find(key)) {
+        *e = entry->estimate;
+        *volume = entry->volume;
+        return true;
+    }
+    if (!SteamVapourEstimate(which, p, terms, e, volume))
+        return false;
+    m_vapourEstimates.Add(key, VapourEstimateEntry{*e, *volume});
+    return true;
+}
+
+// Decided from an estimate where certain. On the vapour side the terms of the
+// temperature are kept for the call, which mostly evaluates the state there
+// later (the saturation temperature of a wet-steam state).
 Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
 {
     const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
     if (side == PlaneSide::Vapour && t <= kSteamEquationLimit && p <= kVapourEstimatePressureLimit) {
         CaloricEstimate e{};
+        double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
-        if (terms && SteamVapourEstimate(which, p, *terms, &e)) {
+        if (terms && VapourEstimate(which, p, t, *terms, &e, &volume)) {
             if (e.value + e.error < target)
                 return Ordering::Less;
             if (e.value - e.error > target)
                 return Ordering::Greater;
         }
+    }
+    if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit) {
+        const CaloricEstimate e = LiquidEquationEstimate(which, p, t);
+        if (e.value + e.error < target)
+            return Ordering::Less;
+        if (e.value - e.error > target)
+            return Ordering::Greater;
     }
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }

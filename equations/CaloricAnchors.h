@@ -41,10 +41,24 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
     CaloricEstimate atHi{};
     if (!(lo < hi) || !estimate(lo, &atLo) || !estimate(hi, &atHi))
         return anchors;
-    if (!(atLo.value < target && atHi.value > target))
+    if (!(atLo.value < target))
         return anchors;
+    if (!(atHi.value > target)) {
+        // The root lies above hi: every midpoint in [lo, hi] is at most the
+        // target where the value at hi is, with the bound E.
+        if (atHi.value + atHi.error + 4.0 * std::max(atLo.error, atHi.error) <= target) {
+            anchors.lo = lo;
+            anchors.hi = hi;
+            anchors.low = hi;
+            anchors.valid = true;
+        }
+        return anchors;
+    }
 
-    // The root by the secant method from the ends.
+    // The root by the secant method from the ends, to a tenth of the distance
+    // the anchors will keep from it.
+    const double firstBound = 4.0 * std::max(atLo.error, atHi.error);
+    const double tolerance = std::max(1e-7, 0.3 * firstBound * (hi - lo) / (atHi.value - atLo.value));
     double t0 = lo;
     double h0 = atLo.value;
     double t1 = hi;
@@ -58,7 +72,7 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
         next = std::clamp(next, lo, hi);
         if (!estimate(next, &atRoot))
             return anchors;
-        const bool done = std::fabs(next - t1) <= 1e-7;
+        const bool done = std::fabs(next - t1) <= tolerance;
         t0 = t1;
         h0 = h1;
         t1 = next;
