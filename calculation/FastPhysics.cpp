@@ -208,6 +208,16 @@ HelmholtzTemperatureTerms* FastPhysics::TemperatureTerms(double theta)
     return m_temperatures.Add(key, theta);
 }
 
+HotSteamTemperatureTerms* FastPhysics::HotSteamTerms(double theta)
+{
+    const MemoKey key(0, theta);
+    if (HotSteamTemperatureTerms* terms = m_hotTemperatures.Find(key))
+        return terms;
+    const FixedTemperatures& fixed = Fixed();
+    const int k = FixedIndex(fixed.hotTheta, theta);
+    return k >= 0 ? m_hotTemperatures.Add(key, fixed.hotTerms[k]) : m_hotTemperatures.Add(key, theta);
+}
+
 namespace {
 
 double LiquidValue(LiquidGibbsFamily& f, int k)
@@ -259,13 +269,7 @@ double FastPhysics::HelmholtzKernel(Equation e, Kernel k, double chi, double the
     if (e == Equation::HotSteam) {
         if (HotSteamEntry* entry = m_hotSteam.Find(key))
             return HelmholtzValue(entry->family, which);
-        const MemoKey thetaKey(0, theta);
-        HotSteamTemperatureTerms* terms = m_hotTemperatures.Find(thetaKey);
-        if (!terms) {
-            const FixedTemperatures& fixed = Fixed();
-            const int k = FixedIndex(fixed.hotTheta, theta);
-            terms = k >= 0 ? m_hotTemperatures.Add(thetaKey, fixed.hotTerms[k]) : m_hotTemperatures.Add(thetaKey, theta);
-        }
+        HotSteamTemperatureTerms* terms = HotSteamTerms(theta);
         if (HotSteamEntry* entry = terms ? m_hotSteam.Add(key, chi, *terms) : nullptr)
             return HelmholtzValue(entry->family, which);
         HotSteamTemperatureTerms localTerms(theta);

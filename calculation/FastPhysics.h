@@ -56,6 +56,7 @@ private:
     double LiquidKernel(Kernel k, double theta, double beta);
     double HelmholtzKernel(Equation e, Kernel k, double chi, double theta);
     HelmholtzTemperatureTerms* TemperatureTerms(double theta);
+    HotSteamTemperatureTerms* HotSteamTerms(double theta);
     const IsothermModel& Isotherm(IsothermModel::Equation e, double theta);
 
     // Properties of the single equations at (p, t, v).

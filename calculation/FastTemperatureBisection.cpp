@@ -2,8 +2,8 @@
 // the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint,
 // with each comparison of the side's caloric value with the target decided
 // without the plain functions where its outcome is certain:
-// - on the vapour side up to 550 °C, by anchors about the root
-//   (equations/CaloricAnchors.h) and by estimates with an error bound
+// - on the vapour side up to 550 °C and from 600 °C, by anchors about the
+//   root (equations/CaloricAnchors.h) and by estimates with an error bound
 //   (equations/VapourEstimates.h);
 // - from an estimate with the temperature's own terms and the replayed
 //   volume (the liquid-water equation up to 340 °C, the steam equation up to
@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kLiquidEquationLimit = 340.0;  // °C: the liquid side is the liquid-water equation alone
 constexpr double kSteamEquationLimit = 550.0;   // °C: the vapour side is the steam equation alone
+constexpr double kHotSteamEquationStart = 600.0;  // °C: and from here the hot-steam equation alone
 
 // True when the estimate decides value ≤ target.
 bool Certain(const CaloricEstimate& e, double target, bool* atMost)
@@ -59,22 +60,56 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         hintTemperature = t;
         return true;
     };
-    CaloricAnchors anchors;
-    const bool vapourEstimates = side == PlaneSide::Vapour && p <= kVapourEstimatePressureLimit;
-    if (vapourEstimates && lo < kSteamEquationLimit)
-        anchors = FindCaloricAnchors(vapourEstimate, lo, kSteamEquationLimit, target);
+    const auto hotSteamEstimate = [&](double t, CaloricEstimate* e) {
+        if (!(t >= kHotSteamEquationStart))
+            return false;
+        double volume = hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
+        HotSteamTemperatureTerms terms(ReducedTemperature(t));
+        if (!HotSteamVapourEstimate(which, p, terms, e, &volume))
+            return false;
+        hintVolume = volume;
+        hintTemperature = t;
+        return true;
+    };
+
+    // The anchors of the steam equation's and the hot-steam equation's
+    // stretches of the vapour side, found when a midpoint first falls there.
+    const bool vapour = side == PlaneSide::Vapour;
+    const bool steamEstimates = vapour && p <= kVapourEstimatePressureLimit;
+    CaloricAnchors steamAnchors;
+    CaloricAnchors hotSteamAnchors;
+    bool steamAnchorsSought = false;
+    bool hotSteamAnchorsSought = false;
+    const double bottom = lo;
 
     const auto atMostTarget = [&](double t) {
         bool atMost = false;
-        if (anchors.Decides(t, &atMost))
-            return atMost;
         CaloricEstimate e{};
-        if (vapourEstimates && t <= kSteamEquationLimit && vapourEstimate(t, &e) && Certain(e, target, &atMost))
-            return atMost;
+        if (steamEstimates && t <= kSteamEquationLimit) {
+            if (!steamAnchorsSought) {
+                steamAnchorsSought = true;
+                if (bottom < kSteamEquationLimit)
+                    steamAnchors = FindCaloricAnchors(vapourEstimate, bottom, kSteamEquationLimit, target);
+            }
+            if (steamAnchors.Decides(t, &atMost))
+                return atMost;
+            if (vapourEstimate(t, &e) && Certain(e, target, &atMost))
+                return atMost;
+        }
+        if (vapour && t >= kHotSteamEquationStart) {
+            if (!hotSteamAnchorsSought) {
+                hotSteamAnchorsSought = true;
+                hotSteamAnchors = FindCaloricAnchors(hotSteamEstimate, kHotSteamEquationStart, 800.0, target);
+            }
+            if (hotSteamAnchors.Decides(t, &atMost))
+                return atMost;
+            if (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))
+                return atMost;
+        }
         if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit) {
             if (Certain(LiquidEquationEstimate(which, p, t), target, &atMost))
                 return atMost;
-        } else if (side == PlaneSide::Vapour && t <= kSteamEquationLimit) {
+        } else if (vapour && t <= kSteamEquationLimit) {
             if (Certain(MidpointSteamEstimate(which, p, t), target, &atMost))
                 return atMost;
         }
@@ -118,6 +153,17 @@ Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, dou
         double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
         if (terms && VapourEstimate(which, p, t, *terms, &e, &volume)) {
+            if (e.value + e.error < target)
+                return Ordering::Less;
+            if (e.value - e.error > target)
+                return Ordering::Greater;
+        }
+    }
+    if (side == PlaneSide::Vapour && t >= kHotSteamEquationStart) {
+        CaloricEstimate e{};
+        HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
+        HotSteamTemperatureTerms local(ReducedTemperature(t));
+        if (HotSteamVapourEstimate(which, p, terms ? *terms : local, &e)) {
             if (e.value + e.error < target)
                 return Ordering::Less;
             if (e.value - e.error > target)

@@ -41,8 +41,17 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
     CaloricEstimate atHi{};
     if (!(lo < hi) || !estimate(lo, &atLo) || !estimate(hi, &atHi))
         return anchors;
-    if (!(atLo.value < target))
+    if (!(atLo.value < target)) {
+        // The root lies below lo: every midpoint in [lo, hi] is above the
+        // target where the value at lo is, with the bound E.
+        if (atLo.value - atLo.error - 4.0 * std::max(atLo.error, atHi.error) > target) {
+            anchors.lo = lo;
+            anchors.hi = hi;
+            anchors.high = lo;
+            anchors.valid = true;
+        }
         return anchors;
+    }
     if (!(atHi.value > target)) {
         // The root lies above hi: every midpoint in [lo, hi] is at most the
         // target where the value at hi is, with the bound E.

@@ -16,6 +16,7 @@
 inline constexpr double kVapourEstimatePressureLimit = 13000000.0;  // Pa
 
 class HelmholtzTemperatureTerms;
+class HotSteamTemperatureTerms;
 
 // which: 0 entropy, 1 enthalpy, 2 internal energy. The steam equation at its
 // vapour root with the terms of the temperature t, for 1000 Pa < p ≤
@@ -24,3 +25,8 @@ class HelmholtzTemperatureTerms;
 // the root.
 bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
                          double* volumeHint = nullptr);
+
+// The hot-steam equation at its vapour root with the terms of the temperature
+// t, for p > 1000 Pa and t ≥ 600 °C.
+bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
+                            double* volumeHint = nullptr);

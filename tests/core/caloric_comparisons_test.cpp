@@ -13,6 +13,7 @@
 
 #include "calculation/FastPhysics.h"
 #include "calculation/StatePhysics.h"
+#include "equations/HotSteamEquation.h"
 #include "equations/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
@@ -72,6 +73,26 @@ TEST(SteamVapourEstimate, BoundHoldsFromTheSaturationLineTo550)
         }
     }
     EXPECT_EQ(made, 3 * 1500 * kScale);
+}
+
+TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
+{
+    Draw d;
+    for (int k = 0; k < 1500 * kScale; ++k) {
+        const double p = d.LogUniform(1000.1, 1e8);
+        const double t = k % 4 == 0 ? 600.0 + d.Uniform(0.0, 0.01) : d.Uniform(600.0, 800.0);
+        const double v = HotSteamEquationVolume(p, t);
+        const double h = HotSteamEquationEnthalpy(p, t, v);
+        const double plain[3] = {HotSteamEquationEntropy(p, t, v), h, h - p * v};
+        for (int which = 0; which < 3; ++which) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << which);
+            HotSteamTemperatureTerms terms(ReducedTemperature(t));
+            CaloricEstimate e{};
+            ASSERT_TRUE(HotSteamVapourEstimate(which, p, terms, &e));
+            EXPECT_LE(std::fabs(e.value - plain[which]), e.error);
+            EXPECT_LE(e.error, 1e-7 * std::fabs(plain[which]));
+        }
+    }
 }
 
 TEST(SteamVapourEstimate, RefusedOutsideItsRange)
