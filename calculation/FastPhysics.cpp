@@ -10,6 +10,7 @@
 #include "equations/BisectionReplay.h"
 #include "equations/CurveReplay.h"
 #include "equations/HelmholtzCommon.h"
+#include "equations/IntegerPower.h"
 #include "equations/CaloricEstimates.h"
 #include "equations/ChooseBits.h"
 #include "equations/ReducingConstants.h"
@@ -340,7 +341,7 @@ double FastPhysics::EquationDerived(Derived q, Equation e, double p, double t, d
         const double zTT = LiquidKernel(Kernel::TT, theta, beta);
         const double zPP = LiquidKernel(Kernel::VV, theta, beta);
         const double zTP = LiquidKernel(Kernel::VT, theta, beta);
-        return (zPP - std::pow(zTP, 2.0) / zTT) * kVc / kPc;
+        return (zPP - IntegerPow(zTP, 2) / zTT) * kVc / kPc;
     }
     const double chi = ReducedVolume(v);
     switch (q) {
@@ -348,7 +349,7 @@ double FastPhysics::EquationDerived(Derived q, Equation e, double p, double t, d
         const double psiTT = HelmholtzKernel(e, Kernel::TT, chi, theta);
         const double psiVV = HelmholtzKernel(e, Kernel::VV, chi, theta);
         const double psiVT = HelmholtzKernel(e, Kernel::VT, chi, theta);
-        return (theta * std::pow(psiVT, 2.0) / psiVV - theta * psiTT) * kPc * kVc / kTc;
+        return (theta * IntegerPow(psiVT, 2) / psiVV - theta * psiTT) * kPc * kVc / kTc;
     }
     case Derived::DpDv: return -(kPc / kVc) * HelmholtzKernel(e, Kernel::VV, chi, theta);
     case Derived::DpDt: return -(kPc / kTc) * HelmholtzKernel(e, Kernel::VT, chi, theta);
@@ -357,7 +358,7 @@ double FastPhysics::EquationDerived(Derived q, Equation e, double p, double t, d
     const double psiTT = HelmholtzKernel(e, Kernel::TT, chi, theta);
     const double psiVV = HelmholtzKernel(e, Kernel::VV, chi, theta);
     const double psiVT = HelmholtzKernel(e, Kernel::VT, chi, theta);
-    return (kVc / kPc) / (std::pow(psiVT, 2.0) / psiTT - psiVV);
+    return (kVc / kPc) / (IntegerPow(psiVT, 2) / psiTT - psiVV);
 }
 
 // ---- Saturation line, boundary isochore, volume roots ----
@@ -638,7 +639,7 @@ double FastPhysics::Conductivity(PlaneSide side, double p, double t, double v)
 
 double FastPhysics::InvSoundSpeedSq(PlaneSide side, double p, double t, double v)
 {
-    return -SideDerived(side, Derived::DvDpS, p, t, v) / std::pow(v, 2.0);
+    return -SideDerived(side, Derived::DvDpS, p, t, v) / IntegerPow(v, 2);
 }
 
 double FastPhysics::Expansion(PlaneSide side, double p, double t, double v)
@@ -675,14 +676,14 @@ FastPhysics::TransportTerms FastPhysics::MakeTransport(double t, double v)
     // with variable exponents.
     double trPowers[4];
     for (int k = 0; k < 4; ++k)
-        trPowers[k] = k == 0 ? 1.0 : LibraryPow(terms.tr, -static_cast<double>(k));
+        trPowers[k] = k == 0 ? 1.0 : IntegerPow(terms.tr, -k);
     const double x = 1.0 / terms.tr - 1.0;
     const double y = terms.rhoR - 1.0;
     double xPowers[6];
     double yPowers[6];
     for (int i = 0; i < 6; ++i) {
-        xPowers[i] = i == 0 ? 1.0 : i == 1 ? x : LibraryPow(x, static_cast<double>(i));
-        yPowers[i] = i == 0 ? 1.0 : i == 1 ? y : LibraryPow(y, static_cast<double>(i));
+        xPowers[i] = i == 0 ? 1.0 : i == 1 ? x : IntegerPow(x, i);
+        yPowers[i] = i == 0 ? 1.0 : i == 1 ? y : IntegerPow(y, i);
     }
     const auto dilute = [&](const double (&a)[4]) {
         double sum = 0.0;
@@ -701,8 +702,8 @@ FastPhysics::TransportTerms FastPhysics::MakeTransport(double t, double v)
     terms.viscosityDense = dense(kViscosityB, 6, 5);
     terms.conductivityDilute = dilute(kConductivityL);
     terms.conductivityDense = dense(kConductivityC, 5, 6);
-    terms.trSquare = std::pow(terms.tr - 1.0, 2.0);
-    terms.rhoFourth = std::pow(terms.rhoR - 1.0, 4.0);
+    terms.trSquare = IntegerPow(terms.tr - 1.0, 2);
+    terms.rhoFourth = IntegerPow(terms.rhoR - 1.0, 4);
     return terms;
 }
 
@@ -734,7 +735,7 @@ double FastPhysics::DynamicViscosity(double /*p*/, double t, double v)
     const double rhoS = 317.763 + 107.661 * std::pow(dT, 0.067174) * std::exp(-543.48 * std::pow(dT, 0.37835));
     const double q = rho / rhoS;
     const double c = std::sqrt(5.11063 / s.tr + 3.88937);
-    const double k = std::abs((q / s.tr) / (std::pow(c / (c - q), 2.0) - 2.25 * q / s.tr));
+    const double k = std::abs((q / s.tr) / (IntegerPow(c / (c - q), 2) - 2.25 * q / s.tr));
     const double near = 0.01204 * k * std::exp(-5279.0 * s.trSquare - 102.4 * s.rhoFourth);
     const double core = 0.1432 * std::exp(-308000.0 * s.trSquare - 1107.0 * s.rhoFourth);
     return 1e-6 * mu0 * (mu1 + near + core);
@@ -746,10 +747,10 @@ double FastPhysics::SideConductivity(double /*p*/, double t, double v, double dp
     const TransportTerms& s = Transport(t, v);
     const double lambda0 = s.conductivityDilute;
     const double lambda1 = s.conductivityDense;
-    const double drhodp = -1.0 / (dpdv * std::pow(v, 2.0));
+    const double drhodp = -1.0 / (dpdv * IntegerPow(v, 2));
     const double chi = s.rhoR * drhodp * kReferencePressure / kReferenceDensity;
-    const double lambda2 = (3.7711e-08 / BaseViscosity(t, v)) * std::pow(s.tr / s.rhoR, 2.0) *
-                           std::pow(dpdt * kReferenceTemperature / kReferencePressure, 2.0) *
+    const double lambda2 = (3.7711e-08 / BaseViscosity(t, v)) * IntegerPow(s.tr / s.rhoR, 2) *
+                           IntegerPow(dpdt * kReferenceTemperature / kReferencePressure, 2) *
                            std::pow(chi, 0.4678) * std::sqrt(s.rhoR) *
                            std::exp(-18.66 * s.trSquare - s.rhoFourth);
     return lambda0 * lambda1 + lambda2;

@@ -5,6 +5,7 @@
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HotSteamEquationData.h"
+#include "equations/IntegerPower.h"
 #include "equations/KernelFamilies.h"
 
 using namespace HotSteamEquationData;
@@ -40,7 +41,7 @@ double HotSteamTemperatureTerms::ThetaPower(int i)
     if (i == 0)
         return 1.0;
     if (!m_computed.Has(kThetaPowerBit + i)) {
-        m_thetaPowers[i] = LibraryPow(m_theta, -i);
+        m_thetaPowers[i] = IntegerPow(m_theta, -i);
         m_computed.Set(kThetaPowerBit + i);
     }
     return m_thetaPowers[i];
@@ -51,7 +52,7 @@ double HotSteamHelmholtzFamily::ChiPower(int n)
     if (n == 1)
         return m_chi;
     if (!m_computed.Has(kChiPowerBit + n)) {
-        m_chiPowers[n] = LibraryPow(m_chi, n);
+        m_chiPowers[n] = IntegerPow(m_chi, n);
         m_computed.Set(kChiPowerBit + n);
     }
     return m_chiPowers[n];
@@ -60,7 +61,7 @@ double HotSteamHelmholtzFamily::ChiPower(int n)
 double HotSteamHelmholtzFamily::ChiInverse(int n)
 {
     if (!m_computed.Has(kChiInverseBit + n)) {
-        m_chiInverse[n] = LibraryPow(m_chi, -n);
+        m_chiInverse[n] = IntegerPow(m_chi, -n);
         m_computed.Set(kChiInverseBit + n);
     }
     return m_chiInverse[n];
@@ -197,7 +198,7 @@ HOT_STEAM_KERNEL(HelmholtzVV, 4, {
     for (int n = 1; n <= kVirialVolumeTerms; ++n)
         virial += (n + 1) * m_temperature->Virial(0, n) * ChiInverse(n + 2);
     const Sums s = Correction(2);
-    m_values[4] = kI * theta / std::pow(chi, 2.0) + kI * theta * virial +
+    m_values[4] = kI * theta / IntegerPow(chi, 2) + kI * theta * virial +
                   m_temperature->Band(0) * BandTerm(AsCorrectionSums(s.c, s.d), theta);
 })
 

@@ -8,6 +8,7 @@
 
 #include "equations/DenseEquationData.h"
 #include "equations/HelmholtzCommon.h"
+#include "equations/IntegerPower.h"
 #include "equations/SteamEquationData.h"
 #include "equations/SteamEquations.h"
 
@@ -47,7 +48,7 @@ double HelmholtzTemperatureTerms::P(int e)
     while (kThetaExponents[slot] != e)
         ++slot;
     if (!m_computed.Has(kPowerBit + slot)) {
-        m_powers[slot] = LibraryPow(m_theta, e);
+        m_powers[slot] = IntegerPow(m_theta, e);
         m_computed.Set(kPowerBit + slot);
     }
     return m_powers[slot];
@@ -60,7 +61,7 @@ const CommonFactors& HelmholtzTemperatureTerms::Factors()
         const double theta = m_theta;
         m_factors[0] = [&]() -> CommonFactors {
             const double f3 = -0.065231876 * P(7) + 1.9419 * theta - 1.87 +
-                              454.98995 * std::pow(theta, -1.0) - 2370.615 * P(-2) +
+                              454.98995 * IntegerPow(theta, -1) - 2370.615 * P(-2) +
                               4544.9462 * P(-3) - 3795.8482 * P(-4) +
                               1166.534 * P(-5);
             const double f4 = (1.7 - 3.0153273 * P(22)) / (0.3 + 1.0102442 * P(44));
@@ -86,9 +87,9 @@ const CommonFactors& HelmholtzTemperatureTerms::FactorsT()
             const double d = 0.3 + 1.0102442 * P(44);
             const double dn = -22.0 * 3.0153273 * P(21);
             const double dd = 44.0 * 1.0102442 * P(43);
-            const double f4 = (dn * d - n * dd) / std::pow(d, 2.0);
+            const double f4 = (dn * d - n * dd) / IntegerPow(d, 2);
             const double f5 = 24.0 * 0.00213843 * P(23) - 36.0 * 3.98559e-05 * P(35);
-            return {0.0, -1.0 / std::pow(theta, 2.0), -5.0 * P(-6), f3, f4, f5};
+            return {0.0, -1.0 / IntegerPow(theta, 2), -5.0 * P(-6), f3, f4, f5};
         }();
         m_computed.Set(kFactorsBit + 1);
     }
@@ -109,7 +110,7 @@ const CommonFactors& HelmholtzTemperatureTerms::FactorsTT()
             const double dd = 44.0 * 1.0102442 * P(43);
             const double ddn = -22.0 * 21.0 * 3.0153273 * P(20);
             const double ddd = 44.0 * 43.0 * 1.0102442 * P(42);
-            const double f4 = (ddn * d - n * ddd) / std::pow(d, 2.0) - 2.0 * dd * (dn * d - n * dd) / std::pow(d, 3.0);
+            const double f4 = (ddn * d - n * ddd) / IntegerPow(d, 2) - 2.0 * dd * (dn * d - n * dd) / IntegerPow(d, 3);
             const double f5 = 24.0 * 23.0 * 0.00213843 * P(22) -
                               36.0 * 35.0 * 3.98559e-05 * P(34);
             return {0.0, 2.0 / P(3), 30.0 * P(-7), f3, f4, f5};
@@ -133,10 +134,10 @@ const CommonFactors& HelmholtzTemperatureTerms::FactorsTT()
 
 // The bodies of SteamFactor6, SteamFactor6T and SteamFactor6TT.
 TEMPERATURE_TERM(SteamFactor6, 0, 1.0 / (P(207) + 0.02382955))
-TEMPERATURE_TERM(SteamFactor6T, 1, -207.0 * P(206) / std::pow(P(207) + 0.02382955, 2.0))
+TEMPERATURE_TERM(SteamFactor6T, 1, -207.0 * P(206) / IntegerPow(P(207) + 0.02382955, 2))
 TEMPERATURE_TERM(SteamFactor6TT, 2,
-                 -207.0 * 206.0 * P(205) / std::pow(P(207) + 0.02382955, 2.0) +
-                     2.0 * std::pow(207.0 * P(206), 2.0) / std::pow(P(207) + 0.02382955, 3.0))
+                 -207.0 * 206.0 * P(205) / IntegerPow(P(207) + 0.02382955, 2) +
+                     2.0 * IntegerPow(207.0 * P(206), 2) / IntegerPow(P(207) + 0.02382955, 3))
 TEMPERATURE_TERM(Part, 3, HelmholtzTemperaturePart(theta))
 TEMPERATURE_TERM(PartT, 4, HelmholtzTemperaturePartT(theta))
 TEMPERATURE_TERM(PartTT, 5, HelmholtzTemperaturePartTT(theta))
@@ -149,7 +150,7 @@ TEMPERATURE_TERM(DenseDTT, 8, DenseEquationData::DTermTT(theta))
 double HelmholtzTemperatureTerms::PowTheta(int which)
 {
     if (!m_computed.Has(kValuesBit + 9 + which)) {
-        m_values[9 + which] = std::pow(m_theta, DenseEquationData::kDenseYTemperatureExponent + which);
+        m_values[9 + which] = IntegerPow(m_theta, static_cast<int>(DenseEquationData::kDenseYTemperatureExponent) + which);
         m_computed.Set(kValuesBit + 9 + which);
     }
     return m_values[9 + which];
@@ -178,7 +179,7 @@ double HelmholtzVolumeTerms::XPower(int j)
     if (j == 1)
         return m_x;
     if (!m_computed.Has(kXPowerBit + j)) {
-        m_xPowers[j] = LibraryPow(m_x, j);
+        m_xPowers[j] = IntegerPow(m_x, j);
         m_computed.Set(kXPowerBit + j);
     }
     return m_xPowers[j];
@@ -200,7 +201,7 @@ const double* HelmholtzVolumeTerms::XPowers()
 double HelmholtzVolumeTerms::ChiPower(int k)
 {
     if (!m_computed.Has(kChiPowerBit + k)) {
-        m_chiPowers[k] = LibraryPow(m_chi, -k);
+        m_chiPowers[k] = IntegerPow(m_chi, -k);
         m_computed.Set(kChiPowerBit + k);
     }
     return m_chiPowers[k];
@@ -241,7 +242,7 @@ double HelmholtzVolumeTerms::VolumeLogVV()
             const double n = static_cast<double>(k + 1);
             sum += n * (n + 1.0) * kVolumeLogCorrection[k] * ChiPower(static_cast<int>(k + 3));
         }
-        m_logs[2] = -1.0 / std::pow(m_chi, 2.0) - sum;
+        m_logs[2] = -1.0 / IntegerPow(m_chi, 2) - sum;
         m_computed.Set(kLogBit + 2);
     }
     return m_logs[2];
@@ -360,7 +361,7 @@ FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzV, 2,
               m_volume->DensityV() * WeightedSum(1, 0) - kReducedGasConstant * theta * m_volume->VolumeLogV())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzTT, 3, WeightedSum(0, 2) + m_temperature->PartTT())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVV, 4,
-              std::pow(m_volume->DensityV(), 2.0) * WeightedSum(2, 0) + m_volume->DensityVV() * WeightedSum(1, 0) -
+              IntegerPow(m_volume->DensityV(), 2) * WeightedSum(2, 0) + m_volume->DensityVV() * WeightedSum(1, 0) -
                   kReducedGasConstant * theta * m_volume->VolumeLogVV())
 FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVT, 5,
               m_volume->DensityV() * WeightedSum(1, 1) - kReducedGasConstant * m_volume->VolumeLogV())
@@ -427,7 +428,7 @@ FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzTT, 3,
               WeightedSum(0, 2) + m_temperature->PartTT() + kN * (kN + 1.0) * Y(0) / m_temperature->PowTheta(2) +
                   m_temperature->DenseDTT())
 FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVV, 4,
-              std::pow(m_volume->DensityV(), 2.0) * (WeightedSum(2, 0) + Y(2) / m_temperature->PowTheta(0)) +
+              IntegerPow(m_volume->DensityV(), 2) * (WeightedSum(2, 0) + Y(2) / m_temperature->PowTheta(0)) +
                   m_volume->DensityVV() * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
                   kReducedGasConstant * theta * m_volume->VolumeLogVV())
 FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVT, 5,

@@ -3,6 +3,7 @@
 // each power read from the family instead of computed again.
 #include <cmath>
 
+#include "equations/IntegerPower.h"
 #include "equations/KernelFamilies.h"
 #include "equations/LiquidEquationConstants.h"
 
@@ -26,10 +27,10 @@ LiquidGibbsFamily::LiquidGibbsFamily(double theta, double beta) : m_theta(Opaque
     beta = m_beta;
     // As MakeAuxiliary of the kernels.
     Auxiliary& x = m_aux;
-    x.Y = 1.0 - a1 * Pow(kTheta2) - a2 * std::pow(theta, -6.0);
-    x.YT = -2.0 * a1 * theta + 6.0 * a2 * std::pow(theta, -7.0);
-    x.YTT = -2.0 * a1 - 42.0 * a2 * std::pow(theta, -8.0);
-    x.R = std::sqrt(a3 * std::pow(x.Y, 2.0) - 2.0 * a4 * theta + 2.0 * a5 * beta);
+    x.Y = 1.0 - a1 * Pow(kTheta2) - a2 * IntegerPow(theta, -6);
+    x.YT = -2.0 * a1 * theta + 6.0 * a2 * IntegerPow(theta, -7);
+    x.YTT = -2.0 * a1 - 42.0 * a2 * IntegerPow(theta, -8);
+    x.R = std::sqrt(a3 * IntegerPow(x.Y, 2) - 2.0 * a4 * theta + 2.0 * a5 * beta);
     x.Z = x.Y + x.R;
     x.ZT = x.YT + (a3 * x.Y * x.YT - a4) / x.R;
     x.ZP = a5 / x.R;
@@ -69,7 +70,7 @@ LiquidGibbsFamily::LiquidGibbsFamily(const LiquidGibbsFamily& sameTheta, double 
     x.Y = sameTheta.m_aux.Y;
     x.YT = sameTheta.m_aux.YT;
     x.YTT = sameTheta.m_aux.YTT;
-    x.R = std::sqrt(a3 * std::pow(x.Y, 2.0) - 2.0 * a4 * theta + 2.0 * a5 * beta);
+    x.R = std::sqrt(a3 * IntegerPow(x.Y, 2) - 2.0 * a4 * theta + 2.0 * a5 * beta);
     x.Z = x.Y + x.R;
     x.ZT = x.YT + (a3 * x.Y * x.YT - a4) / x.R;
     x.ZP = a5 / x.R;
@@ -82,34 +83,34 @@ double LiquidGibbsFamily::Pow(Power which)
         const double beta = m_beta;
         double value = 0.0;
         switch (which) {
-        case kTheta9: value = std::pow(theta, 9.0); break;
-        case kTheta10: value = std::pow(theta, 10.0); break;
-        case kTheta11: value = std::pow(theta, 11.0); break;
-        case kTheta16: value = std::pow(theta, 16.0); break;
-        case kTheta17: value = std::pow(theta, 17.0); break;
-        case kTheta18: value = std::pow(theta, 18.0); break;
-        case kTheta19: value = std::pow(theta, 19.0); break;
-        case kTheta20: value = std::pow(theta, 20.0); break;
-        case kTheta21: value = std::pow(theta, 21.0); break;
-        case kTheta22: value = std::pow(theta, 22.0); break;
-        case kTheta36: value = std::pow(theta, 36.0); break;
-        case kA6Theta8: value = std::pow(a6 - theta, 8.0); break;
-        case kA6Theta9: value = std::pow(a6 - theta, 9.0); break;
-        case kA6Theta10: value = std::pow(a6 - theta, 10.0); break;
-        case kBeta3: value = std::pow(beta, 3.0); break;
-        case kBeta4: value = std::pow(beta, 4.0); break;
-        case kA10Beta3: value = std::pow(a10 + beta, -3.0); break;
-        case kA10Beta4: value = std::pow(a10 + beta, -4.0); break;
-        case kA10Beta5: value = std::pow(a10 + beta, -5.0); break;
+        case kTheta9: value = IntegerPow(theta, 9); break;
+        case kTheta10: value = IntegerPow(theta, 10); break;
+        case kTheta11: value = IntegerPow(theta, 11); break;
+        case kTheta16: value = IntegerPow(theta, 16); break;
+        case kTheta17: value = IntegerPow(theta, 17); break;
+        case kTheta18: value = IntegerPow(theta, 18); break;
+        case kTheta19: value = IntegerPow(theta, 19); break;
+        case kTheta20: value = IntegerPow(theta, 20); break;
+        case kTheta21: value = IntegerPow(theta, 21); break;
+        case kTheta22: value = IntegerPow(theta, 22); break;
+        case kTheta36: value = IntegerPow(theta, 36); break;
+        case kA6Theta8: value = IntegerPow(a6 - theta, 8); break;
+        case kA6Theta9: value = IntegerPow(a6 - theta, 9); break;
+        case kA6Theta10: value = IntegerPow(a6 - theta, 10); break;
+        case kBeta3: value = IntegerPow(beta, 3); break;
+        case kBeta4: value = IntegerPow(beta, 4); break;
+        case kA10Beta3: value = IntegerPow(a10 + beta, -3); break;
+        case kA10Beta4: value = IntegerPow(a10 + beta, -4); break;
+        case kA10Beta5: value = IntegerPow(a10 + beta, -5); break;
         case kZ12: value = std::pow(m_aux.Z, kTwelveSeventeenths); break;
         case kZ5: value = std::pow(m_aux.Z, -kFiveSeventeenths); break;
         case kZ22: value = std::pow(m_aux.Z, -kTwentyTwoSeventeenths); break;
-        case kD16Cube: value = std::pow(a7 + Pow(kTheta19), 3.0); break;
-        case kDCube: value = std::pow(a8 + Pow(kTheta11), 3.0); break;
-        case kTheta2: value = std::pow(theta, 2.0); break;
-        case kBeta2: value = std::pow(beta, 2.0); break;
-        case kD16Square: value = std::pow(a7 + Pow(kTheta19), 2.0); break;
-        case kDSquare: value = std::pow(a8 + Pow(kTheta11), 2.0); break;
+        case kD16Cube: value = IntegerPow(a7 + Pow(kTheta19), 3); break;
+        case kDCube: value = IntegerPow(a8 + Pow(kTheta11), 3); break;
+        case kTheta2: value = IntegerPow(theta, 2); break;
+        case kBeta2: value = IntegerPow(beta, 2); break;
+        case kD16Square: value = IntegerPow(a7 + Pow(kTheta19), 2); break;
+        case kDSquare: value = IntegerPow(a8 + Pow(kTheta11), 2); break;
         case kPowerCount: break;
         }
         m_powers[which] = value;
@@ -122,7 +123,7 @@ double LiquidGibbsFamily::Pow(Power which)
 double LiquidGibbsFamily::SeriesPower(int k)
 {
     if (!m_computed.Has(kSeriesBit + k)) {
-        m_seriesPowers[k] = LibraryPow(m_theta, k);
+        m_seriesPowers[k] = IntegerPow(m_theta, k);
         m_computed.Set(kSeriesBit + k);
     }
     return m_seriesPowers[k];

@@ -1,0 +1,89 @@
+// x^n is formed as the unevaluated sum h + l of two doubles by binary powering
+// from the leading bit, each product's rounding error taken exactly by
+// std::fma; 1/x^m for n = −m by one correction of 1/h. For 1 ≤ |n| ≤ 256 and
+// every partial power within [2^−900, 2^900] (no underflow, no overflow) h + l
+// is x^n within 2^−86 relative, so within 2^−33 of a unit in the last place
+// (ULP) of the result.
+//
+// Why the result is pow's: D = h + l rounded and t = h + l − D exactly. If D
+// is no power of two and |t| ≤ 0.45 ULP(D) − 2^−33 ULP(D), then x^n lies within
+// 0.45 ULP of D inside D's binade, and every other double is at least 0.55 ULP
+// from x^n. The library's pow errs by at most 0.54 ULP, so it returns D.
+// Everything else (near a rounding midpoint, D a power of two, zero, infinite
+// or NaN x, results out of range, larger |n|) goes to std::pow itself.
+#include "equations/IntegerPower.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr unsigned kMaxExponent = 256;
+constexpr double kSmallest = 0x1p-900;  // partial powers stay within these
+constexpr double kLargest = 0x1p900;
+// The certified distance from D, in units of 2^−52 times D's binade.
+constexpr double kCertified = (0.45 - 0x1p-33) * 0x1p-52;
+
+constexpr std::uint64_t kExponentBits = 0x7ff0000000000000;
+constexpr std::uint64_t kFractionBits = 0x000fffffffffffff;
+
+// On x86-64 std::fma is one instruction only where the processor has it and
+// the code is compiled for it; elsewhere it is the library's slow emulation,
+// and pow itself is faster.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define FMA_CODE [[gnu::target("fma")]]
+const bool kFastFma = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("fma") != 0;
+}();
+#else
+#define FMA_CODE
+constexpr bool kFastFma = true;
+#endif
+
+FMA_CODE double CertifiedPow(double x, int n, unsigned m)
+{
+    // x^m = h + l: h·h = p + e and h·x = p + e exactly; l carries the errors.
+    double h = x;
+    double l = 0.0;
+    for (int bit = std::bit_width(m) - 2; bit >= 0; --bit) {
+        double p = h * h;
+        l = std::fma(h + h, l, std::fma(h, h, -p));
+        h = p;
+        if ((m >> bit) & 1u) {
+            p = h * x;
+            l = std::fma(l, x, std::fma(h, x, -p));
+            h = p;
+        }
+    }
+    // The partial powers lie between |x| and |x^m|; an overflow or underflow
+    // on the way leaves h infinite, NaN or out of this range too.
+    if (!(std::fabs(h) >= kSmallest && std::fabs(h) <= kLargest))
+        return std::pow(x, static_cast<double>(n));
+    if (n < 0) {
+        // 1/(h + l) = q·(1 + r − l·q) to second order, with q·h = 1 − r.
+        const double q = 1.0 / h;
+        const double r = std::fma(-q, h, 1.0);
+        l = q * std::fma(-l, q, r);
+        h = q;
+    }
+
+    const double d = h + l;
+    const double t = l - (d - h);  // exact: |l| is far below |h|
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const double binade = std::bit_cast<double>(bits & kExponentBits);
+    if ((bits & kFractionBits) == 0 || !(std::fabs(t) <= kCertified * binade))
+        return std::pow(x, static_cast<double>(n));
+    return d;
+}
+
+}  // namespace
+
+double IntegerPow(double x, int n)
+{
+    const unsigned m = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    if (!kFastFma || m == 0 || m > kMaxExponent)
+        return std::pow(x, static_cast<double>(n));
+    return CertifiedPow(x, n, m);
+}
