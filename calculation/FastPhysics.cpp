@@ -424,9 +424,13 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
         HelmholtzTemperatureTerms localTerms(theta);
         return IsothermModel(e, terms ? *terms : localTerms);
     };
-    if (const IsothermModel* model = m_isotherms.Add(key, make()))
-        return *model;
-    return *new (m_spareIsotherm) IsothermModel(make());
+    IsothermModel* model = m_isotherms.Add(key, make());
+    if (!model)
+        model = new (m_spareIsotherm) IsothermModel(make());
+    // The call's own terms of this temperature, which live as long as it.
+    if (e != IsothermModel::Equation::HotSteam)
+        model->UseTerms(TemperatureTerms(theta));
+    return *model;
 }
 
 double FastPhysics::SteamEquationLiquidVolume(double p, double t)
@@ -657,7 +661,8 @@ double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 CaloricEstimate FastPhysics::MidpointSteamEstimate(int which, double p, double t)
 {
     HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-    const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+    IsothermModel steam(IsothermModel::Equation::Steam, terms);
+    steam.UseTerms(&terms);
     const double v =
         m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] { return ReplaySteamEquationVapourVolume(steam, p, t); });
     return SteamEquationEstimate(which, p, v, terms);

@@ -301,6 +301,12 @@ IsothermModel::IsothermModel(double theta)
 double IsothermModel::PlainPressure(double m) const
 {
     const double chi = ReducedVolume(m);
+    if (m_terms && m_equation != Equation::HotSteam) {
+        HelmholtzVolumeTerms volume(chi);
+        if (m_equation == Equation::Steam)
+            return -kReducingPressure * SteamHelmholtzFamily(volume, *m_terms).HelmholtzV();
+        return -kReducingPressure * DenseHelmholtzFamily(volume, *m_terms).HelmholtzV();
+    }
     switch (m_equation) {
     case Equation::Steam: return -kReducingPressure * SteamHelmholtzV(chi, m_theta);
     case Equation::Dense: return -kReducingPressure * DenseHelmholtzV(chi, m_theta);

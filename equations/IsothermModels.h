@@ -27,8 +27,13 @@ public:
     double Theta() const { return m_theta; }
 
     ModelPressure Pressure(double m) const;
-    // The plain pressure pe(m), as the volume solvers compute it.
+    // The plain pressure pe(m), as the volume solvers compute it: through the
+    // equation's kernel family with the terms given (the plain kernel's value
+    // bit for bit, with fewer powers), else through the plain kernel.
     double PlainPressure(double m) const;
+    // The steam or dense-fluid equation's terms of this temperature, to be
+    // used by PlainPressure; they must outlive the model's use.
+    void UseTerms(HelmholtzTemperatureTerms* terms) { m_terms = terms; }
     // −dpe/dm of the model at m, Pa·kg/m3.
     double Slope(double m) const;
 
@@ -50,6 +55,7 @@ private:
 
     Equation m_equation;
     double m_theta;
+    HelmholtzTemperatureTerms* m_terms = nullptr;
     double m_gas;  // I·θ
     // Steam and dense fluid: D(x) = Σi Fi·Si′(x) = Σk g[k]·x^k, its absolute
     // counterpart, and for the dense fluid the terms of Y′(y)/θ^200.
