@@ -3,17 +3,21 @@
 // temperature at which a caloric property along an isobar reaches a target.
 // The exact property rises with temperature over [lo, hi] (cp > 0), and the
 // plain functions' value lies within a bound E of it there; where an
-// estimate shows the value at the lower anchor at most target − E, and at
-// the upper one above target + E, each midpoint below the lower or above the
-// upper anchor compares with the target as the anchor does, without any
-// evaluation. E is taken as four times the largest error bound of the
-// estimates at lo, at the root and at hi: those bounds vary slowly and
-// smoothly along an isobar.
+// estimate shows the exact value at the lower anchor at most target − E, and
+// at the upper one above target + E, each midpoint below the lower or above
+// the upper anchor compares with the target as the anchor does, without any
+// evaluation. E is taken as kSpreadMargin times the largest bound of the
+// plain value's distance from the exact one (the estimates' spread) at lo,
+// at hi and about the root: along an isobar that bound stays within a
+// quarter of the margin times its larger value at the ends (a test sweeps
+// the isobars), and it lies far above the plain value's real distance.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "equations/CaloricEstimates.h"
+
+inline constexpr double kSpreadMargin = 64.0;
 
 struct CaloricAnchors {
     bool valid = false;
@@ -44,7 +48,7 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
     if (!(atLo.value < target)) {
         // The root lies below lo: every midpoint in [lo, hi] is above the
         // target where the value at lo is, with the bound E.
-        if (atLo.value - atLo.error - 4.0 * std::max(atLo.error, atHi.error) > target) {
+        if (atLo.value - atLo.error - atLo.spread - kSpreadMargin * std::max(atLo.spread, atHi.spread) > target) {
             anchors.lo = lo;
             anchors.hi = hi;
             anchors.high = lo;
@@ -55,7 +59,7 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
     if (!(atHi.value > target)) {
         // The root lies above hi: every midpoint in [lo, hi] is at most the
         // target where the value at hi is, with the bound E.
-        if (atHi.value + atHi.error + 4.0 * std::max(atLo.error, atHi.error) <= target) {
+        if (atHi.value + atHi.error + atHi.spread + kSpreadMargin * std::max(atLo.spread, atHi.spread) <= target) {
             anchors.lo = lo;
             anchors.hi = hi;
             anchors.low = hi;
@@ -66,7 +70,7 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
 
     // The root by the secant method from the ends, to a tenth of the distance
     // the anchors will keep from it.
-    const double firstBound = 4.0 * std::max(atLo.error, atHi.error);
+    const double firstBound = kSpreadMargin * std::max(atLo.spread, atHi.spread);
     const double tolerance = std::max(1e-7, 0.3 * firstBound * (hi - lo) / (atHi.value - atLo.value));
     double t0 = lo;
     double h0 = atLo.value;
@@ -91,21 +95,23 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
             break;
     }
     const double slope = (h1 - h0) / (t1 - t0);
-    const double bound = 4.0 * std::max({atLo.error, atHi.error, atRoot.error});
+    const double bound = kSpreadMargin * std::max({atLo.spread, atHi.spread, atRoot.spread});
     if (!(slope > 0.0) || !std::isfinite(bound))
         return anchors;
 
     anchors.lo = lo;
     anchors.hi = hi;
-    double delta = std::max(3.0 * bound / slope, 1e-6);
+    double delta = std::max(1.5 * bound / slope, 1e-6);
     for (int attempt = 0; attempt < 4; ++attempt, delta *= 4.0) {
         CaloricEstimate below{};
         CaloricEstimate above{};
         const double a = root - delta;
         const double b = root + delta;
         // An anchor beyond an end is not needed: no midpoint lies there.
-        const bool lowOk = a <= lo || (estimate(a, &below) && below.value + below.error + bound <= target);
-        const bool highOk = b >= hi || (estimate(b, &above) && above.value - above.error - bound > target);
+        const bool lowOk =
+            a <= lo || (estimate(a, &below) && below.value + below.error + below.spread + bound <= target);
+        const bool highOk =
+            b >= hi || (estimate(b, &above) && above.value - above.error - above.spread - bound > target);
         if (lowOk && highOk) {
             anchors.low = a > lo ? a : -std::numeric_limits<double>::infinity();
             anchors.high = b < hi ? b : std::numeric_limits<double>::infinity();

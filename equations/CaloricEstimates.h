@@ -8,7 +8,8 @@ class HelmholtzTemperatureTerms;
 
 struct CaloricEstimate {
     double value;
-    double error;  // bound of |value − plain value|
+    double error;         // bound of |value − plain value|
+    double spread = 0.0;  // bound of |plain value − exact value|, where given
 };
 
 // which: 0 entropy, 1 enthalpy, 2 internal energy (J/(kg·K), J/kg).

@@ -162,5 +162,7 @@ bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms
         *volumeHint = v;
     estimate->value = value;
     estimate->error = error + 2.0 * std::fabs(perChi) * volumeError;
+    estimate->spread =
+        0.5 * error + 2.0 * std::fabs(perChi) * (kBisectionTolerance * chi + ErrorOf(pressure, kUnit) / slope);
     return true;
 }

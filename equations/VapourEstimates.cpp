@@ -221,5 +221,9 @@ bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, 
         *volumeHint = v;
     estimate->value = value;
     estimate->error = error + 2.0 * std::fabs(perChi) * volumeError;
+    // The plain value's own distance from the exact one: its rounding, and its
+    // volume off the exact root by the bisection's tolerance and the rounding
+    // of its pressure.
+    estimate->spread = 0.5 * error + 2.0 * std::fabs(perChi) * (kBisectionTolerance * chi + pressureError / slope);
     return true;
 }

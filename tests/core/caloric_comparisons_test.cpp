@@ -12,6 +12,7 @@
 #include <random>
 
 #include "calculation/FastPhysics.h"
+#include "equations/CaloricAnchors.h"
 #include "calculation/StatePhysics.h"
 #include "equations/HotSteamEquation.h"
 #include "equations/KernelFamilies.h"
@@ -91,6 +92,37 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
             ASSERT_TRUE(HotSteamVapourEstimate(which, p, terms, &e));
             EXPECT_LE(std::fabs(e.value - plain[which]), e.error);
             EXPECT_LE(e.error, 1e-7 * std::fabs(plain[which]));
+        }
+    }
+}
+
+// The spread of the estimates along an isobar stays within a quarter of the
+// anchors' margin times its larger value at the stretch's ends.
+TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsEnds)
+{
+    const auto steam = [](int which, double p, double t) {
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        CaloricEstimate e{};
+        return SteamVapourEstimate(which, p, terms, &e) ? e.spread : NAN;
+    };
+    const auto hotSteam = [](int which, double p, double t) {
+        HotSteamTemperatureTerms terms(ReducedTemperature(t));
+        CaloricEstimate e{};
+        return HotSteamVapourEstimate(which, p, terms, &e) ? e.spread : NAN;
+    };
+    const double steps = 200.0 * kScale;
+    for (double p = 1000.5; p <= 1e8; p *= 1.0 + 0.2 / kScale) {
+        for (int which = 0; which < 3; ++which) {
+            const auto sweep = [&](auto spread, double lo, double hi) {
+                SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, property " << which << ", from " << lo);
+                const double ends = std::max(spread(which, p, lo), spread(which, p, hi));
+                ASSERT_GT(ends, 0.0);
+                for (double k = 1; k < steps; ++k)
+                    ASSERT_LE(spread(which, p, lo + (hi - lo) * k / steps), 0.25 * kSpreadMargin * ends);
+            };
+            if (p <= kVapourEstimatePressureLimit)
+                sweep(steam, SaturationTemperature(p), 550.0);
+            sweep(hotSteam, 600.0, 800.0);
         }
     }
 }
