@@ -10,6 +10,7 @@
 //   550 °C);
 // and from the side's value itself where neither is certain.
 #include <cmath>
+#include <limits>
 
 #include "calculation/FastPhysics.h"
 #include "equations/CaloricAnchors.h"
@@ -72,6 +73,17 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         return true;
     };
 
+    // Values without a bound for finding the root: the steam equation's
+    // approximation, the hot-steam equation's estimate.
+    double approximationVolume = 0.0;
+    const auto steamApproximation = [&](double t) {
+        return SteamVapourApproximation(which, p, t, &approximationVolume);
+    };
+    const auto hotSteamApproximation = [&](double t) {
+        CaloricEstimate e{};
+        return hotSteamEstimate(t, &e) ? e.value : std::numeric_limits<double>::quiet_NaN();
+    };
+
     // The anchors of the steam equation's and the hot-steam equation's
     // stretches of the vapour side, found when a midpoint first falls there.
     const bool vapour = side == PlaneSide::Vapour;
@@ -89,7 +101,8 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
             if (!steamAnchorsSought) {
                 steamAnchorsSought = true;
                 if (bottom < kSteamEquationLimit)
-                    steamAnchors = FindCaloricAnchors(vapourEstimate, bottom, kSteamEquationLimit, target);
+                    steamAnchors =
+                        FindCaloricAnchors(vapourEstimate, steamApproximation, bottom, kSteamEquationLimit, target);
             }
             if (steamAnchors.Decides(t, &atMost))
                 return atMost;
@@ -99,7 +112,8 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         if (vapour && t >= kHotSteamEquationStart) {
             if (!hotSteamAnchorsSought) {
                 hotSteamAnchorsSought = true;
-                hotSteamAnchors = FindCaloricAnchors(hotSteamEstimate, kHotSteamEquationStart, 800.0, target);
+                hotSteamAnchors =
+                    FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamEquationStart, 800.0, target);
             }
             if (hotSteamAnchors.Decides(t, &atMost))
                 return atMost;

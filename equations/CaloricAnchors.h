@@ -36,19 +36,21 @@ struct CaloricAnchors {
 };
 
 // estimate(t, &e) gives an estimate with a bound of its distance from the plain
-// value at t in [lo, hi], or false.
-template <class Estimate>
-CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, double target)
+// value at t in [lo, hi], or false; approximate(t) the value without a bound
+// (not a number where it has none), for finding the root.
+template <class Estimate, class Approximate>
+CaloricAnchors FindCaloricAnchors(Estimate estimate, Approximate approximate, double lo, double hi, double target)
 {
     CaloricAnchors anchors;
     CaloricEstimate atLo{};
     CaloricEstimate atHi{};
     if (!(lo < hi) || !estimate(lo, &atLo) || !estimate(hi, &atHi))
         return anchors;
+    const double endSpread = std::max(atLo.spread, atHi.spread);
     if (!(atLo.value < target)) {
         // The root lies below lo: every midpoint in [lo, hi] is above the
         // target where the value at lo is, with the bound E.
-        if (atLo.value - atLo.error - atLo.spread - kSpreadMargin * std::max(atLo.spread, atHi.spread) > target) {
+        if (atLo.value - atLo.error - atLo.spread - kSpreadMargin * endSpread > target) {
             anchors.lo = lo;
             anchors.hi = hi;
             anchors.high = lo;
@@ -59,7 +61,7 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
     if (!(atHi.value > target)) {
         // The root lies above hi: every midpoint in [lo, hi] is at most the
         // target where the value at hi is, with the bound E.
-        if (atHi.value + atHi.error + atHi.spread + kSpreadMargin * std::max(atLo.spread, atHi.spread) <= target) {
+        if (atHi.value + atHi.error + atHi.spread + kSpreadMargin * endSpread <= target) {
             anchors.lo = lo;
             anchors.hi = hi;
             anchors.low = hi;
@@ -70,48 +72,45 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
 
     // The root by the secant method from the ends, to a tenth of the distance
     // the anchors will keep from it.
-    const double firstBound = kSpreadMargin * std::max(atLo.spread, atHi.spread);
-    const double tolerance = std::max(1e-7, 0.3 * firstBound * (hi - lo) / (atHi.value - atLo.value));
+    const double tolerance = std::max(1e-7, 0.15 * kSpreadMargin * endSpread * (hi - lo) / (atHi.value - atLo.value));
     double t0 = lo;
     double h0 = atLo.value;
     double t1 = hi;
     double h1 = atHi.value;
-    double root = 0.5 * (lo + hi);
-    CaloricEstimate atRoot{};
     for (int iteration = 0;; ++iteration) {
         if (iteration == 16 || !(h1 != h0))
             return anchors;
-        double next = t1 - (h1 - target) * (t1 - t0) / (h1 - h0);
-        next = std::clamp(next, lo, hi);
-        if (!estimate(next, &atRoot))
+        const double next = std::clamp(t1 - (h1 - target) * (t1 - t0) / (h1 - h0), lo, hi);
+        const double value = approximate(next);
+        if (!std::isfinite(value))
             return anchors;
         const bool done = std::fabs(next - t1) <= tolerance;
         t0 = t1;
         h0 = h1;
         t1 = next;
-        h1 = atRoot.value;
-        root = next;
+        h1 = value;
         if (done)
             break;
     }
+    const double root = t1;
     const double slope = (h1 - h0) / (t1 - t0);
-    const double bound = kSpreadMargin * std::max({atLo.spread, atHi.spread, atRoot.spread});
-    if (!(slope > 0.0) || !std::isfinite(bound))
+    if (!(slope > 0.0))
         return anchors;
 
     anchors.lo = lo;
     anchors.hi = hi;
-    double delta = std::max(1.5 * bound / slope, 1e-6);
+    double delta = std::max(1.5 * kSpreadMargin * endSpread / slope, 1e-6);
     for (int attempt = 0; attempt < 4; ++attempt, delta *= 4.0) {
-        CaloricEstimate below{};
-        CaloricEstimate above{};
+        // An anchor beyond an end is not needed: no midpoint lies there.
         const double a = root - delta;
         const double b = root + delta;
-        // An anchor beyond an end is not needed: no midpoint lies there.
-        const bool lowOk =
-            a <= lo || (estimate(a, &below) && below.value + below.error + below.spread + bound <= target);
-        const bool highOk =
-            b >= hi || (estimate(b, &above) && above.value - above.error - above.spread - bound > target);
+        CaloricEstimate below{};
+        CaloricEstimate above{};
+        if ((a > lo && !estimate(a, &below)) || (b < hi && !estimate(b, &above)))
+            return anchors;
+        const double bound = kSpreadMargin * std::max({endSpread, below.spread, above.spread});
+        const bool lowOk = a <= lo || below.value + below.error + below.spread + bound <= target;
+        const bool highOk = b >= hi || above.value - above.error - above.spread - bound > target;
         if (lowOk && highOk) {
             anchors.low = a > lo ? a : -std::numeric_limits<double>::infinity();
             anchors.high = b < hi ? b : std::numeric_limits<double>::infinity();
@@ -119,5 +118,6 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, double lo, double hi, doubl
             return anchors;
         }
     }
+    anchors = CaloricAnchors{};
     return anchors;
 }

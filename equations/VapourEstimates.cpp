@@ -1,6 +1,7 @@
 #include "equations/VapourEstimates.h"
 
 #include <cmath>
+#include <limits>
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HelmholtzSeries.h"
@@ -226,4 +227,108 @@ bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, 
     // of its pressure.
     estimate->spread = 0.5 * error + 2.0 * std::fabs(perChi) * (kBisectionTolerance * chi + pressureError / slope);
     return true;
+}
+
+namespace {
+
+// The temperature factors and part by repeated multiplication, for the
+// approximation only.
+TemperatureFactorEstimate ApproximateFactors(double theta)
+{
+    double up[8];    // θ^k
+    double down[8];  // θ^(−k)
+    up[0] = down[0] = 1.0;
+    const double inverse = 1.0 / theta;
+    for (int k = 1; k < 8; ++k) {
+        up[k] = up[k - 1] * theta;
+        down[k] = down[k - 1] * inverse;
+    }
+    const double t21 = up[7] * up[7] * up[7];
+    const double t22 = t21 * theta;
+    const double t35 = t21 * up[7] * up[7];
+    const double t43 = t35 * up[7] * theta;
+    const double t44 = t43 * theta;
+    const double t88 = t44 * t44;
+    const double t206 = t88 * t88 * t22 * up[7] * theta;  // 176 + 22 + 7 + 1 = 206
+    const double t207 = t206 * theta;
+    const double n4 = 1.7 - 3.0153273 * t22;
+    const double d4 = 0.3 + 1.0102442 * t44;
+    const double d6 = t207 + 0.02382955;
+    const double f[kSeriesCount] = {
+        1.0,
+        inverse,
+        down[5],
+        -0.065231876 * up[7] + 1.9419 * theta - 1.87 + 454.98995 * down[1] - 2370.615 * down[2] +
+            4544.9462 * down[3] - 3795.8482 * down[4] + 1166.534 * down[5],
+        n4 / d4,
+        0.00213843 * t22 * up[2] - 3.98559e-05 * t35 * theta,
+        1.0 / d6,
+    };
+    const double fT[kSeriesCount] = {
+        0.0,
+        -down[2],
+        -5.0 * down[6],
+        (-7.0 * 0.065231876) * up[6] + 1.9419 - 454.98995 * down[2] + (2.0 * 2370.615) * down[3] -
+            (3.0 * 4544.9462) * down[4] + (4.0 * 3795.8482) * down[5] - (5.0 * 1166.534) * down[6],
+        ((-22.0 * 3.0153273) * t21 * d4 - n4 * (44.0 * 1.0102442) * t43) / (d4 * d4),
+        (24.0 * 0.00213843) * t22 * theta - (36.0 * 3.98559e-05) * t35,
+        -207.0 * t206 / (d6 * d6),
+    };
+    TemperatureFactorEstimate e;
+    for (int i = 0; i < kSeriesCount; ++i) {
+        e.f[i] = Of(f[i]);
+        e.fT[i] = Of(fT[i]);
+    }
+    const double logTheta = std::log(theta);
+    e.part = Of(30.71788 - 35.66832 * theta - 2.264825 * up[2] + (0.658496 - 9.42826 * theta) * logTheta);
+    e.partT = Of(-35.66832 - (2.0 * 2.264825) * theta - 9.42826 * logTheta + (0.658496 - 9.42826 * theta) / theta);
+    return e;
+}
+
+}  // namespace
+
+double SteamVapourApproximation(int which, double p, double t, double* volumeHint)
+{
+    const double theta = ReducedTemperature(t);
+    const double beta = ReducedPressure(p);
+    const TemperatureFactorEstimate e = ApproximateFactors(theta);
+    const GatheredIsotherm iso = Gather(e, theta);
+    double chi = volumeHint && *volumeHint > 0.0 ? ReducedVolume(*volumeHint) : kReducedGasConstant * theta / beta;
+    for (int iteration = 0; iteration < 30; ++iteration) {
+        const PressureSlope ps = PressureAt(iso, chi);
+        if (!(ps.dBeta < 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        const double step = (ps.beta - beta) / ps.dBeta;
+        chi -= step;
+        if (!(chi > 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        if (std::fabs(step) <= 1e-12 * chi)
+            break;
+    }
+    const double x = DensityVariableX(chi);
+    double psi = e.part.v;
+    double psiT = e.partT.v;
+    for (int i = 0; i < kSeriesCount; ++i) {
+        double series = 0.0;
+        for (int j = kSteamSeries.length[i]; j >= 0; --j)
+            series = series * x + kSteamSeries.c[j][i];
+        psi += e.f[i].v * series;
+        psiT += e.fT[i].v * series;
+    }
+    double logChi = std::log(chi);
+    double power = 1.0;
+    for (double c : kVolumeLogCorrection) {
+        power /= chi;
+        logChi -= c * power;
+    }
+    psi -= kReducedGasConstant * theta * logChi;
+    psiT -= kReducedGasConstant * logChi;
+    const double v = chi * kReducingVolume;
+    if (volumeHint)
+        *volumeHint = v;
+    constexpr double kPcVc = kReducingPressure * kReducingVolume;
+    if (which == 0)
+        return -(kPcVc / kReducingTemperature) * psiT;
+    const double u = kPcVc * (psi - theta * psiT);
+    return which == 1 ? u + p * v : u;
 }

@@ -30,3 +30,8 @@ bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, 
 // t, for p > 1000 Pa and t ≥ 600 °C.
 bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
                             double* volumeHint = nullptr);
+
+// The same value approximately (to some units in the tenth digit), with no
+// bound: for finding where the value reaches a target. Not a number where
+// Newton's method fails.
+double SteamVapourApproximation(int which, double p, double t, double* volumeHint);
