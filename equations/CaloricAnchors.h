@@ -7,10 +7,10 @@
 // at the upper one above target + E, each midpoint below the lower or above
 // the upper anchor compares with the target as the anchor does, without any
 // evaluation. E is taken as kSpreadMargin times the largest bound of the
-// plain value's distance from the exact one (the estimates' spread) at lo,
-// at hi and about the root: along an isobar that bound stays within a
-// quarter of the margin times its larger value at the ends (a test sweeps
-// the isobars), and it lies far above the plain value's real distance.
+// plain value's distance from the exact one (the estimates' spread) at lo
+// and about the root: along an isobar that bound stays within a quarter of
+// the margin times its value at lo (a test sweeps the isobars), and it lies
+// far above the plain value's real distance.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,10 +43,9 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, Approximate approximate, do
 {
     CaloricAnchors anchors;
     CaloricEstimate atLo{};
-    CaloricEstimate atHi{};
-    if (!(lo < hi) || !estimate(lo, &atLo) || !estimate(hi, &atHi))
+    if (!(lo < hi) || !estimate(lo, &atLo))
         return anchors;
-    const double endSpread = std::max(atLo.spread, atHi.spread);
+    const double endSpread = atLo.spread;
     if (!(atLo.value < target)) {
         // The root lies below lo: every midpoint in [lo, hi] is above the
         // target where the value at lo is, with the bound E.
@@ -58,10 +57,15 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, Approximate approximate, do
         }
         return anchors;
     }
-    if (!(atHi.value > target)) {
+    const double valueAtHi = approximate(hi);
+    if (!std::isfinite(valueAtHi))
+        return anchors;
+    if (!(valueAtHi > target)) {
         // The root lies above hi: every midpoint in [lo, hi] is at most the
         // target where the value at hi is, with the bound E.
-        if (atHi.value + atHi.error + atHi.spread + kSpreadMargin * endSpread <= target) {
+        CaloricEstimate atHi{};
+        if (estimate(hi, &atHi) &&
+            atHi.value + atHi.error + atHi.spread + kSpreadMargin * std::max(endSpread, atHi.spread) <= target) {
             anchors.lo = lo;
             anchors.hi = hi;
             anchors.low = hi;
@@ -72,11 +76,11 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, Approximate approximate, do
 
     // The root by the secant method from the ends, to a tenth of the distance
     // the anchors will keep from it.
-    const double tolerance = std::max(1e-7, 0.15 * kSpreadMargin * endSpread * (hi - lo) / (atHi.value - atLo.value));
+    const double tolerance = std::max(1e-7, 0.15 * kSpreadMargin * endSpread * (hi - lo) / (valueAtHi - atLo.value));
     double t0 = lo;
     double h0 = atLo.value;
     double t1 = hi;
-    double h1 = atHi.value;
+    double h1 = valueAtHi;
     for (int iteration = 0;; ++iteration) {
         if (iteration == 16 || !(h1 != h0))
             return anchors;

@@ -97,8 +97,8 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
 }
 
 // The spread of the estimates along an isobar stays within a quarter of the
-// anchors' margin times its larger value at the stretch's ends.
-TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsEnds)
+// anchors' margin times its value at the stretch's lower end.
+TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
 {
     const auto steam = [](int which, double p, double t) {
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
@@ -115,10 +115,15 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsEnds)
         for (int which = 0; which < 3; ++which) {
             const auto sweep = [&](auto spread, double lo, double hi) {
                 SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, property " << which << ", from " << lo);
-                const double ends = std::max(spread(which, p, lo), spread(which, p, hi));
-                ASSERT_GT(ends, 0.0);
-                for (double k = 1; k < steps; ++k)
-                    ASSERT_LE(spread(which, p, lo + (hi - lo) * k / steps), 0.25 * kSpreadMargin * ends);
+                const double start = spread(which, p, lo);
+                ASSERT_GT(start, 0.0);
+                // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
+                for (double k = 1; k <= steps; ++k) {
+                    const double here = spread(which, p, lo + (hi - lo) * k / steps);
+                    if (!std::isnan(here)) {
+                        ASSERT_LE(here, 0.25 * kSpreadMargin * start);
+                    }
+                }
             };
             if (p <= kVapourEstimatePressureLimit)
                 sweep(steam, SaturationTemperature(p), 550.0);
