@@ -81,22 +81,25 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, Approximate approximate, do
     double h0 = atLo.value;
     double t1 = hi;
     double h1 = valueAtHi;
+    // A step below the tolerance leaves the root far closer than that: it is
+    // taken without evaluating there.
+    double root = 0.0;
     for (int iteration = 0;; ++iteration) {
         if (iteration == 16 || !(h1 != h0))
             return anchors;
         const double next = std::clamp(t1 - (h1 - target) * (t1 - t0) / (h1 - h0), lo, hi);
+        if (std::fabs(next - t1) <= tolerance) {
+            root = next;
+            break;
+        }
         const double value = approximate(next);
         if (!std::isfinite(value))
             return anchors;
-        const bool done = std::fabs(next - t1) <= tolerance;
         t0 = t1;
         h0 = h1;
         t1 = next;
         h1 = value;
-        if (done)
-            break;
     }
-    const double root = t1;
     const double slope = (h1 - h0) / (t1 - t0);
     if (!(slope > 0.0))
         return anchors;
