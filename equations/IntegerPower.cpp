@@ -30,7 +30,7 @@ constexpr std::uint64_t kFractionBits = 0x000fffffffffffff;
 
 // On x86-64 std::fma is one instruction only where the processor has it and
 // the code is compiled for it; elsewhere it is the library's slow emulation,
-// and pow itself is faster.
+// and pow itself is faster. (Before kFastFma is set, every call is pow's.)
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define FMA_CODE [[gnu::target("fma")]]
 const bool kFastFma = [] {
