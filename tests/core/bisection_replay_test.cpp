@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 
+#include "sanitizer_build.h"
 #include "equations/BisectionReplay.h"
 #include "equations/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef UNDER_SANITIZER
 constexpr int kStates = 1500;
 #else
 constexpr int kStates = 6000;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <random>
 
+#include "sanitizer_build.h"
 #include "calculation/FastPhysics.h"
 #include "equations/CaloricAnchors.h"
 #include "calculation/StatePhysics.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef UNDER_SANITIZER
 constexpr int kScale = 1;
 #else
 constexpr int kScale = 4;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sanitizer_build.h"
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
 #include "equations/SaturationLine.h"
@@ -23,7 +24,7 @@ namespace {
 
 // Computing calls compared. The plain evaluation takes up to 10 ms a call (near
 // the critical point); under the sanitizers every call is several times slower.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef UNDER_SANITIZER
 constexpr int kCalls = 2500;
 #else
 constexpr int kCalls = 10000;

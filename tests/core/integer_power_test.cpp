@@ -14,17 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "sanitizer_build.h"
 #include "equations/IntegerPower.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-#define UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNDER_SANITIZER 1
-#endif
-#endif
 
 // Bases drawn per exponent and row; under the sanitizers every call is slower.
 #ifdef UNDER_SANITIZER

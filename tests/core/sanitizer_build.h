@@ -1,0 +1,10 @@
+#pragma once
+// UNDER_SANITIZER is defined in a build with the address sanitizer (gcc
+// tells it by a macro, clang by a feature), where tests draw fewer cases.
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_SANITIZER 1
+#endif
+#endif
