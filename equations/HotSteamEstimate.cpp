@@ -7,6 +7,7 @@
 #include "equations/KernelFamilies.h"
 #include "equations/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
+#include "equations/RootCaloric.h"
 #include "equations/VapourEstimates.h"
 
 using namespace HotSteamEquationData;
@@ -16,8 +17,7 @@ namespace {
 using M = Magnitude;
 
 // As the steam equation's estimate (VapourEstimates.cpp): the solver's
-// tolerance and bracket, and the unit of the magnitudes.
-constexpr double kBisectionTolerance = 1.001e-9;
+// bracket, and the unit of the magnitudes.
 constexpr double kVolumeBracketHigh = 500.0;  // m3/kg
 constexpr double kUnit = 1e-13;
 // θ at 600 °C, rounded down: the vapour side is the hot-steam equation from there.
@@ -128,41 +128,14 @@ bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms
     const M pressure = gas * qM + gas * virialV - bandM * bandTerm(cV, dV);  // −∂ψ/∂χ
     const double psiVT = -kI * qM.v - kI * virialVT + bandT * bandTerm(cV, dV).v + band * bandTermT(cV, dV).v;
 
-    // How far the bisection's last midpoint may lie from χ (as for the steam
-    // equation), with dβ/dχ = −q²·dβ/dq.
+    // dβ/dχ = −q²·dβ/dq
     double atRoot = 0.0;
     double slopeQ = 0.0;
     iso.Pressure(q, &atRoot, &slopeQ);
-    const double slope = slopeQ * q * q;
-    if (!(slope * chi >= 0.1 * beta))
-        return false;
-    const double volumeError =
-        kBisectionTolerance * chi + (2.0 * ErrorOf(pressure, kUnit) + std::fabs(pressure.v - beta)) / (0.5 * slope);
-
-    constexpr double kPcVc = kReducingPressure * kReducingVolume;
-    double value = 0.0;
-    double error = 0.0;
-    double perChi = 0.0;
-    if (which == 0) {
-        const M s = -(kPcVc / kReducingTemperature) * psiT;
-        value = s.v;
-        error = ErrorOf(s, kUnit);
-        perChi = -(kPcVc / kReducingTemperature) * psiVT;
-    } else {
-        const M pv = Of(p * v);
-        const M h = kPcVc * (psi - Of(theta) * psiT) + pv;
-        const M chosen = which == 1 ? h : h - pv;
-        value = chosen.v;
-        error = ErrorOf(chosen, kUnit);
-        perChi = kPcVc * (-pressure.v - theta * psiVT) + (which == 1 ? p * kReducingVolume : 0.0);
-    }
-    if (!std::isfinite(value) || !std::isfinite(error) || !std::isfinite(perChi))
+    const RootTerms root{chi, theta, psi, psiT, pressure, psiVT, slopeQ * q * q};
+    if (!CaloricAtRoot(which, p, root, kUnit, estimate))
         return false;
     if (volumeHint)
         *volumeHint = v;
-    estimate->value = value;
-    estimate->error = error + 2.0 * std::fabs(perChi) * volumeError;
-    estimate->spread =
-        0.5 * error + 2.0 * std::fabs(perChi) * (kBisectionTolerance * chi + ErrorOf(pressure, kUnit) / slope);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "equations/KernelFamilies.h"
 #include "equations/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
+#include "equations/RootCaloric.h"
 #include "equations/SteamEquationData.h"
 
 namespace {
@@ -16,10 +17,6 @@ using M = Magnitude;
 using SteamEquationData::kSteamSeries;
 constexpr int kSeriesCount = static_cast<int>(SteamEquationData::kSteamSeriesCount);
 
-// The bisection of the vapour-volume solver stops when two successive
-// midpoints agree to 1e-9 of the volume; its bracket of that width holds a
-// root of its computed pressure.
-constexpr double kBisectionTolerance = 1.001e-9;
 // The solver's bracket of volumes, m3/kg.
 constexpr double kVolumeBracketLow = 0.0019;
 constexpr double kVolumeBracketHigh = 400.0;
@@ -185,47 +182,11 @@ bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, 
     const M pressure = gas * volumeLogV - xV * first;  // −∂ψ/∂χ
     const double psiVT = xV.v * firstT - kReducedGasConstant * volumeLogV.v;
 
-    // How far the bisection's last midpoint may lie from χ: its own tolerance,
-    // and the roots of the pressure as computed here and by the plain kernel,
-    // each off the exact root by its error over the slope (taken at half the
-    // slope at χ, which changes by far less over so short a distance).
-    const PressureSlope atRoot = PressureAt(iso, chi);
-    const double slope = -atRoot.dBeta;
-    if (!(slope * chi >= 0.1 * beta))
-        return false;
-    const double pressureError = ErrorOf(pressure, kUnit);
-    const double volumeError =
-        kBisectionTolerance * chi + (2.0 * pressureError + std::fabs(pressure.v - beta)) / (0.5 * slope);
-
-    constexpr double kPcVc = kReducingPressure * kReducingVolume;
-    const double psiV = -pressure.v;
-    double value = 0.0;
-    double error = 0.0;
-    double perChi = 0.0;  // d(value)/dχ at this temperature
-    if (which == 0) {
-        const M s = -(kPcVc / kReducingTemperature) * psiT;
-        value = s.v;
-        error = ErrorOf(s, kUnit);
-        perChi = -(kPcVc / kReducingTemperature) * psiVT;
-    } else {
-        const M pv = Of(p * v);
-        const M u = kPcVc * (psi - Of(theta) * psiT);
-        const M h = u + pv;
-        const M chosen = which == 1 ? h : h - pv;
-        value = chosen.v;
-        error = ErrorOf(chosen, kUnit);
-        perChi = kPcVc * (psiV - theta * psiVT) + (which == 1 ? p * kReducingVolume : 0.0);
-    }
-    if (!std::isfinite(value) || !std::isfinite(error) || !std::isfinite(perChi))
+    const RootTerms root{chi, theta, psi, psiT, pressure, psiVT, -PressureAt(iso, chi).dBeta};
+    if (!CaloricAtRoot(which, p, root, kUnit, estimate))
         return false;
     if (volumeHint)
         *volumeHint = v;
-    estimate->value = value;
-    estimate->error = error + 2.0 * std::fabs(perChi) * volumeError;
-    // The plain value's own distance from the exact one: its rounding, and its
-    // volume off the exact root by the bisection's tolerance and the rounding
-    // of its pressure.
-    estimate->spread = 0.5 * error + 2.0 * std::fabs(perChi) * (kBisectionTolerance * chi + pressureError / slope);
     return true;
 }
 
