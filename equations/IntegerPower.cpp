@@ -8,7 +8,8 @@
 // Why the result is pow's: D = h + l rounded and t = h + l − D exactly. If D
 // is no power of two and |t| ≤ 0.45 ULP(D) − 2^−33 ULP(D), then x^n lies within
 // 0.45 ULP of D inside D's binade, and every other double is at least 0.55 ULP
-// from x^n. The library's pow errs by at most 0.54 ULP, so it returns D.
+// from x^n. The library's pow errs by at most 0.54 ULP, so it returns D; for
+// results within 2^±200 it errs by under 0.518 ULP, and 0.47 ULP will do.
 // Everything else (near a rounding midpoint, D a power of two, zero, infinite
 // or NaN x, results out of range, larger |n|) goes to std::pow itself.
 #include "equations/IntegerPower.h"
@@ -22,8 +23,15 @@ namespace {
 constexpr unsigned kMaxExponent = 256;
 constexpr double kSmallest = 0x1p-900;  // partial powers stay within these
 constexpr double kLargest = 0x1p900;
-// The certified distance from D, in units of 2^−52 times D's binade.
+// The certified distance from D, in units of 2^−52 times D's binade. The
+// library bounds pow's error by the error of its exp (0.509 ULP, 0.511 without
+// fma) and its log's relative error (1.3·2^−68, 1.5·2^−68 without fma) times
+// |ln result|·2^53: at most 0.54 ULP over the whole range, under 0.518 ULP
+// for results within 2^±200, where 0.47 is certified instead.
 constexpr double kCertified = (0.45 - 0x1p-33) * 0x1p-52;
+constexpr double kCertifiedNear = (0.47 - 0x1p-33) * 0x1p-52;
+constexpr double kNearLow = 0x1p-200;
+constexpr double kNearHigh = 0x1p200;
 
 constexpr std::uint64_t kExponentBits = 0x7ff0000000000000;
 constexpr std::uint64_t kFractionBits = 0x000fffffffffffff;
@@ -73,7 +81,8 @@ FMA_CODE double CertifiedPow(double x, int n, unsigned m)
     const double t = l - (d - h);  // exact: |l| is far below |h|
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
     const double binade = std::bit_cast<double>(bits & kExponentBits);
-    if ((bits & kFractionBits) == 0 || !(std::fabs(t) <= kCertified * binade))
+    const double certified = binade >= kNearLow && binade <= kNearHigh ? kCertifiedNear : kCertified;
+    if ((bits & kFractionBits) == 0 || !(std::fabs(t) <= certified * binade))
         return std::pow(x, static_cast<double>(n));
     return d;
 }
