@@ -105,13 +105,17 @@ const HelmholtzVolumeTerms& BoundaryVolumeTerms()
 }
 
 // Temperatures at which many computing calls evaluate the same terms: the
-// knots of the vapour spline, and 800 °C, where the p,h, p,u and p,s modes
-// take their upper limit. Their temperature terms and isotherm models are
-// computed once, in full, and copied into each call that needs them.
+// knots of the vapour spline, 800 °C, where the p,h, p,u and p,s modes take
+// their upper limit, and the saturation temperature that the saturation line
+// gives for every pressure above its end (the last midpoint of its bisection
+// next to 375 °C), where the columns of supercritical states take their
+// latent heat. Their temperature terms and isotherm models are computed once,
+// in full, and copied into each call that needs them.
 struct FixedTemperatures {
-    double steamTheta[2];
-    HelmholtzTemperatureTerms steamTerms[2];
-    IsothermModel steamModels[2];
+    double steamTheta[3];  // 545 °C, 550 °C, the end of the saturation line
+    HelmholtzTemperatureTerms steamTerms[3];
+    IsothermModel steamModels[3];
+    IsothermModel denseModel;  // at the end of the saturation line
     double hotTheta[3];
     HotSteamTemperatureTerms hotTerms[3];
     IsothermModel hotModels[3];
@@ -129,6 +133,11 @@ HelmholtzTemperatureTerms FullSteamTerms(double theta)
     terms.Part();
     terms.PartT();
     terms.PartTT();
+    terms.DenseD();
+    terms.DenseDT();
+    terms.DenseDTT();
+    for (int which = 0; which < 3; ++which)
+        terms.PowTheta(which);
     return terms;
 }
 
@@ -150,13 +159,17 @@ const FixedTemperatures& Fixed()
         const double hot590 = ReducedTemperature(Opaque(590.0));
         const double hot600 = ReducedTemperature(Opaque(600.0));
         const double hot800 = ReducedTemperature(Opaque(800.0));
+        const double top = ReducedTemperature(::SaturationTemperature(Opaque(1e8)));
         HelmholtzTemperatureTerms terms545 = FullSteamTerms(steam545);
         HelmholtzTemperatureTerms terms550 = FullSteamTerms(steam550);
+        HelmholtzTemperatureTerms termsTop = FullSteamTerms(top);
         return FixedTemperatures{
-            {steam545, steam550},
-            {terms545, terms550},
+            {steam545, steam550, top},
+            {terms545, terms550, termsTop},
             {IsothermModel(IsothermModel::Equation::Steam, terms545),
-             IsothermModel(IsothermModel::Equation::Steam, terms550)},
+             IsothermModel(IsothermModel::Equation::Steam, terms550),
+             IsothermModel(IsothermModel::Equation::Steam, termsTop)},
+            IsothermModel(IsothermModel::Equation::Dense, termsTop),
             {hot590, hot600, hot800},
             {FullHotSteamTerms(hot590), FullHotSteamTerms(hot600), FullHotSteamTerms(hot800)},
             {IsothermModel(hot590), IsothermModel(hot600), IsothermModel(hot800)},
@@ -412,11 +425,13 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
     if (const IsothermModel* model = m_isotherms.Find(key))
         return *model;
     const FixedTemperatures& fixed = Fixed();
-    const int k = e == IsothermModel::Equation::HotSteam  ? FixedIndex(fixed.hotTheta, theta)
-                  : e == IsothermModel::Equation::Steam ? FixedIndex(fixed.steamTheta, theta)
-                                                        : -1;
+    const int k = e == IsothermModel::Equation::HotSteam ? FixedIndex(fixed.hotTheta, theta)
+                                                        : FixedIndex(fixed.steamTheta, theta);
+    const bool fixedDense = e == IsothermModel::Equation::Dense && k == 2;
     const auto make = [&] {
-        if (k >= 0)
+        if (fixedDense)
+            return fixed.denseModel;
+        if (k >= 0 && e != IsothermModel::Equation::Dense)
             return e == IsothermModel::Equation::HotSteam ? fixed.hotModels[k] : fixed.steamModels[k];
         if (e == IsothermModel::Equation::HotSteam)
             return IsothermModel(theta);
