@@ -46,38 +46,46 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
 {
     const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
 
-    // The vapour side's estimate, each Newton solve started from the volume of
-    // the last one scaled to its temperature.
+    // Each Newton solve of the vapour volume started from the volume of the
+    // last one, scaled to its temperature.
     double hintVolume = 0.0;
     double hintTemperature = 0.0;
+    const auto hint = [&](double t) {
+        return hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
+    };
+    const auto remember = [&](double t, double volume) {
+        hintVolume = volume;
+        hintTemperature = t;
+    };
     const auto vapourEstimate = [&](double t, CaloricEstimate* e) {
-        double volume = hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
+        double volume = hint(t);
         if (!(t <= kSteamEquationLimit))
             return false;
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
         if (!VapourEstimate(which, p, t, terms, e, &volume))
             return false;
-        hintVolume = volume;
-        hintTemperature = t;
+        remember(t, volume);
         return true;
     };
     const auto hotSteamEstimate = [&](double t, CaloricEstimate* e) {
         if (!(t >= kHotSteamEquationStart))
             return false;
-        double volume = hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
+        double volume = hint(t);
         HotSteamTemperatureTerms terms(ReducedTemperature(t));
         if (!HotSteamVapourEstimate(which, p, terms, e, &volume))
             return false;
-        hintVolume = volume;
-        hintTemperature = t;
+        remember(t, volume);
         return true;
     };
 
     // Values without a bound for finding the root: the steam equation's
     // approximation, the hot-steam equation's estimate.
-    double approximationVolume = 0.0;
     const auto steamApproximation = [&](double t) {
-        return SteamVapourApproximation(which, p, t, &approximationVolume);
+        double volume = hint(t);
+        const double value = SteamVapourApproximation(which, p, t, &volume);
+        if (std::isfinite(value))
+            remember(t, volume);
+        return value;
     };
     const auto hotSteamApproximation = [&](double t) {
         CaloricEstimate e{};
