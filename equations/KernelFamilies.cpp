@@ -12,12 +12,6 @@
 #include "equations/SteamEquationData.h"
 #include "equations/SteamEquations.h"
 
-double LibraryPow(double x, double y)
-{
-    volatile double exponent = y;
-    return std::pow(x, exponent);
-}
-
 double Opaque(double x)
 {
     volatile double value = x;

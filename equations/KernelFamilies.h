@@ -8,12 +8,6 @@
 
 #include "equations/HelmholtzSeries.h"
 
-// The library's general power function with an exponent the compiler cannot
-// see. Where a plain kernel raises to a variable exponent the library is always
-// called, also for the exponents 2 and −1, which written as constants the
-// compiler turns into a product or a quotient (not always the same bits).
-double LibraryPow(double x, double y);
-
 // A value the compiler cannot see, so that no library function is evaluated
 // at compile time on a constant argument (possibly with other bits than the
 // library gives at run time).
