@@ -26,6 +26,12 @@ constexpr double kLiquidEquationLimit = 340.0;  // °C: the liquid side is the l
 constexpr double kSteamEquationLimit = 550.0;   // °C: the vapour side is the steam equation alone
 constexpr double kHotSteamEquationStart = 600.0;  // °C: and from here the hot-steam equation alone
 
+// The estimates' index of a caloric property: 0 entropy, 1 enthalpy, 2 internal energy.
+int EstimateIndex(Caloric what)
+{
+    return what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
+}
+
 // True when the estimate decides value ≤ target.
 bool Certain(const CaloricEstimate& e, double target, bool* atMost)
 {
@@ -40,11 +46,25 @@ bool Certain(const CaloricEstimate& e, double target, bool* atMost)
     return false;
 }
 
+// True when the estimate decides the strict order of value and target.
+bool CertainOrder(const CaloricEstimate& e, double target, Ordering* order)
+{
+    if (e.value + e.error < target) {
+        *order = Ordering::Less;
+        return true;
+    }
+    if (e.value - e.error > target) {
+        *order = Ordering::Greater;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
-    const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
+    const int which = EstimateIndex(what);
 
     // Each Newton solve of the vapour volume started from the volume of the
     // last one, scaled to its temperature.
@@ -169,35 +189,23 @@ bool FastPhysics::VapourEstimate(int which, double p, double t, HelmholtzTempera
 // later (the saturation temperature of a wet-steam state).
 Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
 {
-    const int which = what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
+    const int which = EstimateIndex(what);
+    CaloricEstimate e{};
+    Ordering order = Ordering::Unordered;
     if (side == PlaneSide::Vapour && t <= kSteamEquationLimit && p <= kVapourEstimatePressureLimit) {
-        CaloricEstimate e{};
         double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
-        if (terms && VapourEstimate(which, p, t, *terms, &e, &volume)) {
-            if (e.value + e.error < target)
-                return Ordering::Less;
-            if (e.value - e.error > target)
-                return Ordering::Greater;
-        }
+        if (terms && VapourEstimate(which, p, t, *terms, &e, &volume) && CertainOrder(e, target, &order))
+            return order;
     }
     if (side == PlaneSide::Vapour && t >= kHotSteamEquationStart) {
-        CaloricEstimate e{};
         HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
         HotSteamTemperatureTerms local(ReducedTemperature(t));
-        if (HotSteamVapourEstimate(which, p, terms ? *terms : local, &e)) {
-            if (e.value + e.error < target)
-                return Ordering::Less;
-            if (e.value - e.error > target)
-                return Ordering::Greater;
-        }
+        if (HotSteamVapourEstimate(which, p, terms ? *terms : local, &e) && CertainOrder(e, target, &order))
+            return order;
     }
-    if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit) {
-        const CaloricEstimate e = LiquidEquationEstimate(which, p, t);
-        if (e.value + e.error < target)
-            return Ordering::Less;
-        if (e.value - e.error > target)
-            return Ordering::Greater;
-    }
+    if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit &&
+        CertainOrder(LiquidEquationEstimate(which, p, t), target, &order))
+        return order;
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }
