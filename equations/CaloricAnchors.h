@@ -106,7 +106,7 @@ CaloricAnchors FindCaloricAnchors(Estimate estimate, Approximate approximate, do
 
     anchors.lo = lo;
     anchors.hi = hi;
-    double delta = std::max(1.5 * kSpreadMargin * endSpread / slope, 1e-6);
+    double delta = std::max(1.1 * kSpreadMargin * endSpread / slope, 1e-6);
     for (int attempt = 0; attempt < 4; ++attempt, delta *= 4.0) {
         // An anchor beyond an end is not needed: no midpoint lies there.
         const double a = root - delta;
