@@ -104,6 +104,13 @@ const HelmholtzVolumeTerms& BoundaryVolumeTerms()
     return terms;
 }
 
+// The brackets of the steam and hot-steam equations' vapour-volume solvers,
+// m3/kg; the hot-steam table starts above the bracket's end at 0.
+constexpr double kSteamVolumeBracketLow = 0.0019;
+constexpr double kSteamVolumeBracketHigh = 400.0;
+constexpr double kHotTableLow = 0.001;
+constexpr double kHotVolumeBracketHigh = 500.0;
+
 // Temperatures at which many computing calls evaluate the same terms: the
 // knots of the vapour spline, 800 °C, where the p,h, p,u and p,s modes take
 // their upper limit, and the saturation temperature that the saturation line
@@ -119,6 +126,10 @@ struct FixedTemperatures {
     double hotTheta[3];
     HotSteamTemperatureTerms hotTerms[3];
     IsothermModel hotModels[3];
+    // Where the steam and hot-steam models' pressures fall, over the brackets
+    // of their volume solvers.
+    FallingTable steamTables[3];
+    FallingTable hotTables[3];
 };
 
 HelmholtzTemperatureTerms FullSteamTerms(double theta)
@@ -153,7 +164,7 @@ HotSteamTemperatureTerms FullHotSteamTerms(double theta)
 
 const FixedTemperatures& Fixed()
 {
-    static const FixedTemperatures fixed = [] {
+    static FixedTemperatures fixed = [] {
         const double steam545 = ReducedTemperature(Opaque(545.0));
         const double steam550 = ReducedTemperature(Opaque(550.0));
         const double hot590 = ReducedTemperature(Opaque(590.0));
@@ -173,8 +184,20 @@ const FixedTemperatures& Fixed()
             {hot590, hot600, hot800},
             {FullHotSteamTerms(hot590), FullHotSteamTerms(hot600), FullHotSteamTerms(hot800)},
             {IsothermModel(hot590), IsothermModel(hot600), IsothermModel(hot800)},
+            {},
+            {},
         };
     }();
+    static const bool tablesMade = [] {
+        for (int k = 0; k < 3; ++k) {
+            fixed.steamTables[k] = MakeFallingTable(fixed.steamModels[k], kSteamVolumeBracketLow, kSteamVolumeBracketHigh);
+            fixed.steamModels[k].UseFallingTable(&fixed.steamTables[k]);
+            fixed.hotTables[k] = MakeFallingTable(fixed.hotModels[k], kHotTableLow, kHotVolumeBracketHigh);
+            fixed.hotModels[k].UseFallingTable(&fixed.hotTables[k]);
+        }
+        return true;
+    }();
+    static_cast<void>(tablesMade);
     return fixed;
 }
 

@@ -140,7 +140,11 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
         w.hi = std::min(hi, root * (1.0 + c.above));
         double maxError = 0.0;
         double minSlope = 0.0;
-        if (model.Falling(w.lo, w.hi, &maxError, &minSlope) && Band(model, p, root, maxError, &w))
+        // The falling segments made once for the model, else the expansion now.
+        const FallingTable* table = model.Table();
+        const bool falling = (table && table->Covers(w.lo, w.hi, &maxError, &minSlope)) ||
+                             model.Falling(w.lo, w.hi, &maxError, &minSlope);
+        if (falling && Band(model, p, root, maxError, &w))
             return w;
     }
     return Window{};

@@ -546,3 +546,37 @@ bool IsothermModel::Falling(double lo, double hi, double* maxError, double* minS
     }
     return std::isfinite(*maxError);
 }
+
+FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi)
+{
+    FallingTable table;
+    double edge = lo;
+    table.edge[0] = edge;
+    while (table.count < FallingTable::kSegments && edge < hi) {
+        const double next = std::min(hi, 2.0 * edge);
+        const int k = table.count++;
+        table.edge[k + 1] = next;
+        table.falling[k] = model.Falling(edge, next, &table.maxError[k], &table.minSlope[k]);
+        edge = next;
+    }
+    return table;
+}
+
+bool FallingTable::Covers(double lo, double hi, double* maxErrorOut, double* minSlopeOut) const
+{
+    if (!(count > 0 && lo >= edge[0] && hi <= edge[count] && lo <= hi))
+        return false;
+    double maxErr = 0.0;
+    double minSl = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < count; ++k) {
+        if (edge[k + 1] < lo || edge[k] > hi)
+            continue;
+        if (!falling[k])
+            return false;
+        maxErr = std::max(maxErr, maxError[k]);
+        minSl = std::min(minSl, minSlope[k]);
+    }
+    *maxErrorOut = maxErr;
+    *minSlopeOut = minSl;
+    return true;
+}

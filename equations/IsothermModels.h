@@ -8,11 +8,30 @@
 // the exact pressure: plain comparisons of pe(m) with p are certain where the
 // model lies farther from p than twice that bound.
 class HelmholtzTemperatureTerms;
+class IsothermModel;
 
 struct ModelPressure {
     double p;      // Pa
     double error;  // bound of |model − exact| + |plain − exact|, Pa
 };
+
+// Volumes on which the exact pressure of one isotherm is shown to fall,
+// found once for a model of a temperature that many computing calls meet:
+// segments in geometric steps, each with the bounds of IsothermModel::Falling.
+struct FallingTable {
+    static constexpr int kSegments = 24;
+    double edge[kSegments + 1] = {};
+    bool falling[kSegments] = {};
+    double maxError[kSegments] = {};
+    double minSlope[kSegments] = {};
+    int count = 0;
+
+    // True when [lo, hi] lies on falling segments; then the bounds over them.
+    bool Covers(double lo, double hi, double* maxErrorOut, double* minSlopeOut) const;
+};
+
+// Segments from lo to hi, each twice as long as the one before.
+FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi);
 
 class IsothermModel {
 public:
@@ -34,6 +53,9 @@ public:
     // The steam or dense-fluid equation's terms of this temperature, to be
     // used by PlainPressure; they must outlive the model's use.
     void UseTerms(HelmholtzTemperatureTerms* terms) { m_terms = terms; }
+    // A table made once for this model, to be used in place of Falling where it covers.
+    void UseFallingTable(const FallingTable* table) { m_fallingTable = table; }
+    const FallingTable* Table() const { return m_fallingTable; }
     // −dpe/dm of the model at m, Pa·kg/m3.
     double Slope(double m) const;
 
@@ -56,6 +78,7 @@ private:
     Equation m_equation;
     double m_theta;
     HelmholtzTemperatureTerms* m_terms = nullptr;
+    const FallingTable* m_fallingTable = nullptr;
     double m_gas;  // I·θ
     // Steam and dense fluid: D(x) = Σi Fi·Si′(x) = Σk g[k]·x^k, its absolute
     // counterpart, and for the dense fluid the terms of Y′(y)/θ^200.

@@ -72,6 +72,34 @@ TEST(BisectionReplay, HotSteamRootEqualsTheSolver)
     }
 }
 
+TEST(BisectionReplay, RootsEqualTheSolverWithATableOfFallingVolumes)
+{
+    // Models of fixed temperatures with their falling segments made once, as
+    // the fast evaluation keeps them, over the whole range of pressures.
+    Draw d;
+    for (double t : {200.0, 374.5, 545.0, 550.0}) {
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        IsothermModel steam(IsothermModel::Equation::Steam, terms);
+        const FallingTable table = MakeFallingTable(steam, 0.0019, 400.0);
+        steam.UseFallingTable(&table);
+        for (int k = 0; k < kStates / 8; ++k) {
+            const double p = d.LogUniform(100.0, 1e8);
+            ASSERT_EQ(Bits(ReplaySteamEquationVapourVolume(steam, p, t)), Bits(SteamEquationVapourVolume(p, t)))
+                << "p " << p << ", t " << t;
+        }
+    }
+    for (double t : {590.0, 600.0, 800.0}) {
+        IsothermModel hot(ReducedTemperature(t));
+        const FallingTable table = MakeFallingTable(hot, 0.001, 500.0);
+        hot.UseFallingTable(&table);
+        for (int k = 0; k < kStates / 8; ++k) {
+            const double p = d.LogUniform(100.0, 1e8);
+            ASSERT_EQ(Bits(ReplayHotSteamEquationVolume(hot, p, t)), Bits(HotSteamEquationVolume(p, t)))
+                << "p " << p << ", t " << t;
+        }
+    }
+}
+
 TEST(BisectionReplay, DenseFluidMarchAndBisectionEqualTheSolver)
 {
     Draw d;
