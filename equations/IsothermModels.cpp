@@ -559,6 +559,12 @@ FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi)
         table.falling[k] = model.Falling(edge, next, &table.maxError[k], &table.minSlope[k]);
         edge = next;
     }
+    for (int k = table.count - 1; k >= 0; --k) {
+        const bool last = k == table.count - 1;
+        table.fallingOnwards[k] = table.falling[k] && (last || table.fallingOnwards[k + 1]);
+        table.maxErrorOnwards[k] = last ? table.maxError[k] : std::max(table.maxError[k], table.maxErrorOnwards[k + 1]);
+        table.minSlopeOnwards[k] = last ? table.minSlope[k] : std::min(table.minSlope[k], table.minSlopeOnwards[k + 1]);
+    }
     return table;
 }
 
@@ -566,6 +572,17 @@ bool FallingTable::Covers(double lo, double hi, double* maxErrorOut, double* min
 {
     if (!(count > 0 && lo >= edge[0] && hi <= edge[count] && lo <= hi))
         return false;
+    if (hi == edge[count]) {
+        // Up to the top: the first segment that reaches above lo, onwards.
+        int k = 0;
+        while (edge[k + 1] < lo)
+            ++k;
+        if (!fallingOnwards[k])
+            return false;
+        *maxErrorOut = maxErrorOnwards[k];
+        *minSlopeOut = minSlopeOnwards[k];
+        return true;
+    }
     double maxErr = 0.0;
     double minSl = std::numeric_limits<double>::infinity();
     for (int k = 0; k < count; ++k) {

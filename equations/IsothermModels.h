@@ -24,6 +24,10 @@ struct FallingTable {
     bool falling[kSegments] = {};
     double maxError[kSegments] = {};
     double minSlope[kSegments] = {};
+    // The same from each segment to the last, for windows up to the top.
+    bool fallingOnwards[kSegments] = {};
+    double maxErrorOnwards[kSegments] = {};
+    double minSlopeOnwards[kSegments] = {};
     int count = 0;
 
     // True when [lo, hi] lies on falling segments; then the bounds over them.
