@@ -4,8 +4,10 @@
 // for the call: volume roots, saturation and boundary temperatures, the
 // kernels of an equation at a point (computed together, equations/
 // KernelFamilies.h), side and derived properties. The roots and temperatures
-// come from replays of the plain bisections (equations/BisectionReplay.h).
-// The region rules of the side functions, the derived and transport
+// come from replays of the plain bisections (equations/BisectionReplay.h);
+// the temperature bisection and the comparisons of caloric values with a
+// target are decided from estimates with bounds where certain
+// (FastTemperatureBisection.cpp). The region rules of the side functions, the derived and transport
 // properties are those of SideFunctions.cpp, DerivedProperties.cpp and
 // TransportProperties.cpp, written once more over these remembered parts.
 // Made fresh for each computing call; allocates nothing.
