@@ -132,10 +132,18 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
     struct Candidate {
         double below;  // relative extent below the root
         double above;  // relative extent above it; infinity: up to the bracket
+        double fromRoot;  // tried for roots of at least this volume only, m3/kg
     };
     constexpr double kAll = std::numeric_limits<double>::infinity();
-    constexpr Candidate kCandidates[] = {{0.5, kAll}, {0.01, 0.01}, {1e-4, 1e-4}};
+    // Near saturation a vapour root lies just above the isotherm's loop, and
+    // the window from half the root fails; from just below the root it is
+    // shown to fall where the root is gas-like (for dense roots the expansion
+    // over so wide a window is too coarse, and the try only costs).
+    constexpr Candidate kCandidates[] = {
+        {0.5, kAll, 0.0}, {0.05, kAll, 2.0 * kReducingVolume}, {0.01, 0.01, 0.0}, {1e-4, 1e-4, 0.0}};
     for (const Candidate& c : kCandidates) {
+        if (root < c.fromRoot)
+            continue;
         w.lo = std::max(lo, root * (1.0 - c.below));
         w.hi = std::min(hi, root * (1.0 + c.above));
         double maxError = 0.0;
@@ -148,6 +156,40 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
             return w;
     }
     return Window{};
+}
+
+// The midpoints decided by their position in the window, taken until one
+// falls outside it or into its band; true when the bisection ends on one
+// (then previous is its last midpoint). The selections compile without a
+// branch: the comparisons go either way at random.
+bool PositionalSteps(const Window& w, double& lo, double& hi, double& previous)
+{
+    // While the bracket reaches out of the window.
+    while (!(lo >= w.lo && hi <= w.hi)) {
+        const double mid = (lo + hi) * 0.5;
+        if (!(mid >= w.lo && mid <= w.hi) || (mid > w.a && mid < w.b))
+            return false;
+        const bool below = mid >= w.b;
+        hi = below ? mid : hi;
+        lo = below ? lo : mid;
+        const bool done = 1e-9 * mid >= std::fabs(previous - mid);
+        previous = mid;
+        if (done)
+            return true;
+    }
+    // Inside it every midpoint lies in the window: only the band stops them.
+    for (;;) {
+        const double mid = (lo + hi) * 0.5;
+        if (mid > w.a && mid < w.b)
+            return false;
+        const bool below = mid >= w.b;
+        hi = below ? mid : hi;
+        lo = below ? lo : mid;
+        const bool done = 1e-9 * mid >= std::fabs(previous - mid);
+        previous = mid;
+        if (done)
+            return true;
+    }
 }
 
 // The common bisection of VolumeSolvers.cpp for a pressure that falls with
@@ -168,19 +210,8 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
     for (;;) {
         // Inside the window and outside its band every midpoint is decided
         // by position: the tight loop.
-        if (w.valid) {
-            for (;;) {
-                const double mid = (lo + hi) * 0.5;
-                if (!(mid >= w.lo && mid <= w.hi) || (mid > w.a && mid < w.b))
-                    break;
-                const bool below = mid >= w.b;
-                hi = Choose(below, mid, hi);
-                lo = Choose(below, lo, mid);
-                if (1e-9 * mid >= std::fabs(previous - mid))
-                    return mid;
-                previous = mid;
-            }
-        }
+        if (w.valid && PositionalSteps(w, lo, hi, previous))
+            return previous;
         const double mid = (lo + hi) * 0.5;
         const bool below = PressureBelow(model, p, mid);
         ++undecided;

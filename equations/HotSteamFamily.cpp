@@ -47,22 +47,23 @@ double HotSteamTemperatureTerms::ThetaPower(int i)
     return m_thetaPowers[i];
 }
 
+// Each run of powers whole at its first use: the kernels take most of them.
 double HotSteamHelmholtzFamily::ChiPower(int n)
 {
     if (n == 1)
         return m_chi;
-    if (!m_computed.Has(kChiPowerBit + n)) {
-        m_chiPowers[n] = IntegerPow(m_chi, n);
-        m_computed.Set(kChiPowerBit + n);
+    if (!m_computed.Has(kChiPowerBit)) {
+        IntegerPowRun(m_chi, 2, 7, m_chiPowers + 2);
+        m_computed.Set(kChiPowerBit);
     }
     return m_chiPowers[n];
 }
 
 double HotSteamHelmholtzFamily::ChiInverse(int n)
 {
-    if (!m_computed.Has(kChiInverseBit + n)) {
-        m_chiInverse[n] = IntegerPow(m_chi, -n);
-        m_computed.Set(kChiInverseBit + n);
+    if (!m_computed.Has(kChiInverseBit)) {
+        IntegerPowRun(m_chi, -1, -9, m_chiInverse + 1);
+        m_computed.Set(kChiInverseBit);
     }
     return m_chiInverse[n];
 }

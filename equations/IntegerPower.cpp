@@ -12,6 +12,11 @@
 // results within 2^±200 it errs by under 0.518 ULP, and 0.47 ULP will do.
 // Everything else (near a rounding midpoint, D a power of two, zero, infinite
 // or NaN x, results out of range, larger |n|) goes to std::pow itself.
+//
+// A run takes b = x, or 1/x as bh + bl (within 2^−105 relative), to its first
+// power by binary powering and multiplies by b from there, each double-double
+// product within 2^−103: for runs up to |n| = 256 h + l is again x^n within
+// 2^−86, and the same test certifies it.
 #include "equations/IntegerPower.h"
 
 #include <bit>
@@ -50,6 +55,24 @@ const bool kFastFma = [] {
 constexpr bool kFastFma = true;
 #endif
 
+// D = h + l rounded when certified to be x^n's nearest double (and so pow's),
+// else the library's pow.
+FMA_CODE inline double Certified(double x, int n, double h, double l)
+{
+    const double d = h + l;
+    const double t = l - (d - h);  // exact: |l| is far below |h|
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const double binade = std::bit_cast<double>(bits & kExponentBits);
+    const double certified = binade >= kNearLow && binade <= kNearHigh ? kCertifiedNear : kCertified;
+    if ((bits & kFractionBits) == 0 || !(std::fabs(t) <= certified * binade))
+        return std::pow(x, static_cast<double>(n));
+    return d;
+}
+
+// The partial powers lie between |x| and |x^m|; an overflow or underflow on
+// the way leaves h infinite, NaN or out of this range too.
+inline bool InRange(double h) { return std::fabs(h) >= kSmallest && std::fabs(h) <= kLargest; }
+
 FMA_CODE double CertifiedPow(double x, int n, unsigned m)
 {
     // x^m = h + l: h·h = p + e and h·x = p + e exactly; l carries the errors.
@@ -65,9 +88,7 @@ FMA_CODE double CertifiedPow(double x, int n, unsigned m)
             h = p;
         }
     }
-    // The partial powers lie between |x| and |x^m|; an overflow or underflow
-    // on the way leaves h infinite, NaN or out of this range too.
-    if (!(std::fabs(h) >= kSmallest && std::fabs(h) <= kLargest))
+    if (!InRange(h))
         return std::pow(x, static_cast<double>(n));
     if (n < 0) {
         // 1/(h + l) = q·(1 + r − l·q) to second order, with q·h = 1 − r.
@@ -76,15 +97,44 @@ FMA_CODE double CertifiedPow(double x, int n, unsigned m)
         l = q * std::fma(-l, q, r);
         h = q;
     }
+    return Certified(x, n, h, l);
+}
 
-    const double d = h + l;
-    const double t = l - (d - h);  // exact: |l| is far below |h|
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
-    const double binade = std::bit_cast<double>(bits & kExponentBits);
-    const double certified = binade >= kNearLow && binade <= kNearHigh ? kCertifiedNear : kCertified;
-    if ((bits & kFractionBits) == 0 || !(std::fabs(t) <= certified * binade))
-        return std::pow(x, static_cast<double>(n));
-    return d;
+// A run of powers: b = x or 1/x as bh + bl, its first power by binary
+// powering in double-double, each next one the last times b.
+FMA_CODE void CertifiedRun(double x, int first, int last, double* out)
+{
+    double bh = x;
+    double bl = 0.0;
+    if (first < 0) {
+        // 1/x = q·(1 + r) to second order, with q·x = 1 − r exactly.
+        bh = 1.0 / x;
+        bl = bh * std::fma(-bh, x, 1.0);
+    }
+    // (h + l)·(bh + bl) = p + e + h·bl + l·bh, the product l·bl neglected.
+    const auto multiply = [&](double& h, double& l) {
+        const double p = h * bh;
+        l = std::fma(h, bl, std::fma(l, bh, std::fma(h, bh, -p)));
+        h = p;
+    };
+    const unsigned m0 = first < 0 ? 0u - static_cast<unsigned>(first) : static_cast<unsigned>(first);
+    double h = bh;
+    double l = bl;
+    for (int bit = std::bit_width(m0) - 2; bit >= 0; --bit) {
+        const double p = h * h;
+        l = std::fma(h + h, l, std::fma(h, h, -p));
+        h = p;
+        if ((m0 >> bit) & 1u)
+            multiply(h, l);
+    }
+    const int step = first < 0 ? -1 : 1;
+    for (int n = first;; n += step) {
+        const bool inRange = InRange(h) && InRange(bh);
+        out[step * (n - first)] = inRange ? Certified(x, n, h, l) : std::pow(x, static_cast<double>(n));
+        if (n == last)
+            break;
+        multiply(h, l);
+    }
 }
 
 }  // namespace
@@ -95,4 +145,16 @@ double IntegerPow(double x, int n)
     if (!kFastFma || m == 0 || m > kMaxExponent)
         return std::pow(x, static_cast<double>(n));
     return CertifiedPow(x, n, m);
+}
+
+void IntegerPowRun(double x, int first, int last, double* out)
+{
+    const int count = (first < 0 ? first - last : last - first) + 1;
+    const unsigned far = first < 0 ? 0u - static_cast<unsigned>(last) : static_cast<unsigned>(last);
+    if (!kFastFma || far > kMaxExponent) {
+        for (int k = 0; k < count; ++k)
+            out[k] = std::pow(x, static_cast<double>(first < 0 ? first - k : first + k));
+        return;
+    }
+    CertifiedRun(x, first, last, out);
 }

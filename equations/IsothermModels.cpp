@@ -465,7 +465,12 @@ bool IsothermModel::DerivativeLowerBound(double lo, double hi, double* lower) co
     const double qHigh = kReducingVolume / lo;
     if (!(qHigh >= qLow) || !std::isfinite(qHigh))
         return false;
+    // Where the derivative's polynomial is not positive at an end, no lower
+    // bound above zero can be shown: told at once, without the expansion
+    // (as below the vapour root near saturation, in the isotherm's loop).
     if (m_equation == Equation::HotSteam) {
+        if (!(Horner(m_derivative, m_degree, qLow) > 0.0 && Horner(m_derivative, m_degree, qHigh) > 0.0))
+            return false;
         const double centre = 0.5 * (qLow + qHigh);
         const double rho = 0.5 * (qHigh - qLow) * (1.0 + 4.0 * kUnit) + 4.0 * kUnit * qHigh;
         *lower = LowerBound(Shifted(m_derivative, m_derivativeAbs, m_degree, centre), rho);
@@ -474,6 +479,9 @@ bool IsothermModel::DerivativeLowerBound(double lo, double hi, double* lower) co
     // The interval of x, widened by the rounding of x from χ and of χ from m.
     const double xLow = kX0 - kAlpha * qHigh;
     const double xHigh = kX0 - kAlpha * qLow;
+    if (m_yTerms == 0 && !(Horner(m_derivative, kDerivativeDegree, xLow) > 0.0 &&
+                           Horner(m_derivative, kDerivativeDegree, xHigh) > 0.0))
+        return false;
     const double centre = 0.5 * (xLow + xHigh);
     double rho = 0.5 * (xHigh - xLow) + 8.0 * kUnit * (kX0 + kAlpha * qHigh);
     Expansion g = Shifted(m_derivative, m_derivativeAbs, kDerivativeDegree, centre);

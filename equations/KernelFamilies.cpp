@@ -185,18 +185,20 @@ const double* HelmholtzVolumeTerms::XPowers()
     if (!m_computed.Has(kAllBit)) {
         m_xPowers[0] = 1.0;
         m_xPowers[1] = m_x;
+        IntegerPowRun(m_x, 2, 12, m_xPowers + 2);
         for (int j = 2; j <= 12; ++j)
-            XPower(j);
+            m_computed.Set(kXPowerBit + j);
         m_computed.Set(kAllBit);
     }
     return m_xPowers;
 }
 
+// All six at the first use: the logarithm's sums take most of them.
 double HelmholtzVolumeTerms::ChiPower(int k)
 {
-    if (!m_computed.Has(kChiPowerBit + k)) {
-        m_chiPowers[k] = IntegerPow(m_chi, -k);
-        m_computed.Set(kChiPowerBit + k);
+    if (!m_computed.Has(kChiPowerBit)) {
+        IntegerPowRun(m_chi, -1, -6, m_chiPowers + 1);
+        m_computed.Set(kChiPowerBit);
     }
     return m_chiPowers[k];
 }

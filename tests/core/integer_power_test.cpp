@@ -47,9 +47,10 @@ struct Comparison {
     long differing = 0;
     std::string first;
 
-    void Check(double x, int n)
+    void Check(double x, int n) { Compare(x, n, IntegerPow(x, n)); }
+
+    void Compare(double x, int n, double fast)
     {
-        const double fast = IntegerPow(x, n);
         const double library = std::pow(x, static_cast<double>(n));
         ++compared;
         if (Bits(fast) != Bits(library) && differing++ == 0) {
@@ -101,6 +102,37 @@ TEST(IntegerPow, GivesTheLibraryPowBitsOnEveryRange)
                 c.Check(range.base(draw, n), n);
             EXPECT_EQ(c.differing, 0) << c.differing << " of " << c.compared << " differ, first " << c.first;
         }
+    }
+}
+
+// The runs the kernel families take, longer ones, and runs whose far end
+// passes the shortcut's limit; each power formed from the one before.
+struct Run {
+    int first;
+    int last;
+};
+constexpr Run kRuns[] = {{2, 12}, {-1, -6}, {2, 7}, {-1, -9}, {1, 40}, {-1, -40}, {200, 207}, {-200, -207}, {250, 260}};
+
+void CheckRuns(Comparison& c, double x)
+{
+    for (const Run& run : kRuns) {
+        double out[64];
+        IntegerPowRun(x, run.first, run.last, out);
+        const int step = run.first < 0 ? -1 : 1;
+        for (int n = run.first, k = 0; n != run.last + step; n += step, ++k)
+            c.Compare(x, n, out[k]);
+    }
+}
+
+TEST(IntegerPowRun, GivesTheLibraryPowBitsOnEveryRange)
+{
+    for (const SampledRange& range : kRanges) {
+        SCOPED_TRACE(range.name);
+        Draw draw;
+        Comparison c;
+        for (int k = 0; k < kSamples / 4; ++k)
+            CheckRuns(c, range.base(draw, 12));
+        EXPECT_EQ(c.differing, 0) << c.differing << " of " << c.compared << " differ, first " << c.first;
     }
 }
 
@@ -169,6 +201,11 @@ TEST(IntegerPow, GivesTheLibraryPowBitsAtSpecialValues)
         for (int n : exponents)
             c.Check(x, n);
     EXPECT_EQ(c.differing, 0) << c.differing << " of " << c.compared << " differ, first " << c.first;
+
+    Comparison runs;
+    for (double x : bases)
+        CheckRuns(runs, x);
+    EXPECT_EQ(runs.differing, 0) << runs.differing << " of " << runs.compared << " differ, first " << runs.first;
 }
 
 }  // namespace
