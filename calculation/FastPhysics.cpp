@@ -574,8 +574,18 @@ double FastPhysics::VapourSideCaloric(int what, double p, double t, double v)
             y[k] = what == kVolume ? vk
                                    : EquationCaloric(steam ? Equation::Steam : Equation::HotSteam, caloric, p, tk, vk);
         }
-        return CubicSplineValue(kVapourKnots, kVapourKnotTemperatures, y, t);
+        return CubicSplinePlanValue(VapourSpline(t), y);
     });
+}
+
+// Every property splined at one temperature shares the spline's plan.
+const CubicSplinePlan& FastPhysics::VapourSpline(double t)
+{
+    if (!(m_vapourSplineTemperature == t)) {
+        m_vapourSpline = MakeCubicSplinePlan(kVapourKnots, kVapourKnotTemperatures, t);
+        m_vapourSplineTemperature = t;
+    }
+    return m_vapourSpline;
 }
 
 // ---- Derived properties (DerivedProperties.cpp) ----
@@ -643,7 +653,7 @@ double FastPhysics::VapourSideDerived(Derived q, double p, double t, double v)
             const Equation e = k < kFirstHotSteamKnot ? Equation::Steam : Equation::HotSteam;
             values[k] = EquationDerived(q, e, p, tk, VapourSideCaloric(kVolume, p, tk, 0.0));
         }
-        return CubicSplineValue(4, kVapourKnotTemperatures, values, t);
+        return CubicSplinePlanValue(VapourSpline(t), values);
     });
 }
 
@@ -718,16 +728,14 @@ FastPhysics::TransportTerms FastPhysics::MakeTransport(double t, double v)
     // Tr^(−k) and the powers of 1/Tr − 1 and ρr − 1 that both correlations take
     // with variable exponents.
     double trPowers[4];
-    for (int k = 0; k < 4; ++k)
-        trPowers[k] = k == 0 ? 1.0 : IntegerPow(terms.tr, -k);
+    trPowers[0] = 1.0;
+    IntegerPowRun(terms.tr, -1, -3, trPowers + 1);
     const double x = 1.0 / terms.tr - 1.0;
     const double y = terms.rhoR - 1.0;
-    double xPowers[6];
-    double yPowers[6];
-    for (int i = 0; i < 6; ++i) {
-        xPowers[i] = i == 0 ? 1.0 : i == 1 ? x : IntegerPow(x, i);
-        yPowers[i] = i == 0 ? 1.0 : i == 1 ? y : IntegerPow(y, i);
-    }
+    double xPowers[6] = {1.0, x};
+    double yPowers[6] = {1.0, y};
+    IntegerPowRun(x, 2, 5, xPowers + 2);
+    IntegerPowRun(y, 2, 5, yPowers + 2);
     const auto dilute = [&](const double (&a)[4]) {
         double sum = 0.0;
         for (int k = 0; k < 4; ++k)

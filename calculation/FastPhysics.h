@@ -13,7 +13,10 @@
 // Made fresh for each computing call; allocates nothing.
 #include "calculation/CallMemo.h"
 #include "calculation/StatePhysics.h"
+#include <limits>
+
 #include "equations/CaloricEstimates.h"
+#include "equations/CubicSplinePlan.h"
 #include "equations/IsothermModels.h"
 #include "equations/KernelFamilies.h"
 
@@ -73,6 +76,7 @@ private:
     double NearCriticalDerived(Derived q, double p, double t, double v);
     double VapourSideDerived(Derived q, double p, double t, double v);
     bool InNearCriticalWindow(double p, double t);
+    const CubicSplinePlan& VapourSpline(double t);
     CaloricEstimate MidpointSteamEstimate(int which, double p, double t);
     // The vapour side's estimate at (p, t) (equations/VapourEstimates.h),
     // remembered where the call compares there; volume: the hint and the root.
@@ -133,4 +137,6 @@ private:
     TransportTerms m_spareTransport;  // when the table is full
     NumberMemo<128> m_numbers;  // every other remembered value, told apart by its key's kind
     HelmholtzVolumeTerms m_boundaryVolume;  // at the boundary isochore
+    CubicSplinePlan m_vapourSpline;          // the vapour side's knots at the temperature below
+    double m_vapourSplineTemperature = std::numeric_limits<double>::quiet_NaN();
 };

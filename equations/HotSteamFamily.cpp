@@ -40,9 +40,9 @@ double HotSteamTemperatureTerms::ThetaPower(int i)
 {
     if (i == 0)
         return 1.0;
-    if (!m_computed.Has(kThetaPowerBit + i)) {
-        m_thetaPowers[i] = IntegerPow(m_theta, -i);
-        m_computed.Set(kThetaPowerBit + i);
+    if (!m_computed.Has(kThetaPowerBit)) {
+        IntegerPowRun(m_theta, -1, -7, m_thetaPowers + 1);
+        m_computed.Set(kThetaPowerBit);
     }
     return m_thetaPowers[i];
 }

@@ -27,9 +27,11 @@ LiquidGibbsFamily::LiquidGibbsFamily(double theta, double beta) : m_theta(Opaque
     beta = m_beta;
     // As MakeAuxiliary of the kernels.
     Auxiliary& x = m_aux;
-    x.Y = 1.0 - a1 * Pow(kTheta2) - a2 * IntegerPow(theta, -6);
-    x.YT = -2.0 * a1 * theta + 6.0 * a2 * IntegerPow(theta, -7);
-    x.YTT = -2.0 * a1 - 42.0 * a2 * IntegerPow(theta, -8);
+    double inverse[3];  // θ^−6, θ^−7, θ^−8
+    IntegerPowRun(theta, -6, -8, inverse);
+    x.Y = 1.0 - a1 * Pow(kTheta2) - a2 * inverse[0];
+    x.YT = -2.0 * a1 * theta + 6.0 * a2 * inverse[1];
+    x.YTT = -2.0 * a1 - 42.0 * a2 * inverse[2];
     x.R = std::sqrt(a3 * IntegerPow(x.Y, 2) - 2.0 * a4 * theta + 2.0 * a5 * beta);
     x.Z = x.Y + x.R;
     x.ZT = x.YT + (a3 * x.Y * x.YT - a4) / x.R;
@@ -76,32 +78,44 @@ LiquidGibbsFamily::LiquidGibbsFamily(const LiquidGibbsFamily& sameTheta, double 
     x.ZP = a5 / x.R;
 }
 
+namespace {
+
+// The powers of one base with consecutive exponents, in consecutive slots.
+struct PowerRun {
+    LiquidGibbsFamily::Power first;
+    LiquidGibbsFamily::Power last;
+    int exponent;  // of the first; the others one further each
+};
+
+}  // namespace
+
 double LiquidGibbsFamily::Pow(Power which)
 {
+    // A power of a run is computed with the whole run: the kernels take them together.
+    static constexpr PowerRun kRuns[] = {
+        {kTheta9, kTheta11, 9}, {kTheta16, kTheta22, 16}, {kA6Theta8, kA6Theta10, 8},
+        {kBeta3, kBeta4, 3},    {kA10Beta3, kA10Beta5, -3},
+    };
     if (!m_computed.Has(which)) {
+        for (const PowerRun& run : kRuns) {
+            if (which < run.first || which > run.last)
+                continue;
+            const double base = run.first == kA6Theta8   ? a6 - m_theta
+                                : run.first == kBeta3    ? m_beta
+                                : run.first == kA10Beta3 ? a10 + m_beta
+                                                         : m_theta;
+            const int count = run.last - run.first;
+            const int last = run.exponent < 0 ? run.exponent - count : run.exponent + count;
+            IntegerPowRun(base, run.exponent, last, m_powers + run.first);
+            for (int k = run.first; k <= run.last; ++k)
+                m_computed.Set(k);
+            return m_powers[which];
+        }
         const double theta = m_theta;
         const double beta = m_beta;
         double value = 0.0;
         switch (which) {
-        case kTheta9: value = IntegerPow(theta, 9); break;
-        case kTheta10: value = IntegerPow(theta, 10); break;
-        case kTheta11: value = IntegerPow(theta, 11); break;
-        case kTheta16: value = IntegerPow(theta, 16); break;
-        case kTheta17: value = IntegerPow(theta, 17); break;
-        case kTheta18: value = IntegerPow(theta, 18); break;
-        case kTheta19: value = IntegerPow(theta, 19); break;
-        case kTheta20: value = IntegerPow(theta, 20); break;
-        case kTheta21: value = IntegerPow(theta, 21); break;
-        case kTheta22: value = IntegerPow(theta, 22); break;
         case kTheta36: value = IntegerPow(theta, 36); break;
-        case kA6Theta8: value = IntegerPow(a6 - theta, 8); break;
-        case kA6Theta9: value = IntegerPow(a6 - theta, 9); break;
-        case kA6Theta10: value = IntegerPow(a6 - theta, 10); break;
-        case kBeta3: value = IntegerPow(beta, 3); break;
-        case kBeta4: value = IntegerPow(beta, 4); break;
-        case kA10Beta3: value = IntegerPow(a10 + beta, -3); break;
-        case kA10Beta4: value = IntegerPow(a10 + beta, -4); break;
-        case kA10Beta5: value = IntegerPow(a10 + beta, -5); break;
         case kZ12: value = std::pow(m_aux.Z, kTwelveSeventeenths); break;
         case kZ5: value = std::pow(m_aux.Z, -kFiveSeventeenths); break;
         case kZ22: value = std::pow(m_aux.Z, -kTwentyTwoSeventeenths); break;
@@ -111,7 +125,7 @@ double LiquidGibbsFamily::Pow(Power which)
         case kBeta2: value = IntegerPow(beta, 2); break;
         case kD16Square: value = IntegerPow(a7 + Pow(kTheta19), 2); break;
         case kDSquare: value = IntegerPow(a8 + Pow(kTheta11), 2); break;
-        case kPowerCount: break;
+        default: break;  // the runs above
         }
         m_powers[which] = value;
         m_computed.Set(which);
@@ -123,8 +137,11 @@ double LiquidGibbsFamily::Pow(Power which)
 double LiquidGibbsFamily::SeriesPower(int k)
 {
     if (!m_computed.Has(kSeriesBit + k)) {
-        m_seriesPowers[k] = IntegerPow(m_theta, k);
-        m_computed.Set(kSeriesBit + k);
+        // All of them at once: the series take every one.
+        m_seriesPowers[0] = 1.0;  // pow(θ, 0) for every θ
+        IntegerPowRun(m_theta, 1, 9, m_seriesPowers + 1);
+        for (int j = 0; j < 10; ++j)
+            m_computed.Set(kSeriesBit + j);
     }
     return m_seriesPowers[k];
 }

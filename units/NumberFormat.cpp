@@ -36,7 +36,8 @@ void AppendDecimal(std::string& out, int n) {  // n ≥ 0
 double CountLeadingZeros(int* counts, int index, double x) {
     counts[index] = kNoExponent;
     double a = std::fabs(x);
-    if (!FitsInt(a) || static_cast<int>(a) != 0) return x;
+    // Zero (the reserved rows) has no digit in any place.
+    if (!FitsInt(a) || static_cast<int>(a) != 0 || a == 0.0) return x;
     for (int i = 1; i <= kCountedPlaces; ++i) {
         a = a * 10;
         if (static_cast<int>(a) > 0) {
