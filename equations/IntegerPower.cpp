@@ -128,10 +128,16 @@ FMA_CODE void CertifiedRun(double x, int first, int last, double* out)
             multiply(h, l);
     }
     const int step = first < 0 ? -1 : 1;
-    for (int n = first;; n += step) {
-        const bool inRange = InRange(h) && InRange(bh);
-        out[step * (n - first)] = inRange ? Certified(x, n, h, l) : std::pow(x, static_cast<double>(n));
-        if (n == last)
+    const int count = step * (last - first) + 1;
+    if (!InRange(bh)) {
+        for (int k = 0; k < count; ++k)
+            out[k] = std::pow(x, static_cast<double>(first + step * k));
+        return;
+    }
+    for (int k = 0;;) {
+        const int n = first + step * k;
+        out[k] = InRange(h) ? Certified(x, n, h, l) : std::pow(x, static_cast<double>(n));
+        if (++k == count)
             break;
         multiply(h, l);
     }

@@ -266,11 +266,39 @@ double HelmholtzVolumeTerms::DensityVV()
 
 namespace {
 
+// A series table with its terms' factors of Si′ and Si″ taken in: j·C(j, i)
+// and j·(j − 1)·C(j, i), the products SeriesSumX and SeriesSumXX form first.
+template <std::size_t Rows, std::size_t Count>
+struct ScaledSeries {
+    double c[Rows][Count] = {};
+    double first[Rows][Count] = {};
+    double second[Rows][Count] = {};
+    int length[Count] = {};
+    constexpr explicit ScaledSeries(const HelmholtzSeriesTable<Rows, Count>& table)
+    {
+        for (std::size_t i = 0; i < Count; ++i) {
+            length[i] = table.length[i];
+            for (int j = 0; j <= table.length[i]; ++j) {
+                c[j][i] = table.c[j][i];
+                first[j][i] = j * table.c[j][i];
+                second[j][i] = j * (j - 1) * table.c[j][i];
+            }
+        }
+    }
+};
+
+constexpr ScaledSeries kSteamScaled(SteamEquationData::kSteamSeries);
+
+const ScaledSeries<13, kCommonFactorCount>& DenseScaled()
+{
+    static const ScaledSeries<13, kCommonFactorCount> table(kDenseSeries);
+    return table;
+}
+
 // Si, Si′ or Si″ at x for every series of a table, summed as SeriesSum,
 // SeriesSumX and SeriesSumXX of HelmholtzSeries.h sum them.
 template <std::size_t Rows, std::size_t Count>
-void SeriesAt(const HelmholtzSeriesTable<Rows, Count>& table, HelmholtzVolumeTerms& volume, int order,
-              double* series)
+void SeriesAt(const ScaledSeries<Rows, Count>& table, HelmholtzVolumeTerms& volume, int order, double* series)
 {
     const double* xPower = volume.XPowers();
     for (std::size_t i = 0; i < Count; ++i) {
@@ -280,10 +308,10 @@ void SeriesAt(const HelmholtzSeriesTable<Rows, Count>& table, HelmholtzVolumeTer
                 s += table.c[j][i] * xPower[j];
         } else if (order == 1) {
             for (int j = 1; j <= table.length[i]; ++j)
-                s += j * table.c[j][i] * xPower[j - 1];
+                s += table.first[j][i] * xPower[j - 1];
         } else {
             for (int j = 2; j <= table.length[i]; ++j)
-                s += j * (j - 1) * table.c[j][i] * xPower[j - 2];
+                s += table.second[j][i] * xPower[j - 2];
         }
         series[i] = s;
     }
@@ -308,7 +336,7 @@ SteamHelmholtzFamily::SteamHelmholtzFamily(HelmholtzVolumeTerms& volume, Helmhol
 const double* SteamHelmholtzFamily::Series(int order)
 {
     if (!m_computed.Has(kSeriesBit + order)) {
-        SeriesAt(SteamEquationData::kSteamSeries, *m_volume, order, m_series[order]);
+        SeriesAt(kSteamScaled, *m_volume, order, m_series[order]);
         m_computed.Set(kSeriesBit + order);
     }
     return m_series[order];
@@ -372,7 +400,7 @@ DenseHelmholtzFamily::DenseHelmholtzFamily(HelmholtzVolumeTerms& volume, Helmhol
 const double* DenseHelmholtzFamily::Series(int order)
 {
     if (!m_computed.Has(kSeriesBit + order)) {
-        SeriesAt(kDenseSeries, *m_volume, order, m_series[order]);
+        SeriesAt(DenseScaled(), *m_volume, order, m_series[order]);
         m_computed.Set(kSeriesBit + order);
     }
     return m_series[order];
