@@ -16,7 +16,8 @@
 // A run takes b = x, or 1/x as bh + bl (within 2^−105 relative), to its first
 // power by binary powering and multiplies by b from there, each double-double
 // product within 2^−103: for runs up to |n| = 256 h + l is again x^n within
-// 2^−86, and the same test certifies it.
+// 2^−86, and the same test certifies it. So for a chain: x^(a+b) formed from
+// x^a and x^b errs by at most their errors and 2^−103, so x^e by (e − 1)·2^−103.
 #include "equations/IntegerPower.h"
 
 #include <bit>
@@ -143,6 +144,55 @@ FMA_CODE void CertifiedRun(double x, int first, int last, double* out)
     }
 }
 
+FMA_CODE void CertifiedSteps(double x, const PowerStep* steps, int count, double* out)
+{
+    double h[32];
+    double l[32];
+    for (int k = 0; k < count; ++k) {
+        const PowerStep& step = steps[k];
+        switch (step.kind) {
+        case PowerStep::kTimesBase: {
+            const double a = h[step.left];
+            const double p = a * x;
+            l[k] = std::fma(l[step.left], x, std::fma(a, x, -p));
+            h[k] = p;
+            break;
+        }
+        case PowerStep::kProduct: {
+            // (a + α)·(b + β) = p + e + a·β + α·b, the product α·β neglected.
+            const double a = h[step.left];
+            const double b = h[step.right];
+            const double p = a * b;
+            l[k] = std::fma(a, l[step.right], std::fma(l[step.left], b, std::fma(a, b, -p)));
+            h[k] = p;
+            break;
+        }
+        case PowerStep::kBinary: {
+            const unsigned m = static_cast<unsigned>(step.exponent);
+            double hk = x;
+            double lk = 0.0;
+            for (int bit = std::bit_width(m) - 2; bit >= 0; --bit) {
+                double p = hk * hk;
+                lk = std::fma(hk + hk, lk, std::fma(hk, hk, -p));
+                hk = p;
+                if ((m >> bit) & 1u) {
+                    p = hk * x;
+                    lk = std::fma(lk, x, std::fma(hk, x, -p));
+                    hk = p;
+                }
+            }
+            h[k] = hk;
+            l[k] = lk;
+            break;
+        }
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const int e = steps[k].exponent;
+        out[k] = InRange(h[k]) ? Certified(x, e, h[k], l[k]) : std::pow(x, static_cast<double>(e));
+    }
+}
+
 }  // namespace
 
 double IntegerPow(double x, int n)
@@ -163,4 +213,14 @@ void IntegerPowRun(double x, int first, int last, double* out)
         return;
     }
     CertifiedRun(x, first, last, out);
+}
+
+void IntegerPowSteps(double x, const PowerStep* steps, int count, double* out)
+{
+    if (!kFastFma || !InRange(x)) {
+        for (int k = 0; k < count; ++k)
+            out[k] = std::pow(x, static_cast<double>(steps[k].exponent));
+        return;
+    }
+    CertifiedSteps(x, steps, count, out);
 }

@@ -25,27 +25,48 @@ namespace {
 enum TemperatureBit : int {
     kFactorsBit = 0,  // F, F′, F″: bits 0…2
     kValuesBit = 3,   // F6, F6′, F6″, P, P′, P″, D, D′, D″, θ^200, θ^201, θ^202
-    kPowerBit = 15,   // the powers θ^e of kThetaExponents
+    kInverseBit = 15,   // θ^−1 … θ^−7
+    kPositiveBit = 16,  // the powers of kPositiveExponents
 };
 
-// Every constant exponent, other than 2 and −1, of the temperature factors.
-constexpr int kThetaExponents[] = {-7, -6, -5, -4, -3, -2, 3,  5,  6,  7,  20,  21,  22,
-                                   23, 24, 34, 35, 36, 42, 43, 44, 205, 206, 207};
-static_assert(std::size(kThetaExponents) == HelmholtzTemperatureTerms::kPowerSlots);
+// Every constant exponent of the temperature factors: −1 … −7 and these.
+constexpr int kInverseCount = 7;
+constexpr int kPositiveExponents[] = {2, 3, 5, 6, 7, 20, 21, 22, 23, 24, 34, 35, 36, 42, 43, 44, 205, 206, 207};
+constexpr int kPositiveCount = static_cast<int>(std::size(kPositiveExponents));
+static_assert(kInverseCount + kPositiveCount == HelmholtzTemperatureTerms::kPowerSlots);
+constexpr PowerChain kPositiveChain(kPositiveExponents);
+
+// The slot of each positive exponent.
+struct PositiveSlots {
+    signed char slot[208] = {};
+    constexpr PositiveSlots()
+    {
+        for (int e = 0; e < 208; ++e)
+            slot[e] = -1;
+        for (int k = 0; k < kPositiveCount; ++k)
+            slot[kPositiveExponents[k]] = static_cast<signed char>(kInverseCount + k);
+    }
+};
+constexpr PositiveSlots kPositiveSlots;
 
 }  // namespace
 
-// θ^e where the factors take a power with a constant exponent other than 2 or −1.
+// θ^e where the factors take a power with a constant exponent; the powers of
+// one sign all at once, each formed from others (the factors take most).
 double HelmholtzTemperatureTerms::P(int e)
 {
-    int slot = 0;
-    while (kThetaExponents[slot] != e)
-        ++slot;
-    if (!m_computed.Has(kPowerBit + slot)) {
-        m_powers[slot] = IntegerPow(m_theta, e);
-        m_computed.Set(kPowerBit + slot);
+    if (e < 0) {
+        if (!m_computed.Has(kInverseBit)) {
+            IntegerPowRun(m_theta, -1, -kInverseCount, m_powers);
+            m_computed.Set(kInverseBit);
+        }
+        return m_powers[-e - 1];
     }
-    return m_powers[slot];
+    if (!m_computed.Has(kPositiveBit)) {
+        IntegerPowChain(m_theta, kPositiveChain, m_powers + kInverseCount);
+        m_computed.Set(kPositiveBit);
+    }
+    return m_powers[kPositiveSlots.slot[e]];
 }
 
 // The bodies of TemperatureFactors, TemperatureFactorsT and TemperatureFactorsTT.
@@ -55,7 +76,7 @@ const CommonFactors& HelmholtzTemperatureTerms::Factors()
         const double theta = m_theta;
         m_factors[0] = [&]() -> CommonFactors {
             const double f3 = -0.065231876 * P(7) + 1.9419 * theta - 1.87 +
-                              454.98995 * IntegerPow(theta, -1) - 2370.615 * P(-2) +
+                              454.98995 * P(-1) - 2370.615 * P(-2) +
                               4544.9462 * P(-3) - 3795.8482 * P(-4) +
                               1166.534 * P(-5);
             const double f4 = (1.7 - 3.0153273 * P(22)) / (0.3 + 1.0102442 * P(44));
@@ -70,7 +91,6 @@ const CommonFactors& HelmholtzTemperatureTerms::Factors()
 const CommonFactors& HelmholtzTemperatureTerms::FactorsT()
 {
     if (!m_computed.Has(kFactorsBit + 1)) {
-        const double theta = m_theta;
         m_factors[1] = [&]() -> CommonFactors {
             const double f3 = -7.0 * 0.065231876 * P(6) + 1.9419 -
                               454.98995 * P(-2) + 2.0 * 2370.615 * P(-3) -
@@ -83,7 +103,7 @@ const CommonFactors& HelmholtzTemperatureTerms::FactorsT()
             const double dd = 44.0 * 1.0102442 * P(43);
             const double f4 = (dn * d - n * dd) / IntegerPow(d, 2);
             const double f5 = 24.0 * 0.00213843 * P(23) - 36.0 * 3.98559e-05 * P(35);
-            return {0.0, -1.0 / IntegerPow(theta, 2), -5.0 * P(-6), f3, f4, f5};
+            return {0.0, -1.0 / P(2), -5.0 * P(-6), f3, f4, f5};
         }();
         m_computed.Set(kFactorsBit + 1);
     }

@@ -86,7 +86,7 @@ public:
     double DenseDTT();
     double PowTheta(int which);  // θ^200, θ^201, θ^202 for which = 0, 1, 2
 
-    static constexpr int kPowerSlots = 24;
+    static constexpr int kPowerSlots = 26;
 
 private:
     double P(int e);

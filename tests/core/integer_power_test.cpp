@@ -124,14 +124,34 @@ void CheckRuns(Comparison& c, double x)
     }
 }
 
-TEST(IntegerPowRun, GivesTheLibraryPowBitsOnEveryRange)
+// Chains: the temperature factors' exponents, and one with long gaps.
+constexpr int kFactorExponents[] = {2, 3, 5, 6, 7, 20, 21, 22, 23, 24, 34, 35, 36, 42, 43, 44, 205, 206, 207};
+constexpr int kGappedExponents[] = {1, 4, 9, 10, 30, 60, 61, 122, 200, 256};
+constexpr PowerChain kFactorChain(kFactorExponents);
+constexpr PowerChain kGappedChain(kGappedExponents);
+
+void CheckChains(Comparison& c, double x)
+{
+    double out[32];
+    IntegerPowChain(x, kFactorChain, out);
+    for (std::size_t k = 0; k < std::size(kFactorExponents); ++k)
+        c.Compare(x, kFactorExponents[k], out[k]);
+    IntegerPowChain(x, kGappedChain, out);
+    for (std::size_t k = 0; k < std::size(kGappedExponents); ++k)
+        c.Compare(x, kGappedExponents[k], out[k]);
+}
+
+TEST(IntegerPowRunsAndChains, GiveTheLibraryPowBitsOnEveryRange)
 {
     for (const SampledRange& range : kRanges) {
         SCOPED_TRACE(range.name);
         Draw draw;
         Comparison c;
-        for (int k = 0; k < kSamples / 4; ++k)
-            CheckRuns(c, range.base(draw, 12));
+        for (int k = 0; k < kSamples / 4; ++k) {
+            const double x = range.base(draw, 12);
+            CheckRuns(c, x);
+            CheckChains(c, x);
+        }
         EXPECT_EQ(c.differing, 0) << c.differing << " of " << c.compared << " differ, first " << c.first;
     }
 }
@@ -203,8 +223,10 @@ TEST(IntegerPow, GivesTheLibraryPowBitsAtSpecialValues)
     EXPECT_EQ(c.differing, 0) << c.differing << " of " << c.compared << " differ, first " << c.first;
 
     Comparison runs;
-    for (double x : bases)
+    for (double x : bases) {
         CheckRuns(runs, x);
+        CheckChains(runs, x);
+    }
     EXPECT_EQ(runs.differing, 0) << runs.differing << " of " << runs.compared << " differ, first " << runs.first;
 }
 
