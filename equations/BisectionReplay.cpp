@@ -164,17 +164,21 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
 // branch: the comparisons go either way at random.
 bool PositionalSteps(const Window& w, double& lo, double& hi, double& previous)
 {
-    // While the bracket reaches out of the window.
-    while (!(lo >= w.lo && hi <= w.hi)) {
-        const double mid = (lo + hi) * 0.5;
-        if (!(mid >= w.lo && mid <= w.hi) || (mid > w.a && mid < w.b))
-            return false;
+    // One midpoint decided; true when the bisection ends on it.
+    const auto step = [&](double mid) {
         const bool below = mid >= w.b;
         hi = below ? mid : hi;
         lo = below ? lo : mid;
         const bool done = 1e-9 * mid >= std::fabs(previous - mid);
         previous = mid;
-        if (done)
+        return done;
+    };
+    // While the bracket reaches out of the window.
+    while (!(lo >= w.lo && hi <= w.hi)) {
+        const double mid = (lo + hi) * 0.5;
+        if (!(mid >= w.lo && mid <= w.hi) || (mid > w.a && mid < w.b))
+            return false;
+        if (step(mid))
             return true;
     }
     // Inside it every midpoint lies in the window: only the band stops them.
@@ -182,12 +186,7 @@ bool PositionalSteps(const Window& w, double& lo, double& hi, double& previous)
         const double mid = (lo + hi) * 0.5;
         if (mid > w.a && mid < w.b)
             return false;
-        const bool below = mid >= w.b;
-        hi = below ? mid : hi;
-        lo = below ? lo : mid;
-        const bool done = 1e-9 * mid >= std::fabs(previous - mid);
-        previous = mid;
-        if (done)
+        if (step(mid))
             return true;
     }
 }

@@ -74,11 +74,11 @@ FMA_CODE inline double Certified(double x, int n, double h, double l)
 // the way leaves h infinite, NaN or out of this range too.
 inline bool InRange(double h) { return std::fabs(h) >= kSmallest && std::fabs(h) <= kLargest; }
 
-FMA_CODE double CertifiedPow(double x, int n, unsigned m)
+// x^m = h + l: h·h = p + e and h·x = p + e exactly; l carries the errors.
+FMA_CODE inline void BinaryPower(double x, unsigned m, double& h, double& l)
 {
-    // x^m = h + l: h·h = p + e and h·x = p + e exactly; l carries the errors.
-    double h = x;
-    double l = 0.0;
+    h = x;
+    l = 0.0;
     for (int bit = std::bit_width(m) - 2; bit >= 0; --bit) {
         double p = h * h;
         l = std::fma(h + h, l, std::fma(h, h, -p));
@@ -89,6 +89,13 @@ FMA_CODE double CertifiedPow(double x, int n, unsigned m)
             h = p;
         }
     }
+}
+
+FMA_CODE double CertifiedPow(double x, int n, unsigned m)
+{
+    double h;
+    double l;
+    BinaryPower(x, m, h, l);
     if (!InRange(h))
         return std::pow(x, static_cast<double>(n));
     if (n < 0) {
@@ -167,24 +174,9 @@ FMA_CODE void CertifiedSteps(double x, const PowerStep* steps, int count, double
             h[k] = p;
             break;
         }
-        case PowerStep::kBinary: {
-            const unsigned m = static_cast<unsigned>(step.exponent);
-            double hk = x;
-            double lk = 0.0;
-            for (int bit = std::bit_width(m) - 2; bit >= 0; --bit) {
-                double p = hk * hk;
-                lk = std::fma(hk + hk, lk, std::fma(hk, hk, -p));
-                hk = p;
-                if ((m >> bit) & 1u) {
-                    p = hk * x;
-                    lk = std::fma(lk, x, std::fma(hk, x, -p));
-                    hk = p;
-                }
-            }
-            h[k] = hk;
-            l[k] = lk;
+        case PowerStep::kBinary:
+            BinaryPower(x, static_cast<unsigned>(step.exponent), h[k], l[k]);
             break;
-        }
         }
     }
     for (int k = 0; k < count; ++k) {
