@@ -110,6 +110,12 @@ constexpr double kSteamVolumeBracketLow = 0.0019;
 constexpr double kSteamVolumeBracketHigh = 400.0;
 constexpr double kHotTableLow = 0.001;
 constexpr double kHotVolumeBracketHigh = 500.0;
+// The dense-fluid equation's march from 0.00125 m3/kg, in segments of an
+// eighth of an octave: its isotherm at the end of the saturation line falls
+// up to about 0.0023 m3/kg only, and longer segments fail sooner.
+constexpr double kDenseTableLow = 0.00125;
+constexpr double kDenseTableHigh = 0.0101;
+constexpr double kDenseTableRatio = 1.0905077326652577;  // 2^(1/8)
 
 // Temperatures at which many computing calls evaluate the same terms: the
 // knots of the vapour spline, 800 °C, where the p,h, p,u and p,s modes take
@@ -130,6 +136,7 @@ struct FixedTemperatures {
     // of their volume solvers.
     FallingTable steamTables[3];
     FallingTable hotTables[3];
+    FallingTable denseTable;
 };
 
 HelmholtzTemperatureTerms FullSteamTerms(double theta)
@@ -186,6 +193,7 @@ const FixedTemperatures& Fixed()
             {IsothermModel(hot590), IsothermModel(hot600), IsothermModel(hot800)},
             {},
             {},
+            {},
         };
     }();
     static const bool tablesMade = [] {
@@ -195,6 +203,8 @@ const FixedTemperatures& Fixed()
             fixed.hotTables[k] = MakeFallingTable(fixed.hotModels[k], kHotTableLow, kHotVolumeBracketHigh);
             fixed.hotModels[k].UseFallingTable(&fixed.hotTables[k]);
         }
+        fixed.denseTable = MakeFallingTable(fixed.denseModel, kDenseTableLow, kDenseTableHigh, kDenseTableRatio);
+        fixed.denseModel.UseFallingTable(&fixed.denseTable);
         return true;
     }();
     static_cast<void>(tablesMade);

@@ -150,8 +150,11 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
         double minSlope = 0.0;
         // The falling segments made once for the model, else the expansion now.
         const FallingTable* table = model.Table();
-        const bool falling = (table && table->Covers(w.lo, w.hi, &maxError, &minSlope)) ||
-                             model.Falling(w.lo, w.hi, &maxError, &minSlope);
+        bool falling = false;
+        if (table && table->Covers(w.lo, w.hi, &maxError, &minSlope))
+            falling = true;
+        else if (!(table && table->Refutes(w.lo, w.hi)))
+            falling = model.Falling(w.lo, w.hi, &maxError, &minSlope);
         if (falling && Band(model, p, root, maxError, &w))
             return w;
     }
@@ -323,7 +326,12 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
     if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.002, &root)) {
-        const FallingCover cover = CoverFalling(dense, kDenseMarchStart, root + 3.0 * kDenseMarchStep, 12, 2.0);
+        // The falling segments made once for the model, else windows found now.
+        const double to = root + 3.0 * kDenseMarchStep;
+        const FallingTable* table = dense.Table();
+        FallingCover cover{to};
+        if (!(table && table->Covers(kDenseMarchStart, to, &cover.maxError, &cover.minSlope)))
+            cover = CoverFalling(dense, kDenseMarchStart, to, 12, 2.0);
         w.lo = kDenseMarchStart;
         w.hi = cover.reached;
         if (cover.reached > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&

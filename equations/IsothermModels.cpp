@@ -555,13 +555,13 @@ bool IsothermModel::Falling(double lo, double hi, double* maxError, double* minS
     return std::isfinite(*maxError);
 }
 
-FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi)
+FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, double ratio)
 {
     FallingTable table;
     double edge = lo;
     table.edge[0] = edge;
     while (table.count < FallingTable::kSegments && edge < hi) {
-        const double next = std::min(hi, 2.0 * edge);
+        const double next = std::min(hi, ratio * edge);
         const int k = table.count++;
         table.edge[k + 1] = next;
         table.falling[k] = model.Falling(edge, next, &table.maxError[k], &table.minSlope[k]);
@@ -574,6 +574,14 @@ FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi)
         table.minSlopeOnwards[k] = last ? table.minSlope[k] : std::min(table.minSlope[k], table.minSlopeOnwards[k + 1]);
     }
     return table;
+}
+
+bool FallingTable::Refutes(double lo, double hi) const
+{
+    for (int k = 0; k < count; ++k)
+        if (!falling[k] && edge[k] >= lo && edge[k + 1] <= hi)
+            return true;
+    return false;
 }
 
 bool FallingTable::Covers(double lo, double hi, double* maxErrorOut, double* minSlopeOut) const

@@ -32,10 +32,13 @@ struct FallingTable {
 
     // True when [lo, hi] lies on falling segments; then the bounds over them.
     bool Covers(double lo, double hi, double* maxErrorOut, double* minSlopeOut) const;
+    // True when [lo, hi] holds a whole segment not shown to fall: an expansion
+    // over all of it, coarser still, will not show it either.
+    bool Refutes(double lo, double hi) const;
 };
 
-// Segments from lo to hi, each twice as long as the one before.
-FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi);
+// Segments from lo to hi, each ending at ratio times its start.
+FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, double ratio = 2.0);
 
 class IsothermModel {
 public:

@@ -98,6 +98,18 @@ TEST(BisectionReplay, RootsEqualTheSolverWithATableOfFallingVolumes)
                 << "p " << p << ", t " << t;
         }
     }
+    // The dense fluid's march, with segments of an eighth of an octave.
+    for (double t : {SaturationTemperature(1e8), 360.0, 400.0}) {
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        IsothermModel dense(IsothermModel::Equation::Dense, terms);
+        const FallingTable table = MakeFallingTable(dense, 0.00125, 0.0101, std::exp2(0.125));
+        dense.UseFallingTable(&table);
+        for (int k = 0; k < kStates / 8; ++k) {
+            const double p = d.LogUniform(1.4e7, 1e8);
+            ASSERT_EQ(Bits(ReplayDenseEquationVolume(dense, p)), Bits(DenseEquationVolume(p, t)))
+                << "p " << p << ", t " << t;
+        }
+    }
 }
 
 TEST(BisectionReplay, DenseFluidMarchAndBisectionEqualTheSolver)
