@@ -243,26 +243,32 @@ FastPhysics::FastPhysics() : m_boundaryVolume(BoundaryVolumeTerms()) {}
 
 // ---- Kernels ----
 
-HelmholtzTemperatureTerms* FastPhysics::TemperatureTerms(double theta)
+namespace {
+
+// The call's terms of θ: remembered, else a copy of the fixed ones of that
+// temperature, else made new; null when the table is full.
+template <class Terms, int N, std::size_t K>
+Terms* CallTerms(CallMemo<Terms, N>& memo, double theta, const double (FixedTemperatures::*fixedTheta)[K],
+                 Terms (FixedTemperatures::*fixedTerms)[K])
 {
     const MemoKey key(0, theta);
-    if (HelmholtzTemperatureTerms* terms = m_temperatures.Find(key))
+    if (Terms* terms = memo.Find(key))
         return terms;
     const FixedTemperatures& fixed = Fixed();
-    const int k = FixedIndex(fixed.steamTheta, theta);
-    if (k >= 0)
-        return m_temperatures.Add(key, fixed.steamTerms[k]);
-    return m_temperatures.Add(key, theta);
+    const int k = FixedIndex(fixed.*fixedTheta, theta);
+    return k >= 0 ? memo.Add(key, (fixed.*fixedTerms)[k]) : memo.Add(key, theta);
+}
+
+}  // namespace
+
+HelmholtzTemperatureTerms* FastPhysics::TemperatureTerms(double theta)
+{
+    return CallTerms(m_temperatures, theta, &FixedTemperatures::steamTheta, &FixedTemperatures::steamTerms);
 }
 
 HotSteamTemperatureTerms* FastPhysics::HotSteamTerms(double theta)
 {
-    const MemoKey key(0, theta);
-    if (HotSteamTemperatureTerms* terms = m_hotTemperatures.Find(key))
-        return terms;
-    const FixedTemperatures& fixed = Fixed();
-    const int k = FixedIndex(fixed.hotTheta, theta);
-    return k >= 0 ? m_hotTemperatures.Add(key, fixed.hotTerms[k]) : m_hotTemperatures.Add(key, theta);
+    return CallTerms(m_hotTemperatures, theta, &FixedTemperatures::hotTheta, &FixedTemperatures::hotTerms);
 }
 
 namespace {
