@@ -108,9 +108,16 @@ FMA_CODE double CertifiedPow(double x, int n, unsigned m)
     return Certified(x, n, h, l);
 }
 
+// pow itself for count exponents first, first + step, …
+void LibraryRun(double x, int first, int step, int count, double* out)
+{
+    for (int k = 0; k < count; ++k)
+        out[k] = std::pow(x, static_cast<double>(first + step * k));
+}
+
 // A run of powers: b = x or 1/x as bh + bl, its first power by binary
 // powering in double-double, each next one the last times b.
-FMA_CODE void CertifiedRun(double x, int first, int last, double* out)
+FMA_CODE void CertifiedRun(double x, int first, int step, int count, double* out)
 {
     double bh = x;
     double bl = 0.0;
@@ -135,11 +142,8 @@ FMA_CODE void CertifiedRun(double x, int first, int last, double* out)
         if ((m0 >> bit) & 1u)
             multiply(h, l);
     }
-    const int step = first < 0 ? -1 : 1;
-    const int count = step * (last - first) + 1;
     if (!InRange(bh)) {
-        for (int k = 0; k < count; ++k)
-            out[k] = std::pow(x, static_cast<double>(first + step * k));
+        LibraryRun(x, first, step, count, out);
         return;
     }
     for (int k = 0;;) {
@@ -197,14 +201,13 @@ double IntegerPow(double x, int n)
 
 void IntegerPowRun(double x, int first, int last, double* out)
 {
-    const int count = (first < 0 ? first - last : last - first) + 1;
+    const int step = first < 0 ? -1 : 1;
+    const int count = step * (last - first) + 1;
     const unsigned far = first < 0 ? 0u - static_cast<unsigned>(last) : static_cast<unsigned>(last);
-    if (!kFastFma || far > kMaxExponent) {
-        for (int k = 0; k < count; ++k)
-            out[k] = std::pow(x, static_cast<double>(first < 0 ? first - k : first + k));
-        return;
-    }
-    CertifiedRun(x, first, last, out);
+    if (!kFastFma || far > kMaxExponent)
+        LibraryRun(x, first, step, count, out);
+    else
+        CertifiedRun(x, first, step, count, out);
 }
 
 void IntegerPowSteps(double x, const PowerStep* steps, int count, double* out)
