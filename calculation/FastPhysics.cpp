@@ -9,10 +9,10 @@
 #include "calculation/TransportProperties.h"
 #include "equations/BisectionReplay.h"
 #include "equations/CurveReplay.h"
-#include "equations/HelmholtzCommon.h"
-#include "equations/IntegerPower.h"
 #include "equations/CaloricEstimates.h"
 #include "equations/ChooseBits.h"
+#include "equations/HelmholtzCommon.h"
+#include "equations/IntegerPower.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
@@ -117,6 +117,9 @@ constexpr double kDenseTableLow = 0.00125;
 constexpr double kDenseTableHigh = 0.0101;
 constexpr double kDenseTableRatio = 1.0905077326652577;  // 2^(1/8)
 
+// The slot of the end of the saturation line among the steam temperatures.
+constexpr int kSaturationEndSlot = 2;
+
 // Temperatures at which many computing calls evaluate the same terms: the
 // knots of the vapour spline, 800 °C, where the p,h, p,u and p,s modes take
 // their upper limit, and the saturation temperature that the saturation line
@@ -125,7 +128,7 @@ constexpr double kDenseTableRatio = 1.0905077326652577;  // 2^(1/8)
 // latent heat. Their temperature terms and isotherm models are computed once,
 // in full, and copied into each call that needs them.
 struct FixedTemperatures {
-    double steamTheta[3];  // 545 °C, 550 °C, the end of the saturation line
+    double steamTheta[3];  // 545 °C, 550 °C, the end of the saturation line (kSaturationEndSlot)
     HelmholtzTemperatureTerms steamTerms[3];
     IsothermModel steamModels[3];
     IsothermModel denseModel;  // at the end of the saturation line
@@ -464,16 +467,15 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
     if (const IsothermModel* model = m_isotherms.Find(key))
         return *model;
     const FixedTemperatures& fixed = Fixed();
-    const int k = e == IsothermModel::Equation::HotSteam ? FixedIndex(fixed.hotTheta, theta)
-                                                        : FixedIndex(fixed.steamTheta, theta);
-    const bool fixedDense = e == IsothermModel::Equation::Dense && k == 2;
+    using E = IsothermModel::Equation;
+    const int k = e == E::HotSteam ? FixedIndex(fixed.hotTheta, theta) : FixedIndex(fixed.steamTheta, theta);
     const auto make = [&] {
-        if (fixedDense)
+        if (e == E::HotSteam)
+            return k >= 0 ? fixed.hotModels[k] : IsothermModel(theta);
+        if (e == E::Steam && k >= 0)
+            return fixed.steamModels[k];
+        if (e == E::Dense && k == kSaturationEndSlot)
             return fixed.denseModel;
-        if (k >= 0 && e != IsothermModel::Equation::Dense)
-            return e == IsothermModel::Equation::HotSteam ? fixed.hotModels[k] : fixed.steamModels[k];
-        if (e == IsothermModel::Equation::HotSteam)
-            return IsothermModel(theta);
         HelmholtzTemperatureTerms* terms = TemperatureTerms(theta);
         HelmholtzTemperatureTerms localTerms(theta);
         return IsothermModel(e, terms ? *terms : localTerms);
@@ -482,7 +484,7 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
     if (!model)
         model = new (m_spareIsotherm) IsothermModel(make());
     // The call's own terms of this temperature, which live as long as it.
-    if (e != IsothermModel::Equation::HotSteam)
+    if (e != E::HotSteam)
         model->UseTerms(TemperatureTerms(theta));
     return *model;
 }

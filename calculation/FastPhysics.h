@@ -7,14 +7,15 @@
 // come from replays of the plain bisections (equations/BisectionReplay.h);
 // the temperature bisection and the comparisons of caloric values with a
 // target are decided from estimates with bounds where certain
-// (FastTemperatureBisection.cpp). The region rules of the side functions, the derived and transport
-// properties are those of SideFunctions.cpp, DerivedProperties.cpp and
-// TransportProperties.cpp, written once more over these remembered parts.
+// (FastTemperatureBisection.cpp). The region rules of the side functions and
+// the derived and transport properties are those of SideFunctions.cpp,
+// DerivedProperties.cpp and TransportProperties.cpp, written once more over
+// these remembered parts.
 // Made fresh for each computing call; allocates nothing.
-#include "calculation/CallMemo.h"
-#include "calculation/StatePhysics.h"
 #include <limits>
 
+#include "calculation/CallMemo.h"
+#include "calculation/StatePhysics.h"
 #include "equations/CaloricEstimates.h"
 #include "equations/CubicSplinePlan.h"
 #include "equations/IsothermModels.h"
