@@ -13,24 +13,36 @@ int SummaryIndexOfRow(int row)
     }
 }
 
+bool IsHalfDrawn(int displayRegion, int column)
+{
+    if (column == 0)
+        return displayRegion == RegionTwoPhase || displayRegion == RegionWater || displayRegion == RegionSaturationLine;
+    return displayRegion == RegionTwoPhase || displayRegion == RegionSteam || displayRegion == RegionSaturationLine ||
+           displayRegion == Supercritical;
+}
+
+bool IsSummaryWord(int displayRegion, int summaryIndex)
+{
+    return summaryIndex == 0 && (displayRegion == RegionSaturationLine || displayRegion == Supercritical);
+}
+
+std::string WithExponent(const CPropertiesCalc& calc, int zeros, const std::string& digits, bool exact)
+{
+    return AppendExponent(zeros, calc.m_digits + 1, digits, !exact);
+}
+
 std::string SummaryText(const CPropertiesCalc& calc, int summaryIndex, bool exact)
 {
     const std::string digits = calc.FormatSignificant(calc.m_summary[summaryIndex], exact);
-    const bool word = summaryIndex == 0 &&
-                      (calc.m_displayRegion == RegionSaturationLine || calc.m_displayRegion == Supercritical);
-    if (word)
+    if (IsSummaryWord(calc.m_displayRegion, summaryIndex))
         return digits;
-    return AppendExponent(calc.m_summaryZeros[summaryIndex], calc.m_digits + 1, digits, !exact);
+    return WithExponent(calc, calc.m_summaryZeros[summaryIndex], digits, exact);
 }
 
 std::string CellText(const CPropertiesCalc& calc, int column, int row, bool exact)
 {
-    const int region = calc.m_displayRegion;
-    const bool drawn = column == 0 ? (region == RegionTwoPhase || region == RegionWater || region == RegionSaturationLine)
-                                   : (region == RegionTwoPhase || region == RegionSteam ||
-                                      region == RegionSaturationLine || region == Supercritical);
-    if (!drawn)
+    if (!IsHalfDrawn(calc.m_displayRegion, column))
         return {};
     const std::string digits = calc.FormatSignificant(calc.m_shown[column][row], exact);
-    return AppendExponent(calc.m_leadingZeros[column][row], calc.m_digits + 1, digits, !exact);
+    return WithExponent(calc, calc.m_leadingZeros[column][row], digits, exact);
 }

@@ -8,6 +8,15 @@
 // The summary index (0 X, 1 P, 2 T, 3 R) of a row, or −1 for a split cell.
 int SummaryIndexOfRow(int row);
 
+// Whether the display region draws the water half (column 0) or the steam
+// half (column 1) of a split cell.
+bool IsHalfDrawn(int displayRegion, int column);
+// Whether the X cell holds a word ("Линия насыщения", "Закритика") instead of
+// a number: it is then shown in full and gets no exponent.
+bool IsSummaryWord(int displayRegion, int summaryIndex);
+// A digit string with its exponent: cut to the cell when exact is false.
+std::string WithExponent(const CPropertiesCalc& calc, int zeros, const std::string& digits, bool exact);
+
 // exact = false: rounded to m_digits and cut to the cell; exact = true: the
 // full-precision text a click copies. In the saturation and supercritical
 // regions the X cell holds a word, shown in full.

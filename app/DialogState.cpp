@@ -1,0 +1,141 @@
+// The main dialog's state: construction with every drawing resource, the data
+// exchange with the controls, and the off-screen surface objects.
+#include "app/PropertiesDlg.h"
+
+HWND g_hMainWnd = nullptr;
+
+namespace {
+
+constexpr UINT kDialogTemplate = 102;
+constexpr UINT kIconResource = 128;
+
+// A font of the dialog: natural width, upright, the ANSI character set and the
+// default precisions and quality; the height is the cell height in pixels.
+void CreateDialogFont(CFont& font, int height, int weight, int escapement, BYTE family, const char* face)
+{
+    font.CreateFont(height, 0, escapement, escapement, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, family, face);
+}
+
+}  // namespace
+
+CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent)
+{
+    // The digit count is 0 until the first set-up chooses 9.
+    m_digits = 0;
+    if (CWinApp* app = AfxGetApp()) m_hIcon = app->LoadIcon(kIconResource);
+    // The unit factor tables are filled by the calculation's constructor.
+    CreateSurfaceObjects();
+    CreateDrawingResources();
+}
+
+CPropertiesDlg::~CPropertiesDlg() = default;
+
+void CPropertiesDlg::CreateDrawingResources()
+{
+    m_penGrey200.CreatePen(PS_SOLID, 1, RGB(200, 200, 200));
+    m_penTint190[0].CreatePen(PS_SOLID, 1, RGB(0, 190, 190));
+    m_penTint190[1].CreatePen(PS_SOLID, 1, RGB(190, 0, 190));
+    m_penTint190[2].CreatePen(PS_SOLID, 1, RGB(190, 190, 0));
+    m_penBlack.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    m_penTint8[0].CreatePen(PS_SOLID, 1, RGB(0, 8, 8));
+    m_penTint8[1].CreatePen(PS_SOLID, 1, RGB(8, 0, 8));
+    m_penTint8[2].CreatePen(PS_SOLID, 1, RGB(8, 8, 0));
+    m_penTint180[0].CreatePen(PS_SOLID, 1, RGB(0, 180, 180));
+    m_penTint180[1].CreatePen(PS_SOLID, 1, RGB(180, 0, 180));
+    m_penTint180[2].CreatePen(PS_SOLID, 1, RGB(180, 180, 0));
+    m_penBlack2.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    m_penBlack3.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    m_penBlack4.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+
+    m_brushGrey160.CreateSolidBrush(RGB(160, 160, 160));
+    m_brushTint[0].CreateSolidBrush(RGB(0, 128, 128));
+    m_brushTint[1].CreateSolidBrush(RGB(128, 0, 128));
+    m_brushTint[2].CreateSolidBrush(RGB(140, 110, 0));
+    m_brushWhite.CreateSolidBrush(RGB(255, 255, 255));
+    m_brushWhite2.CreateSolidBrush(RGB(255, 255, 255));
+    m_brushGrey148.CreateSolidBrush(RGB(148, 148, 148));
+
+    //                              height weight esc.  family     face
+    CreateDialogFont(m_fontTimes12,    12, 100,   0,    FF_ROMAN,  "Times New Roman Cyr");
+    CreateDialogFont(m_fontArial15,    15, 50,    0,    FF_ROMAN,  "Arial Cyr");
+    CreateDialogFont(m_fontCourier15,  15, 100,   0,    FF_ROMAN,  "Courier New Cyr");
+    CreateDialogFont(m_fontSymbol17,   17, 100,   0,    FF_SWISS,  "Symbol");
+    CreateDialogFont(m_fontSymbol19,   19, 100,   0,    FF_SWISS,  "Symbol");
+    CreateTableFont();
+    CreateDialogFont(m_fontTimes30,    30, 100,   1,    FF_ROMAN,  "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes20,    20, 50,    0,    FF_ROMAN,  "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes15,    15, 100,   0,    FF_ROMAN,  "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes14,    14, 100,   1,    FF_ROMAN,  "Times New Roman Cyr");
+
+    m_textColor[0] = RGB(255, 255, 255);
+    m_textColor[1] = RGB(0, 255, 255);
+    m_textColor[2] = RGB(255, 100, 255);
+    m_textColor[3] = RGB(255, 255, 0);
+    m_textColor[4] = RGB(255, 255, 255);
+}
+
+// The table font in its current height (14 normal, 16 large).
+void CPropertiesDlg::CreateTableFont()
+{
+    m_fontTable.DeleteObject();
+    CreateDialogFont(m_fontTable, m_tableFontHeight, 100, 0, FF_SWISS, "Arial Cyr");
+}
+
+void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1006, m_calculateButton);
+    DDX_Control(dx, 1034, m_argumentUnitsCombo);
+    DDX_Control(dx, 1033, m_resultUnitsCombo);
+    DDX_Control(dx, 1037, m_argumentUnitsLabel);
+    DDX_Control(dx, 1036, m_resultUnitsLabel);
+    DDX_Control(dx, 1035, m_unitsLabel);
+    DDX_Control(dx, 1011, m_secondEdit);
+    DDX_Control(dx, 1022, m_windowButton);
+    DDX_Control(dx, 1010, m_firstEdit);
+    DDX_Control(dx, 1031, m_digitsLabel);
+    DDX_Control(dx, 1030, m_argumentsLabel);
+    DDX_Control(dx, 1007, m_clearButton);
+    DDX_Control(dx, 1027, m_colorCheck);
+    DDX_Check(dx, 1027, m_colorOn);
+    for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, 1000 + i, m_modeButtons[i]);
+    DDX_Text(dx, 1026, m_digits);
+    DDX_Text(dx, 1010, m_firstText);
+    DDX_Text(dx, 1011, m_secondText);
+    DDX_CBIndex(dx, 1033, m_resultUnits);
+    DDX_CBIndex(dx, 1034, m_argumentUnits);
+}
+
+// Empty context and bitmap objects; the set-up gives them their devices.
+void CPropertiesDlg::CreateSurfaceObjects()
+{
+    for (auto& dc : m_memDC) dc = std::make_unique<CDC>();
+    for (auto& b : m_panelBmp) b = std::make_unique<CBitmap>();
+    for (auto& b : m_tableBmp) b = std::make_unique<CBitmap>();
+    for (auto& b : m_leftBoxBmp) b = std::make_unique<CBitmap>();
+    for (auto& b : m_argLabelBmp) b = std::make_unique<CBitmap>();
+    m_lowerBandBmp = std::make_unique<CBitmap>();
+    m_cellBmp = std::make_unique<CBitmap>();
+}
+
+void CPropertiesDlg::DestroySurfaces()
+{
+    for (auto& dc : m_memDC) dc.reset();
+    for (auto& b : m_panelBmp) b.reset();
+    for (auto& b : m_tableBmp) b.reset();
+    for (auto& b : m_leftBoxBmp) b.reset();
+    for (auto& b : m_argLabelBmp) b.reset();
+    m_lowerBandBmp.reset();
+    m_cellBmp.reset();
+}
+
+BOOL CPropertiesDlg::DestroyWindow() { return CDialog::DestroyWindow(); }
+
+void CPropertiesDlg::PostNcDestroy()
+{
+    DestroySurfaces();
+    CDialog::PostNcDestroy();
+}
+
+void CPropertiesDlg::OnOK() { CDialog::OnOK(); }

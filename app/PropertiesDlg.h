@@ -1,0 +1,203 @@
+#pragma once
+// The calculator's one working window: a modal dialog built from template 102.
+// It owns the state of the window (controls and their values, screen state,
+// table font size, look, mouse selection), the measured layout, every drawing
+// resource and the off-screen surfaces. The calculation it shows is its other
+// base, CPropertiesCalc, whose members (inputs, results, cached cell texts)
+// are the dialog's own.
+//
+// app/ holds the state, the set-up and the layout; view/ the painters, the
+// animations, the caption popup and the clipboard export.
+#include <memory>
+#include <string>
+
+#include "calculation/PropertiesCalc.h"
+#include "platform/Platform.h"
+
+enum ScreenState : int {
+    ScreenOpening = -2,  // the opening animation has not been played yet
+    ScreenTitle = -1,    // title panel, working controls hidden
+    ScreenWork = 0,      // result table and controls
+};
+
+// A rectangle of the layout as the set-up records it: origin and size.
+struct LayoutBox {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// The dialog window, set by the first set-up; read by the clipboard export.
+extern HWND g_hMainWnd;
+// The symbol buttons of the 21 table cells in dialog client coordinates,
+// written when the table background is drawn.
+extern RECT g_symbolButtons[kRowCount];
+
+inline constexpr int kMemDcCount = 7;
+inline constexpr int kPanelBmpCount = 4;
+inline constexpr int kTableBmpCount = 6;
+inline constexpr int kTextColorCount = 5;
+inline constexpr int kModeButtonCount = 6;
+
+class CPropertiesDlg : public CDialog, public CPropertiesCalc {
+public:
+    explicit CPropertiesDlg(CWnd* parent = nullptr);
+    ~CPropertiesDlg() override;
+
+    BOOL DestroyWindow() override;
+
+    // Set-up and surfaces (app/).
+    void CreateSurfaceObjects();
+    void DestroySurfaces();
+    void ShowWorkControls(bool show);
+
+    // Painters (view/).
+    void PrerenderSurfaces();
+    void ComposeTable();
+    void DrawCaptionPopup();
+    void DrawDashedFrame(int x, int y, int w, int h);
+    int DrawUnitLabel(CDC* dc, const CString& label, int x, int y, bool draw);
+    bool CopyToClipboard(CString text);
+    // Pumps the program's messages until the next timer tick; false once the
+    // dialog is ending (no animation may outlive the window).
+    bool WaitForTimerTick();
+
+    // ---- Members, in the declared order of the dialog's state ----
+    int m_titleLoop = -1;
+    RECT m_windowRect{};
+    std::unique_ptr<CDC> m_memDC[kMemDcCount];
+    std::unique_ptr<CBitmap> m_panelBmp[kPanelBmpCount];
+    std::unique_ptr<CBitmap> m_tableBmp[kTableBmpCount];
+    std::unique_ptr<CBitmap> m_leftBoxBmp[2];
+    std::unique_ptr<CBitmap> m_argLabelBmp[2];
+    std::unique_ptr<CBitmap> m_lowerBandBmp;
+    CPen m_penTint8[3];
+    CPen m_penTint180[3];
+    CPen m_penBlack2;
+    int m_colorTransition = 2;
+    int m_timerTicks = 0;
+    CWnd* m_pTableFrame = nullptr;
+    int m_lastKey = 0;
+    LayoutBox m_titlePanel;
+    LayoutBox m_tableFrame;
+    LayoutBox m_tableRect;
+    LayoutBox m_leftBox;
+    LayoutBox m_leftBoxClient;
+    LayoutBox m_argLabelBox;
+    LayoutBox m_argLabelClient;
+
+    // Drawing resources, created by the constructor and kept for the dialog's life.
+    CPen m_penGrey200;
+    CPen m_penTint190[3];
+    CPen m_penBlack;
+    CPen* m_pOldPen = nullptr;
+    CBrush m_brushGrey160;
+    CBrush m_brushTint[3];
+    CFont m_fontTimes12;
+    CFont m_fontArial15;
+    CFont m_fontCourier15;
+    CFont m_fontSymbol17;
+    CFont m_fontSymbol19;
+    CFont m_fontTable;
+    CFont* m_pOldFont = nullptr;
+    CFont m_fontTimes30;
+    CFont m_fontTimes20;
+    CFont m_fontTimes15;
+    CFont m_fontTimes14;
+    COLORREF m_textColor[kTextColorCount];
+
+    LayoutBox m_lowerBand;
+    int m_tableOriginX = 0;
+    int m_tableOriginY = 0;
+    int m_cellIndent = 19;
+    int m_cellWidth = 0;
+    int m_rowHeight = 0;
+    CSize m_textExtent;
+    int m_firstEditFocus = -1;
+    int m_secondEditFocus = -1;
+    int m_tableFontHeight = 14;
+    int m_hotRow = -1;
+    int m_resultState = -1;
+    int m_sizeState = -1;
+    ScreenState m_screen = ScreenOpening;
+    int m_pressState = -1;
+    int m_colorPainted = 0;
+
+    // Cell layout of the table, written with the grey background (table
+    // coordinates; -10000 marks what a cell does not have).
+    POINT m_waterOrigin[kRowCount]{};
+    POINT m_steamOrigin[kRowCount]{};
+    POINT m_summaryOrigin[kRowCount]{};
+    POINT m_summaryHitOrigin[kRowCount]{};
+    CSize m_valueFrameSize;
+    CSize m_summaryHitSize;
+
+    int m_selectionPaint = -1;
+    int m_selectedRow[3] = {-1, -1, -1};
+    std::string m_summaryText[4];
+
+    std::unique_ptr<CBitmap> m_cellBmp;
+    CBrush m_brushWhite;
+    CPen m_penBlack3;
+    CBrush m_brushGrey148;
+    CBrush m_brushWhite2;
+    CPen m_penBlack4;
+
+    // Controls bound by the data exchange.
+    CComboBox m_argumentUnitsCombo;
+    CComboBox m_resultUnitsCombo;
+    CStatic m_argumentUnitsLabel;
+    CStatic m_resultUnitsLabel;
+    CStatic m_unitsLabel;
+    CEdit m_secondEdit;
+    CButton m_windowButton;
+    CEdit m_firstEdit;
+    CStatic m_digitsLabel;
+    CStatic m_argumentsLabel;
+    CButton m_clearButton;
+    CButton m_calculateButton;
+    CButton m_colorCheck;
+
+    BOOL m_colorOn = FALSE;
+    CButton m_modeButtons[kModeButtonCount];
+    CString m_firstText;
+    CString m_secondText;
+    HICON m_hIcon = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    void PostNcDestroy() override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
+
+    void OnPaint() override;
+    void OnTimer(UINT_PTR id) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+
+private:
+    void CreateDrawingResources();
+    void CreateTableFont();
+    void FillUnitCombos();
+    void MeasureTable(CDC* screen);
+    void PlaceTableAndWindow();
+    void PlaceControls();
+    void CreateSurfaces(CDC* screen);
+
+    void PrerenderTable();
+    void PrerenderGreyTable();
+    void PrerenderColouredTable();
+    void PrerenderPanels();
+    void DrawTableNotes(CDC* dc, bool coloured);
+    void DrawTableSymbols(CDC* dc);
+    void DrawSelection();
+    void DrawValues(CDC* dc);
+
+    void PlayOpening(CPaintDC& dc);
+    void ScrollTitle(CPaintDC& dc);
+    void ShowTable(CPaintDC& dc);
+    void DrawArgumentLabel(CPaintDC& dc);
+};

@@ -1,0 +1,124 @@
+// The paint handler: the opening and the title scroll, or the working view
+// (the table, handed over at once or through the animated change of look, and
+// the argument-label box). Every picture reaches the window as one block copy
+// of a finished off-screen frame.
+#include <algorithm>
+
+#include "app/PropertiesDlg.h"
+
+namespace {
+
+constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT kTransitionFrameMs = 25;
+constexpr int kTicksPerTimerMessage = 5;
+
+}  // namespace
+
+void CPropertiesDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_screen == ScreenOpening) PlayOpening(dc);
+    // The opening hands over to the state it finds: the title, or the working
+    // view when a click during the opening has already left the title.
+    if (m_screen == ScreenTitle) {
+        ScrollTitle(dc);
+        return;
+    }
+    if (m_screen == ScreenWork) {
+        ComposeTable();
+        if (m_hotRow >= 0) DrawCaptionPopup();
+        ShowTable(dc);
+        DrawArgumentLabel(dc);
+    }
+}
+
+// The finished table to the screen, through a transition of a few frames when
+// the look has changed since the last paint.
+void CPropertiesDlg::ShowTable(CPaintDC& screen)
+{
+    const int W = m_tableRect.w;
+    const int H = m_tableRect.h;
+    CDC* table = m_memDC[0].get();
+    CDC* old = m_memDC[3].get();
+    CDC* frame = m_memDC[4].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
+    CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
+
+    SetTimer(kFrameTimer, kTransitionFrameMs, nullptr);
+    const int kx = 10 * W / H;
+    int sx = -kx;
+    int sy = -10;
+    for (;;) {
+        sx = std::min(sx + kx, W);
+        sy = std::min(sy + 10, H);
+        if (m_colorOn == m_colorPainted) {
+            screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
+            break;
+        }
+        frame->BitBlt(0, 0, W, H, old, 0, 0, SRCCOPY);
+        switch (m_colorTransition) {
+        case 1: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;
+        case 2: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;
+        case 3: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;
+        default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;
+        }
+        screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, frame, 0, 0, SRCCOPY);
+        if (sx >= W || !WaitForTimerTick()) break;
+    }
+    KillTimer(kFrameTimer);
+    old->BitBlt(0, 0, W, H, table, 0, 0, SRCCOPY);
+    m_colorPainted = m_colorOn;
+    screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
+
+    frame->SelectObject(old4);
+    old->SelectObject(old3);
+}
+
+// The white box left of the argument edits, naming them: "ps" or "ts" beside
+// the first edit, or "p" over the second argument's letter.
+void CPropertiesDlg::DrawArgumentLabel(CPaintDC& screen)
+{
+    const int W = m_argLabelClient.w;
+    const int H = m_argLabelClient.h;
+    CDC* box = m_memDC[1].get();
+    CDC* work = m_memDC[6].get();
+    CBitmap* old1 = box->SelectObject(m_argLabelBmp[1].get());
+    CBitmap* old6 = work->SelectObject(m_argLabelBmp[0].get());
+    work->BitBlt(0, 0, W, H, box, 0, 0, SRCCOPY);
+    if (m_modeCode >= 0) {
+        m_pOldFont = work->SelectObject(&m_fontArial15);
+        if (m_modeCode == ModePs || m_modeCode == ModeTs) {
+            const CString name = m_modeCode == ModePs ? "ps" : "ts";
+            const CSize e = work->GetTextExtent(name);
+            work->TextOut((W - e.cx) / 2 + 1, (H / 2 - e.cy) / 2, name);
+        } else {
+            static constexpr const char* kSecondLetter[] = {"t", "h", "u", "s"};
+            const CString second = kSecondLetter[std::clamp(m_modeCode - ModePT, 0, 3)];
+            const CSize e = work->GetTextExtent(CString("p"));
+            const int w2 = work->GetTextExtent(second).cx;
+            work->TextOut((W - e.cx) / 2, (H / 2 - e.cy) / 2 - 2, CString("p"));
+            work->TextOut((W - w2) / 2, (H / 2 - e.cy) / 2 + H / 2, second);
+        }
+        work->SelectObject(m_pOldFont);
+    }
+    screen.BitBlt(m_argLabelClient.x, m_argLabelClient.y, W, H, work, 0, 0, SRCCOPY);
+    work->SelectObject(old6);
+    box->SelectObject(old1);
+}
+
+void CPropertiesDlg::OnTimer(UINT_PTR id)
+{
+    m_timerTicks += kTicksPerTimerMessage;
+    CDialog::OnTimer(id);
+}
+
+// Dispatches the program's messages (clicks, moves, the close request) until
+// the next tick of a running timer; waits without spinning between messages.
+bool CPropertiesDlg::WaitForTimerTick()
+{
+    m_timerTicks = 0;
+    while (m_timerTicks <= 4) {
+        if (!PumpMessage()) return false;
+    }
+    return true;
+}

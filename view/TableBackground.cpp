@@ -1,0 +1,138 @@
+// The two backgrounds of the result table, drawn once per layout: the grey look
+// and the coloured look with a tint per column. Drawing the grey one also lays
+// out the cells: the symbol buttons and where each value stands.
+#include "app/PropertiesDlg.h"
+#include "view/TableCells.h"
+
+RECT g_symbolButtons[kRowCount];
+
+namespace {
+
+constexpr COLORREF kButtonFace[3] = {RGB(0, 150, 150), RGB(150, 0, 150), RGB(150, 150, 0)};
+
+}  // namespace
+
+void CPropertiesDlg::PrerenderTable()
+{
+    PrerenderGreyTable();
+    PrerenderColouredTable();
+}
+
+void CPropertiesDlg::PrerenderGreyTable()
+{
+    CDC* dc = m_memDC[0].get();
+    CDC* plain = m_memDC[1].get();
+    CBitmap* oldBitmap = dc->SelectObject(m_tableBmp[2].get());
+    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
+    dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
+
+    const int hm = m_rowHeight / 2 - 1;
+    const POINT absent = {kAbsentOrigin, kAbsentOrigin};
+    CBrush* oldBrush = dc->SelectObject(&m_brushGrey160);
+    m_pOldPen = dc->SelectObject(&m_penBlack);
+    for (int i = 0; i < kTableCells; ++i) {
+        const int x0 = CellColumn(i) * m_cellWidth;
+        const int y0 = CellRow(i) * m_rowHeight;
+        dc->RoundRect(x0, y0, x0 + m_cellWidth - 2, y0 + m_rowHeight - 1, 8, 8);
+        RECT& button = g_symbolButtons[i];
+        button.left = m_tableRect.x + x0 + 2;
+        button.top = m_tableRect.y + y0 + 3;
+        button.right = button.left + m_cellIndent;
+        button.bottom = button.top + m_cellIndent;
+        const int valueX = x0 + m_cellIndent + 4;
+        if (IsSplitCell(i)) {
+            dc->SelectObject(&m_penGrey200);
+            dc->MoveTo(x0 + m_cellIndent + 7, y0 + hm);
+            dc->LineTo(x0 + m_cellWidth - 7, y0 + hm);
+            dc->SelectObject(&m_penBlack);
+            m_waterOrigin[i] = POINT{valueX, y0 + 1};
+            m_steamOrigin[i] = POINT{valueX, y0 + hm + 2};
+            m_summaryOrigin[i] = absent;
+            m_summaryHitOrigin[i] = absent;
+        } else {
+            m_waterOrigin[i] = absent;
+            m_steamOrigin[i] = absent;
+            m_summaryOrigin[i] = POINT{valueX, y0 + m_rowHeight / 2 - (hm - 3) / 2 - 1};
+            m_summaryHitOrigin[i] = POINT{valueX, y0};
+        }
+    }
+    dc->SelectObject(m_pOldPen);
+    dc->SelectObject(oldBrush);
+    m_valueFrameSize = CSize(m_cellWidth - m_cellIndent - 11, hm - 3);
+    m_summaryHitSize = CSize(m_cellWidth - m_cellIndent - 4, m_rowHeight);
+    DrawTableNotes(dc, false);
+
+    // The working table starts as the grey background.
+    plain->SelectObject(m_tableBmp[1].get());
+    plain->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, dc, 0, 0, SRCCOPY);
+    plain->SelectObject(oldPlain);
+    dc->SelectObject(oldBitmap);
+}
+
+void CPropertiesDlg::PrerenderColouredTable()
+{
+    CDC* dc = m_memDC[0].get();
+    CDC* plain = m_memDC[1].get();
+    CBitmap* oldBitmap = dc->SelectObject(m_tableBmp[3].get());
+    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
+    dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
+    plain->SelectObject(oldPlain);
+
+    CBrush* oldBrush = dc->SelectObject(&m_brushTint[0]);
+    m_pOldPen = dc->SelectObject(&m_penTint8[0]);
+    for (int i = 0; i < kTableCells; ++i) {
+        const int g = CellColumn(i);
+        const int x0 = g * m_cellWidth;
+        const int y0 = CellRow(i) * m_rowHeight;
+        dc->SelectObject(&m_brushTint[g]);
+        dc->SelectObject(&m_penTint8[g]);
+        dc->RoundRect(x0, y0, x0 + m_cellWidth - 2, y0 + m_rowHeight - 1, 8, 8);
+        // The symbol button: a raised square, light above and left, dark
+        // below and right just outside its face.
+        const int left = x0 + 2;
+        const int top = y0 + 3;
+        const int right = x0 + m_cellIndent + 2;
+        const int bottom = y0 + m_cellIndent + 3;
+        dc->FillSolidRect(left, top, right - left, bottom - top, kButtonFace[g]);
+        dc->SelectObject(&m_penTint180[g]);
+        dc->MoveTo(left, bottom - 1);
+        dc->LineTo(left, top);
+        dc->LineTo(right, top);
+        dc->SelectObject(&m_penBlack2);
+        dc->MoveTo(right, top);
+        dc->LineTo(right, bottom);
+        dc->LineTo(left, bottom);
+    }
+    DrawTableNotes(dc, true);
+    const int hm = m_rowHeight / 2 - 1;
+    for (int i = 0; i < kTableCells; ++i) {
+        if (!IsSplitCell(i)) continue;
+        const int x0 = CellColumn(i) * m_cellWidth;
+        const int y0 = CellRow(i) * m_rowHeight;
+        dc->SelectObject(&m_penTint190[CellColumn(i)]);
+        dc->MoveTo(x0 + m_cellIndent + 7, y0 + hm + 1);
+        dc->LineTo(x0 + m_cellWidth - 7, y0 + hm + 1);
+    }
+    dc->SelectObject(m_pOldPen);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldBitmap);
+}
+
+// The legend and the note on the critical point, in the last column.
+void CPropertiesDlg::DrawTableNotes(CDC* dc, bool coloured)
+{
+    const int hm = m_rowHeight / 2 - 1;
+    const int x = 2 * m_cellWidth + m_cellIndent + 9;
+    const COLORREF dark = coloured ? RGB(255, 255, 0) : RGB(0, 0, 0);
+    m_pOldFont = dc->SelectObject(&m_fontTable);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF oldColor = dc->SetTextColor(dark);
+    dc->TextOut(x, 6 * m_rowHeight + 1, CString("Вода") + CString(' ', 23));
+    dc->TextOut(x, 5 * m_rowHeight + 1, CString("Критическая точка:"));
+    dc->TextOut(x, 5 * m_rowHeight + hm + 2, CString("Р=221.15 бар"));
+    dc->SetTextColor(RGB(255, 255, 255));
+    dc->TextOut(x, 6 * m_rowHeight + hm + 2, CString("Пар   и  Закритика") + CString(' ', 7));
+    dc->SetTextColor(oldColor);
+    dc->SetBkMode(oldMode);
+    dc->SelectObject(m_pOldFont);
+}
