@@ -44,7 +44,7 @@ BOOL CPropertiesDlg::OnInitDialog()
         FillUnitCombos();
         // Restore, Size and Maximize go: the window has a fixed size.
         CMenu* menu = GetSystemMenu(FALSE);
-        for (int i = 0; i < 3; ++i) menu->DeleteMenu(0, MF_BYPOSITION);
+        for (UINT position = 0; position < 3; ++position) menu->DeleteMenu(position, MF_BYPOSITION);
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);

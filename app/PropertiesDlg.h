@@ -20,6 +20,14 @@ enum ScreenState : int {
     ScreenWork = 0,      // result table and controls
 };
 
+// Where the title caption's two lines stand in the title panel.
+struct CaptionPlace {
+    int x1 = 0;         // first line
+    int x2 = 0;         // second line
+    int h1 = 0;         // height of a line
+    int yStart = 0;     // top of the first line in the opening; the scroll's first frame is 3 higher, centred
+};
+
 // A rectangle of the layout as the set-up records it: origin and size.
 struct LayoutBox {
     int x = 0;
@@ -59,6 +67,13 @@ public:
     void DrawDashedFrame(int x, int y, int w, int h);
     int DrawUnitLabel(CDC* dc, const CString& label, int x, int y, bool draw);
     bool CopyToClipboard(CString text);
+    // Frames of the animations, each composed off-screen.
+    void DrawCaptionedPanel();
+    CaptionPlace PlaceCaption(CDC* dc);
+    void ComposeOpeningFrame(int s);
+    void ComposeTitleFrame(const CaptionPlace& at, int y, CRgn* belowHeader);
+    void ComposeTransitionFrame(int sx, int sy);
+    void ShowPanelFrame(CDC& screen);
     // Pumps the program's messages until the next timer tick; false once the
     // dialog is ending (no animation may outlive the window).
     bool WaitForTimerTick();
@@ -173,10 +188,14 @@ protected:
     void OnCancel() override;
     void OnClose() override;
 
+    void OnWindowSize();
+
     void OnPaint() override;
     void OnTimer(UINT_PTR id) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     void CreateDrawingResources();
@@ -196,8 +215,8 @@ private:
     void DrawSelection();
     void DrawValues(CDC* dc);
 
-    void PlayOpening(CPaintDC& dc);
-    void ScrollTitle(CPaintDC& dc);
-    void ShowTable(CPaintDC& dc);
-    void DrawArgumentLabel(CPaintDC& dc);
+    void PlayOpening(CPaintDC& screen);
+    void ScrollTitle(CPaintDC& screen);
+    void ShowTable(CPaintDC& screen);
+    void DrawArgumentLabel(CPaintDC& screen);
 };

@@ -10,6 +10,7 @@ public:
     CSize(SIZE s) : SIZE(s) {}
     bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
     bool operator!=(const CSize& o) const { return !(*this == o); }
+    CSize operator-(const CSize& o) const { return CSize(cx - o.cx, cy - o.cy); }
 };
 
 class CPoint : public POINT {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 
 #include "platform/App.h"
 #include "platform/Wnd.h"
@@ -100,6 +102,27 @@ void PostTask(std::function<void()> task)
 void PostIdleTask(std::function<void()> task)
 {
     QCoreApplication::postEvent(Runner(), new TaskEvent(std::move(task)), Qt::LowEventPriority);
+}
+
+void PostDelayedTask(int delayMs, std::function<void()> task)
+{
+    QTimer::singleShot(delayMs, Runner(), [task = std::move(task)] { task(); });
+}
+
+CRect ScreenWorkArea()
+{
+    InitPlatform();
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return CRect();
+    QRect a = s->availableGeometry();
+    return CRect(a.x(), a.y(), a.x() + a.width(), a.y() + a.height());
+}
+
+bool SaveWindowImage(CWnd* dialog, const char* path)
+{
+    WindowHandle* h = dialog ? LookupWindow(dialog->m_hWnd) : nullptr;
+    if (!h || h->kind != WindowKind::Dialog) return false;
+    return h->dialog->Surface().save(QString::fromUtf8(path), "PNG");
 }
 
 void SimulateKey(UINT virtualKey, bool alt)

@@ -13,6 +13,8 @@ class CWnd;
 // task also waits for the paints requested before it.
 void PostTask(std::function<void()> task);
 void PostIdleTask(std::function<void()> task);
+// Runs the task from the message loop once the delay has passed.
+void PostDelayedTask(int delayMs, std::function<void()> task);
 
 // Queues a key press and release; it goes to whatever has the focus when it is
 // delivered. Keys are virtual keys (VK_RETURN, VK_DOWN, '0'..'9', 'A'..'Z').
@@ -28,6 +30,11 @@ void SimulateClick(CWnd* window);
 void SimulateCloseRequest(CWnd* dialog);
 // Dispatches what is queued without waiting (for use outside a modal run).
 void ProcessPendingMessages();
+
+// The available area of the screen the dialogs are placed on.
+CRect ScreenWorkArea();
+// Writes what a dialog's window surface shows to a PNG file.
+bool SaveWindowImage(CWnd* dialog, const char* path);
 
 int BeepCount();
 void SetClipboardHeldElsewhere(bool held);

@@ -32,9 +32,9 @@ void CPropertiesDlg::OnPaint()
     }
 }
 
-// The finished table to the screen, through a transition of a few frames when
-// the look has changed since the last paint.
-void CPropertiesDlg::ShowTable(CPaintDC& screen)
+// A frame of the change of look: the old picture with an sx × sy block of the
+// new table moved in from the corner of the current transition.
+void CPropertiesDlg::ComposeTransitionFrame(int sx, int sy)
 {
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
@@ -43,7 +43,24 @@ void CPropertiesDlg::ShowTable(CPaintDC& screen)
     CDC* frame = m_memDC[4].get();
     CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
     CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
+    frame->BitBlt(0, 0, W, H, old, 0, 0, SRCCOPY);
+    switch (m_colorTransition) {
+    case 1: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;            // from the top-left
+    case 2: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;            // from the top-right
+    case 3: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;            // from the bottom-right
+    default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;      // at the bottom-left
+    }
+    frame->SelectObject(old4);
+    old->SelectObject(old3);
+}
 
+// The finished table (m_tableBmp[1] in m_memDC[0]) to the screen, through a
+// transition of a few frames when the look has changed since the last paint.
+void CPropertiesDlg::ShowTable(CPaintDC& screen)
+{
+    const int W = m_tableRect.w;
+    const int H = m_tableRect.h;
+    CDC* table = m_memDC[0].get();
     SetTimer(kFrameTimer, kTransitionFrameMs, nullptr);
     const int kx = 10 * W / H;
     int sx = -kx;
@@ -55,23 +72,21 @@ void CPropertiesDlg::ShowTable(CPaintDC& screen)
             screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
             break;
         }
-        frame->BitBlt(0, 0, W, H, old, 0, 0, SRCCOPY);
-        switch (m_colorTransition) {
-        case 1: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;
-        case 2: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;
-        case 3: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;
-        default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;
-        }
+        ComposeTransitionFrame(sx, sy);
+        CDC* frame = m_memDC[4].get();
+        CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
         screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, frame, 0, 0, SRCCOPY);
+        frame->SelectObject(old4);
         if (sx >= W || !WaitForTimerTick()) break;
     }
     KillTimer(kFrameTimer);
+    // The table as last shown starts the next transition.
+    CDC* old = m_memDC[3].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
     old->BitBlt(0, 0, W, H, table, 0, 0, SRCCOPY);
+    old->SelectObject(old3);
     m_colorPainted = m_colorOn;
     screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
-
-    frame->SelectObject(old4);
-    old->SelectObject(old3);
 }
 
 // The white box left of the argument edits, naming them: "ps" or "ts" beside

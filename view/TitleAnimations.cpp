@@ -16,49 +16,106 @@ constexpr UINT kScrollFrameMs = 50;
 constexpr COLORREF kCaptionColour = RGB(220, 220, 220);
 
 // The caption with its shadow one pixel up and left.
-void DrawCaption(CDC* dc, int x1, int x2, int y, int h1)
+void DrawCaption(CDC* dc, const CaptionPlace& at, int y)
 {
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
-    dc->TextOut(x1 - 1, y - 1, CString(kCaptionLine1));
-    dc->TextOut(x2 - 1, y + h1 - 1, CString(kCaptionLine2));
+    dc->TextOut(at.x1 - 1, y - 1, CString(kCaptionLine1));
+    dc->TextOut(at.x2 - 1, y + at.h1 - 1, CString(kCaptionLine2));
     dc->SetTextColor(kCaptionColour);
-    dc->TextOut(x1, y, CString(kCaptionLine1));
-    dc->TextOut(x2, y + h1, CString(kCaptionLine2));
+    dc->TextOut(at.x1, y, CString(kCaptionLine1));
+    dc->TextOut(at.x2, y + at.h1, CString(kCaptionLine2));
+    dc->SetBkMode(oldMode);
 }
 
 }  // namespace
 
-void CPropertiesDlg::PlayOpening(CPaintDC& screen)
+// Where the two caption lines stand in the panel; the first line's extent is
+// kept in m_textExtent.
+CaptionPlace CPropertiesDlg::PlaceCaption(CDC* dc)
+{
+    m_pOldFont = dc->SelectObject(&m_fontTimes30);
+    m_textExtent = dc->GetTextExtent(CString(kCaptionLine1));
+    const int w2 = dc->GetTextExtent(CString(kCaptionLine2)).cx;
+    dc->SelectObject(m_pOldFont);
+    CaptionPlace at;
+    at.x1 = (m_titlePanel.w - m_textExtent.cx) / 2 - 5;
+    at.x2 = (m_titlePanel.w - w2) / 2;
+    at.h1 = m_textExtent.cy;
+    at.yStart = (m_titlePanel.h - 2 * at.h1) / 2 + 3;
+    return at;
+}
+
+void CPropertiesDlg::ShowPanelFrame(CDC& screen)
+{
+    CDC* frame = m_memDC[4].get();
+    CBitmap* old = frame->SelectObject(m_panelBmp[1].get());
+    screen.BitBlt(m_titlePanel.x, m_titlePanel.y, m_titlePanel.w, m_titlePanel.h, frame, 0, 0, SRCCOPY);
+    frame->SelectObject(old);
+}
+
+// The title background with the caption in its centre, for the opening.
+void CPropertiesDlg::DrawCaptionedPanel()
+{
+    CDC* background = m_memDC[2].get();
+    CDC* captioned = m_memDC[1].get();
+    CBitmap* old2 = background->SelectObject(m_panelBmp[0].get());
+    CBitmap* old1 = captioned->SelectObject(m_panelBmp[2].get());
+    captioned->BitBlt(0, 0, m_titlePanel.w, m_titlePanel.h, background, 0, 0, SRCCOPY);
+    const CaptionPlace at = PlaceCaption(captioned);
+    m_pOldFont = captioned->SelectObject(&m_fontTimes30);
+    DrawCaption(captioned, at, at.yStart);
+    captioned->SelectObject(m_pOldFont);
+    captioned->SelectObject(old1);
+    background->SelectObject(old2);
+}
+
+// Opening frame s: the lowest s rows of the captioned panel over the top of
+// the backdrop, so that the panel slides down from the upper edge.
+void CPropertiesDlg::ComposeOpeningFrame(int s)
 {
     const int W = m_titlePanel.w;
     const int H = m_titlePanel.h;
     CDC* backdrop = m_memDC[3].get();
-    CDC* background = m_memDC[2].get();
     CDC* captioned = m_memDC[1].get();
     CDC* frame = m_memDC[4].get();
     CBitmap* old3 = backdrop->SelectObject(m_panelBmp[3].get());
-    CBitmap* old2 = background->SelectObject(m_panelBmp[0].get());
     CBitmap* old1 = captioned->SelectObject(m_panelBmp[2].get());
     CBitmap* old4 = frame->SelectObject(m_panelBmp[1].get());
+    frame->BitBlt(0, 0, W, H, backdrop, 0, 0, SRCCOPY);
+    frame->BitBlt(0, 0, W, s, captioned, 0, H - s, SRCCOPY);
+    frame->SelectObject(old4);
+    captioned->SelectObject(old1);
+    backdrop->SelectObject(old3);
+}
 
-    captioned->BitBlt(0, 0, W, H, background, 0, 0, SRCCOPY);
-    m_pOldFont = captioned->SelectObject(&m_fontTimes30);
-    const int oldMode = captioned->SetBkMode(TRANSPARENT);
-    const CSize e1 = captioned->GetTextExtent(CString(kCaptionLine1));
-    const int w2 = captioned->GetTextExtent(CString(kCaptionLine2)).cx;
-    const int x1 = (W - e1.cx) / 2 - 5;
-    const int x2 = (W - w2) / 2;
-    DrawCaption(captioned, x1, x2, (H - 2 * e1.cy) / 2 + 3, e1.cy);
-    captioned->SetBkMode(oldMode);
-    captioned->SelectObject(m_pOldFont);
+// Title frame: the background and the caption at y, below the header rows.
+void CPropertiesDlg::ComposeTitleFrame(const CaptionPlace& at, int y, CRgn* belowHeader)
+{
+    CDC* background = m_memDC[0].get();
+    CDC* frame = m_memDC[1].get();
+    CBitmap* old0 = background->SelectObject(m_panelBmp[0].get());
+    CBitmap* old1 = frame->SelectObject(m_panelBmp[1].get());
+    frame->BitBlt(0, 0, m_titlePanel.w, m_titlePanel.h, background, 0, 0, SRCCOPY);
+    frame->SelectClipRgn(belowHeader);
+    m_pOldFont = frame->SelectObject(&m_fontTimes30);
+    DrawCaption(frame, at, y);
+    frame->SelectObject(m_pOldFont);
+    frame->SelectClipRgn(nullptr);
+    frame->SelectObject(old1);
+    background->SelectObject(old0);
+}
 
+void CPropertiesDlg::PlayOpening(CPaintDC& screen)
+{
+    DrawCaptionedPanel();
     SetTimer(kFrameTimer, kOpeningFrameMs, nullptr);
+    const int H = m_titlePanel.h;
     const int step = std::max(1, H / 30);
     bool going = true;
     for (int s = 0;; s = std::min(s + step, H)) {
-        frame->BitBlt(0, 0, W, H, backdrop, 0, 0, SRCCOPY);
-        frame->BitBlt(0, 0, W, s, captioned, 0, H - s, SRCCOPY);
-        screen.BitBlt(m_titlePanel.x, m_titlePanel.y, W, H, frame, 0, 0, SRCCOPY);
+        ComposeOpeningFrame(s);
+        ShowPanelFrame(screen);
         if (s == H) break;
         // A right click may have switched to the title meanwhile.
         going = WaitForTimerTick() && m_screen == ScreenOpening;
@@ -70,51 +127,23 @@ void CPropertiesDlg::PlayOpening(CPaintDC& screen)
     }
     if (m_screen == ScreenOpening) m_screen = ScreenTitle;
     KillTimer(kFrameTimer);
-
-    frame->SelectObject(old4);
-    captioned->SelectObject(old1);
-    background->SelectObject(old2);
-    backdrop->SelectObject(old3);
 }
 
 void CPropertiesDlg::ScrollTitle(CPaintDC& screen)
 {
-    const int W = m_titlePanel.w;
-    const int H = m_titlePanel.h;
-    CDC* background = m_memDC[0].get();
-    CDC* frame = m_memDC[1].get();
-    CBitmap* old0 = background->SelectObject(m_panelBmp[0].get());
-    CBitmap* old1 = frame->SelectObject(m_panelBmp[1].get());
-
-    m_pOldFont = frame->SelectObject(&m_fontTimes30);
-    m_textExtent = frame->GetTextExtent(CString(kCaptionLine1));
-    const int h1 = m_textExtent.cy;
-    const int x1 = (W - m_textExtent.cx) / 2 - 5;
-    const int x2 = (W - frame->GetTextExtent(CString(kCaptionLine2)).cx) / 2;
-    frame->SelectObject(m_pOldFont);
-    int y = (H - 2 * h1) / 2 + 3;
-
+    const CaptionPlace at = PlaceCaption(m_memDC[1].get());
+    int y = at.yStart;
     SetTimer(kScrollTimer, kScrollFrameMs, nullptr);
-    CRgn below;
-    below.CreateRectRgn(0, kTitleHeaderRows, W, H);
+    CRgn belowHeader;
+    belowHeader.CreateRectRgn(0, kTitleHeaderRows, m_titlePanel.w, m_titlePanel.h);
     do {
         y -= 3;
-        frame->BitBlt(0, 0, W, H, background, 0, 0, SRCCOPY);
-        frame->SelectClipRgn(&below);
-        m_pOldFont = frame->SelectObject(&m_fontTimes30);
-        const int oldMode = frame->SetBkMode(TRANSPARENT);
-        DrawCaption(frame, x1, x2, y, h1);
-        frame->SetBkMode(oldMode);
-        frame->SelectObject(m_pOldFont);
-        frame->SelectClipRgn(nullptr);
+        ComposeTitleFrame(at, y, &belowHeader);
         // Once the caption has left at the top it re-enters from the bottom.
-        if (y + 2 * h1 <= 0) y = H;
-        screen.BitBlt(m_titlePanel.x, m_titlePanel.y, W, H, frame, 0, 0, SRCCOPY);
+        if (y + 2 * at.h1 <= 0) y = m_titlePanel.h;
+        ShowPanelFrame(screen);
         if (!WaitForTimerTick()) break;
     } while (m_titleLoop != 0);
     KillTimer(kScrollTimer);
-    below.DeleteObject();
-
-    frame->SelectObject(old1);
-    background->SelectObject(old0);
+    belowHeader.DeleteObject();
 }

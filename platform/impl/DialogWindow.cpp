@@ -171,9 +171,15 @@ void DialogWindow::CenterOnScreen()
 {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
+    // The window's middle on the middle of the available area, then kept
+    // inside that area (its top-left first, when it is larger).
     QRect area = s->availableGeometry();
-    int x = std::max(area.x(), area.x() + (area.width() - m_windowRect.Width()) / 2);
-    int y = std::max(area.y(), area.y() + (area.height() - m_windowRect.Height()) / 2);
+    const int right = area.x() + area.width();
+    const int bottom = area.y() + area.height();
+    int x = (area.x() + right) / 2 - m_windowRect.Width() / 2;
+    int y = (area.y() + bottom) / 2 - m_windowRect.Height() / 2;
+    x = std::max(area.x(), std::min(x, right - m_windowRect.Width()));
+    y = std::max(area.y(), std::min(y, bottom - m_windowRect.Height()));
     SetWindowRect(CRect(x, y, x + m_windowRect.Width(), y + m_windowRect.Height()), false);
 }
 

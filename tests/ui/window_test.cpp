@@ -715,14 +715,18 @@ TEST_F(Window, NotificationsComeFromTheUserOnly)
 
 TEST_F(Window, FirstShowCentresADialogThatItsSetUpDidNotMove)
 {
+    enum Placement { Centred, AsSetUp, CentredAndClamped };
     struct Row {
         const char* name;
         CRect setUp;  // where the set-up puts the window
-        bool centred;
+        Placement placement;
     };
+    const CRect area = ScreenWorkArea();
     const Row rows[] = {
-        {"kept at its place", CRect(0, 0, 416, 284), true},
-        {"moved by the set-up", CRect(20, 30, 436, 314), false},
+        {"kept at its place", CRect(0, 0, 416, 284), Centred},
+        {"kept, an odd width", CRect(0, 0, 423, 283), Centred},
+        {"moved by the set-up", CRect(20, 30, 436, 314), AsSetUp},
+        {"kept, wider than the screen", CRect(0, 0, area.Width() + 101, 284), CentredAndClamped},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -738,10 +742,16 @@ TEST_F(Window, FirstShowCentresADialogThatItsSetUpDidNotMove)
         d.setUp = [&] { d.MoveWindow(&row.setUp); };
         d.DoModal();
         EXPECT_EQ(window.Size(), row.setUp.Size());
-        EXPECT_EQ(client.Size(), CSize(416 - 6, 284 - 25));
+        EXPECT_EQ(client.Size(), row.setUp.Size() - CSize(6, 25));
         EXPECT_EQ(screenClient.TopLeft(), window.TopLeft() + CSize(3, 22));
-        if (row.centred) EXPECT_NE(window.TopLeft(), row.setUp.TopLeft());
-        else EXPECT_EQ(window.TopLeft(), row.setUp.TopLeft());
+        // The window's middle on the area's middle: (left + right) / 2 - width / 2.
+        const CPoint centred((area.left + area.right) / 2 - window.Width() / 2,
+                             (area.top + area.bottom) / 2 - window.Height() / 2);
+        switch (row.placement) {
+        case Centred: EXPECT_EQ(window.TopLeft(), centred); break;
+        case AsSetUp: EXPECT_EQ(window.TopLeft(), row.setUp.TopLeft()); break;
+        case CentredAndClamped: EXPECT_EQ(window.TopLeft(), CPoint(area.left, centred.y)); break;
+        }
     }
 }
 

@@ -1,0 +1,161 @@
+#pragma once
+// Runs the calculator's main window modally, offscreen, with a test's steps
+// run from inside its message loop: each step once the paints requested before
+// it are done. A watchdog ends a run that hangs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/PropertiesDlg.h"
+#include "platform/TestSupport.h"
+
+// Ends the process when a run takes longer than its limit: a hung modal loop
+// cannot report a failure any other way.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+                  std::fprintf(stderr, "the dialog did not end within %lld s\n", static_cast<long long>(limit.count()));
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// The mode button's settings of the input mode, as the mode buttons make them.
+struct ModeSettings {
+    int modeCode;
+    int phase;
+    int argumentKind;
+};
+
+inline ModeSettings SettingsOfMode(int modeCode)
+{
+    switch (modeCode) {
+    case ModePs: return {ModePs, SaturationLine, PressureOnly};
+    case ModeTs: return {ModeTs, SaturationLine, TemperatureArg};
+    case ModePT: return {ModePT, NoPhase, TemperatureArg};
+    case ModePH: return {ModePH, NoPhase, EnthalpyArg};
+    case ModePU: return {ModePU, NoPhase, EnergyArg};
+    default: return {ModePS, NoPhase, EntropyArg};
+    }
+}
+
+class DialogDriver {
+public:
+    CPropertiesDlg dlg;
+
+    // Runs the dialog from the given screen state with the steps in order; the
+    // dialog ends after the last one. Returns the modal result.
+    int Run(std::vector<std::function<void()>> steps, ScreenState start = ScreenWork)
+    {
+        Watchdog watchdog(std::chrono::seconds(60));
+        dlg.m_screen = start;
+        m_steps = std::move(steps);
+        m_next = 0;
+        // Posted before the window exists: the first step waits for the first paint.
+        PostIdleTask([this] { PostIdleTask([this] { RunNextStep(); }); });
+        return dlg.DoModal();
+    }
+
+    // Calculates a state the way "Рассчитать" does after a mode button and
+    // typed arguments, and has the table repainted.
+    void Calculate(int modeCode, const char* first, const char* second = "")
+    {
+        const ModeSettings mode = SettingsOfMode(modeCode);
+        dlg.m_modeCode = mode.modeCode;
+        dlg.m_phase = mode.phase;
+        dlg.m_argumentKind = mode.argumentKind;
+        if (dlg.m_phase != SaturationLine) dlg.m_phase = Pending;
+        const bool computed = dlg.CheckAndCalculate(first, second, true);
+        EXPECT_TRUE(computed) << first << " " << second;
+        dlg.m_resultState = 0;
+        InvalidateTable();
+    }
+
+    void InvalidateTable()
+    {
+        CRect table = TableRect();
+        dlg.InvalidateRect(&table, FALSE);
+    }
+
+    CRect TableRect() const
+    {
+        const LayoutBox& t = dlg.m_tableRect;
+        return CRect(t.x, t.y, t.x + t.w, t.y + t.h);
+    }
+
+    // A pixel of the window as the screen shows it, in client coordinates.
+    COLORREF Pixel(int x, int y)
+    {
+        CClientDC dc(&dlg);
+        return dc.GetPixel(x, y);
+    }
+    // A pixel of the table, in table coordinates.
+    COLORREF TablePixel(int x, int y) { return Pixel(dlg.m_tableRect.x + x, dlg.m_tableRect.y + y); }
+
+    // Cell origin (table coordinates) of cell i.
+    CPoint CellOrigin(int i) const { return CPoint((i / 7) * dlg.m_cellWidth, (i % 7) * dlg.m_rowHeight); }
+
+private:
+    void RunNextStep()
+    {
+        if (m_next >= m_steps.size()) {
+            dlg.EndDialog(IDOK);
+            return;
+        }
+        m_steps[m_next++]();
+        PostIdleTask([this] { RunNextStep(); });
+    }
+
+    std::vector<std::function<void()>> m_steps;
+    size_t m_next = 0;
+};
+
+// The bounding box of the pixels of one colour inside a client rectangle, or
+// an empty rectangle when there are none.
+inline CRect BoxOfColour(DialogDriver& d, const CRect& area, COLORREF colour)
+{
+    CClientDC dc(&d.dlg);
+    CRect box;
+    bool any = false;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (dc.GetPixel(x, y) != colour) continue;
+            if (!any) box = CRect(x, y, x + 1, y + 1);
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x + 1);
+            box.bottom = std::max(box.bottom, y + 1);
+            any = true;
+        }
+    }
+    return box;
+}
