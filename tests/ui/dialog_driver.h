@@ -139,16 +139,16 @@ private:
     size_t m_next = 0;
 };
 
-// The bounding box of the pixels of one colour inside a client rectangle, or
-// an empty rectangle when there are none.
-inline CRect BoxOfColour(DialogDriver& d, const CRect& area, COLORREF colour)
+// The bounding box of the pixels inside a client rectangle for which the
+// test holds, or an empty rectangle when there are none.
+inline CRect BoxWhere(DialogDriver& d, const CRect& area, const std::function<bool(COLORREF)>& test)
 {
     CClientDC dc(&d.dlg);
     CRect box;
     bool any = false;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
-            if (dc.GetPixel(x, y) != colour) continue;
+            if (!test(dc.GetPixel(x, y))) continue;
             if (!any) box = CRect(x, y, x + 1, y + 1);
             box.left = std::min(box.left, x);
             box.top = std::min(box.top, y);
@@ -158,4 +158,20 @@ inline CRect BoxOfColour(DialogDriver& d, const CRect& area, COLORREF colour)
         }
     }
     return box;
+}
+
+inline CRect BoxOfColour(DialogDriver& d, const CRect& area, COLORREF colour)
+{
+    return BoxWhere(d, area, [colour](COLORREF c) { return c == colour; });
+}
+
+// Text is drawn smoothed: its ink is every pixel nearer to the text colour
+// than to the ground it is drawn on.
+inline bool IsInk(COLORREF pixel, COLORREF text, COLORREF ground)
+{
+    auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b));
+    };
+    return distance(pixel, text) < distance(pixel, ground);
 }
