@@ -122,7 +122,8 @@ bool SaveWindowImage(CWnd* dialog, const char* path)
 {
     WindowHandle* h = dialog ? LookupWindow(dialog->m_hWnd) : nullptr;
     if (!h || h->kind != WindowKind::Dialog) return false;
-    return h->dialog->Surface().save(QString::fromUtf8(path), "PNG");
+    // The surface the dialog draws together with the controls over it.
+    return h->dialog->grab().save(QString::fromUtf8(path), "PNG");
 }
 
 void SimulateKey(UINT virtualKey, bool alt)

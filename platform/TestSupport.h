@@ -33,7 +33,7 @@ void ProcessPendingMessages();
 
 // The available area of the screen the dialogs are placed on.
 CRect ScreenWorkArea();
-// Writes what a dialog's window surface shows to a PNG file.
+// Writes what a dialog's client area shows, its controls included, to a PNG file.
 bool SaveWindowImage(CWnd* dialog, const char* path);
 
 int BeepCount();
