@@ -1,7 +1,8 @@
 // Writes pictures of the working window, drawn offscreen, to a folder: a
 // two-phase state (p,h 10 bar, 2000 kJ/kg) in the grey and the coloured look
 // with the normal and the large table font, and a caption popup with a
-// selected value. Usage: window_pictures FOLDER
+// selected value; and layout.txt, the measured layout of both table fonts.
+// Usage: window_pictures FOLDER
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -43,6 +44,23 @@ void Calculate(CPropertiesDlg& dlg)
     dlg.m_modeButtons[3].SetCheck(1);
 }
 
+// The cell, the window and every control's rectangle in client coordinates.
+void WriteLayout(CPropertiesDlg& dlg, std::FILE* out)
+{
+    CRect window;
+    dlg.GetWindowRect(&window);
+    std::fprintf(out, "table font %d: sample %dx%d, cell width %d, row height %d, table %dx%d, window %dx%d\n",
+                 dlg.m_tableFontHeight, dlg.m_cellWidth - dlg.m_cellIndent, (dlg.m_rowHeight - 5) / 2,
+                 dlg.m_cellWidth, dlg.m_rowHeight, dlg.m_tableRect.w, dlg.m_tableRect.h, window.Width(),
+                 window.Height());
+    for (CWnd* c = dlg.GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        CRect r;
+        c->GetWindowRect(&r);
+        dlg.ScreenToClient(&r);
+        std::fprintf(out, "  %d: x %d y %d w %d h %d\n", c->GetDlgCtrlID(), r.left, r.top, r.Width(), r.Height());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -64,9 +82,15 @@ int main(int argc, char** argv)
         Calculate(dlg);
         dlg.Invalidate(FALSE);
     });
+    std::FILE* layout = std::fopen((folder + "/layout.txt").c_str(), "w");
+    if (!layout) {
+        std::fprintf(stderr, "could not write %s/layout.txt\n", folder.c_str());
+        return 1;
+    }
     for (const Picture& p : kPictures) {
         steps.push_back([&, p] {
             if (p.large != large) {
+                WriteLayout(dlg, layout);
                 SimulateClick(&dlg.m_windowButton);
                 large = p.large;
             }
@@ -102,6 +126,8 @@ int main(int argc, char** argv)
         PostIdleTask(run);
     };
     PostIdleTask([&] { PostIdleTask(run); });
+    steps.push_back([&] { WriteLayout(dlg, layout); });
     dlg.DoModal();
+    std::fclose(layout);
     return failures == 0 ? 0 : 1;
 }
