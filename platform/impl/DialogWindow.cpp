@@ -27,9 +27,6 @@ namespace {
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::User + 401);
 const QEvent::Type kDrainPosted = static_cast<QEvent::Type>(QEvent::User + 402);
 
-// Nesting of PumpMessage: the pre-dispatch hook and the dialog keyboard work
-// only for messages that the modal loop itself dispatches.
-int g_pumpDepth = 0;
 std::vector<QPointer<DialogWindow>> g_modalStack;
 
 constexpr int kMinimumTimerMs = 10;
@@ -393,13 +390,18 @@ void DialogWindow::DrainPosted()
 void DialogWindow::DispatchPosted(const MSG& msg)
 {
     switch (msg.message) {
-    case WM_KEYDOWN: {
-        MSG copy = msg;
-        if (g_pumpDepth == 0 && ActiveDialog() == this && m_owner->PreTranslateMessage(&copy)) return;
-        if (m_owner && !m_ending) m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), LOWORD(static_cast<std::uintptr_t>(msg.lParam)),
-                                                     HIWORD(static_cast<std::uintptr_t>(msg.lParam)));
+    case WM_KEYDOWN:
+        // A key posted while a paint waits arrives after the paint returns,
+        // like the control notifications.
+        Deliver([this, msg] {
+            MSG copy = msg;
+            if (!m_owner || m_ending) return;
+            if (ActiveDialog() == this && m_owner->PreTranslateMessage(&copy)) return;
+            if (m_owner && !m_ending)
+                m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), LOWORD(static_cast<std::uintptr_t>(msg.lParam)),
+                                   HIWORD(static_cast<std::uintptr_t>(msg.lParam)));
+        });
         break;
-    }
     case WM_CLOSE:
         m_owner->OnClose();
         break;
@@ -422,7 +424,8 @@ bool DialogWindow::PreDispatchKey(QWidget* receiver, QKeyEvent* event)
     MSG msg = KeyMessage(receiver, event);
     QPointer<DialogWindow> self(this);
     bool eaten = false;
-    if (g_pumpDepth == 0 && ActiveDialog() == this) eaten = m_owner->PreTranslateMessage(&msg);
+    // The hook and the dialog keys apply inside a paint's wait as outside it.
+    if (ActiveDialog() == this) eaten = m_owner->PreTranslateMessage(&msg);
     // What the hook posted is handled before any input queued after this key.
     if (self) DrainPosted();
     if (!self || m_ending) return true;
@@ -540,7 +543,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* e)
     // Only keys sent to the dialog itself, not those its controls pass up.
     if (g_keyReceiver != this || !m_owner || m_ending) return;
     MSG msg = KeyMessage(this, e);
-    m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), 1, 0);
+    Deliver([this, msg] {
+        if (m_owner && !m_ending) m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), 1, 0);
+    });
 }
 
 void DialogWindow::moveEvent(QMoveEvent*)
@@ -596,8 +601,6 @@ BOOL PumpMessage()
 {
     QPointer<DialogWindow> d = ActiveDialog();
     if (d && d->Ending()) return FALSE;
-    ++g_pumpDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    --g_pumpDepth;
     return (d && d->Ending()) ? FALSE : TRUE;
 }

@@ -547,6 +547,63 @@ TEST_F(Window, HookTakesEnterUpDownAndItsPostedKeyComesBeforeLaterTyping)
     EXPECT_EQ(second, "300");
 }
 
+TEST_F(Window, DialogKeysWorkInsideAPaintsWait)
+{
+    // The hook sees Enter and Down pressed while a paint waits; what it posts
+    // arrives after the paint returns. Escape ends the dialog at once.
+    ProbeDialog d;
+    d.hook = [&](MSG* msg) -> BOOL {
+        if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_DOWN)) {
+            d.Log("hook " + std::to_string(msg->wParam));
+            d.PostMessage(WM_KEYDOWN, 0, 0);
+            return TRUE;
+        }
+        return d.CDialog::PreTranslateMessage(msg);
+    };
+    bool waitEnded = false;
+    d.afterFirstPaint = [&] {
+        d.paint = [&](CPaintDC&) {
+            if (d.paints.size() != 2) return;
+            d.SetTimer(1, 10, nullptr);
+            SimulateKey(VK_DOWN);
+            SimulateKey(VK_RETURN);
+            for (int i = 0; i < 5; ++i) d.WaitForTick();
+            d.Log("waited");
+            SimulateKey(VK_ESCAPE);
+            while (d.WaitForTick()) {
+            }
+            waitEnded = true;
+        };
+        d.Invalidate(FALSE);
+    };
+    EXPECT_EQ(d.DoModal(), IDCANCEL) << Joined(d.log);
+    EXPECT_TRUE(waitEnded);
+    EXPECT_GE(IndexOf(d.log, "[paint] hook 40"), 0) << Joined(d.log);
+    EXPECT_GT(IndexOf(d.log, "[paint] hook 13"), IndexOf(d.log, "[paint] hook 40")) << Joined(d.log);
+    EXPECT_GT(IndexOf(d.log, "[paint] waited"), IndexOf(d.log, "[paint] hook 13")) << Joined(d.log);
+    // The run ended inside the wait, so the posted keys were never delivered.
+    EXPECT_EQ(CountOf(d.log, "key down 0") + CountOf(d.log, "[paint] key down 0"), 0) << Joined(d.log);
+}
+
+TEST_F(Window, KeysPostedDuringAPaintArriveAfterIt)
+{
+    ProbeDialog d;
+    d.afterFirstPaint = [&] {
+        d.paint = [&](CPaintDC&) {
+            if (d.paints.size() != 2) return;
+            d.SetTimer(1, 10, nullptr);
+            d.PostMessage(WM_KEYDOWN, 0, 0);
+            for (int i = 0; i < 3; ++i) d.WaitForTick();
+            d.KillTimer(1);
+            d.Later([&] { d.EndDialog(IDOK); }, true);
+        };
+        d.Invalidate(FALSE);
+    };
+    d.DoModal();
+    EXPECT_EQ(CountOf(d.log, "[paint] key down 0"), 0) << Joined(d.log);
+    EXPECT_GT(IndexOf(d.log, "key down 0"), IndexOf(d.log, "paint 2 done")) << Joined(d.log);
+}
+
 TEST_F(Window, DataExchangeMovesValuesWithoutChangeNotifications)
 {
     ProbeDialog d;
