@@ -205,17 +205,3 @@ void CPropertiesDlg::ShowWorkControls(bool show)
 {
     for (int id : kWorkControls) GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
-
-// Every end of the dialog stops the title loop, so that no animation outlives
-// the window.
-void CPropertiesDlg::OnCancel()
-{
-    m_titleLoop = 0;
-    CDialog::OnCancel();
-}
-
-void CPropertiesDlg::OnClose()
-{
-    m_titleLoop = 0;
-    CDialog::OnClose();
-}

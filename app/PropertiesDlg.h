@@ -54,8 +54,15 @@ public:
     ~CPropertiesDlg() override;
 
     BOOL DestroyWindow() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Set-up and surfaces (app/).
+    // Argument entry (app/).
+    static bool IsArgumentChar(char c);
+    bool FindBadCharacter(CString text, int* position);
+    void FilterArgumentText(int which, int controlId);
+    void SelectInputMode(int phase, int argumentKind);
+
     void CreateSurfaceObjects();
     void DestroySurfaces();
     void ShowWorkControls(bool show);
@@ -179,6 +186,8 @@ public:
     CString m_firstText;
     CString m_secondText;
     HICON m_hIcon = nullptr;
+    // Whether a computing call has succeeded since the start or "Очистить".
+    bool m_haveResult = false;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -188,16 +197,41 @@ protected:
     void OnCancel() override;
     void OnClose() override;
 
+    // Commands.
+    void OnModeSatPressure();
+    void OnModeSatTemperature();
+    void OnModePT();
+    void OnModePH();
+    void OnModePU();
+    void OnModePS();
+    void OnCalculate();
+    void OnClear();
     void OnWindowSize();
+    void OnColor();
+    void OnCloseupResultUnits();
+    void OnCloseupArgumentUnits();
+    void OnChangeFirstArg();
+    void OnChangeSecondArg();
+    void OnSetFocusFirstArg();
+    void OnSetFocusSecondArg();
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar) override;
+    void OnMove(int x, int y) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
+    // Painting and the mouse.
     void OnPaint() override;
     void OnTimer(UINT_PTR id) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    void OnModeButton(int modeCode);
+    void SelectValueAt(CPoint point);
+    void ReadArgument(int which, int controlId);
     void CreateDrawingResources();
     void CreateTableFont();
     void FillUnitCombos();

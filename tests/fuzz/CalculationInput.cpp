@@ -20,6 +20,7 @@
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/NumberText.h"
 #include "tests/fuzz/TableTextCheck.h"
+#include "units/ArgumentFilter.h"
 #include "units/ArgumentText.h"
 #include "units/UnitTables.h"
 
@@ -72,23 +73,20 @@ int UnitsFrom(ByteSource& bytes)
 }
 
 // The window's argument filter stands between typing and the driver: an edit
-// never hands the driver a text the filter refuses. Until FindBadCharacter
-// exists the driver gets the texts as typed; set it here and every text loses
-// its offending characters one at a time, as repeated changes of the edit
-// remove them.
-using BadCharacterFinder = bool (*)(const std::string& text, int* position);
-constexpr BadCharacterFinder kFindBadCharacter = nullptr;
-
+// never hands the driver a text the filter refuses. Every text loses its
+// offending characters one at a time, as repeated changes of the edit remove
+// them; positions count characters, so a letter is removed whole.
 std::string Filtered(std::string text, std::vector<std::string>& faults)
 {
     int position = -1;
-    while (kFindBadCharacter != nullptr && kFindBadCharacter(text, &position)) {
-        if (position < 0 || position >= static_cast<int>(text.size())) {
+    while (FindBadArgumentCharacter(text, &position)) {
+        const std::size_t offset = ByteOffsetOfCharacter(text, position);
+        if (position < 0 || offset >= text.size()) {
             faults.push_back("bad character at " + std::to_string(position) + " of a text of " +
                              std::to_string(text.size()));
             break;
         }
-        text.erase(static_cast<std::size_t>(position), 1);
+        text.erase(offset, CharacterBytes(text, offset));
     }
     return text;
 }

@@ -1,0 +1,107 @@
+// The mouse: a left click leaves the title for the working view, a right
+// click returns to the title; holding a symbol button shows the property's
+// caption popup; a click on a value selects it, and the next paint frames it
+// and copies its full-precision text. The handlers only change state and ask
+// for repaints.
+#include "app/PropertiesDlg.h"
+#include "view/TableCells.h"
+
+namespace {
+
+CRect RectOf(const LayoutBox& b) { return CRect(b.x, b.y, b.x + b.w, b.y + b.h); }
+
+bool Hit(const LayoutBox& table, POINT origin, CSize size, CPoint point)
+{
+    const CRect area(table.x + origin.x, table.y + origin.y, table.x + origin.x + size.cx,
+                     table.y + origin.y + size.cy);
+    return area.PtInRect(point);
+}
+
+}  // namespace
+
+void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (m_screen == ScreenOpening) return;
+    if (m_screen == ScreenTitle) {
+        m_pressState = 0;
+        m_titleLoop = 0;
+    } else {
+        for (int i = 0; i < kShownRows; ++i) {
+            if (CRect(g_symbolButtons[i]).PtInRect(point)) {
+                m_hotRow = i;
+                break;
+            }
+        }
+        if (m_hotRow >= 0) {
+            CRect table = RectOf(m_tableFrame);
+            InvalidateRect(&table, FALSE);
+        }
+        if (m_modeCode >= 0) {
+            CRect label = RectOf(m_argLabelBox);
+            InvalidateRect(&label, FALSE);
+        }
+    }
+    CDialog::OnLButtonDown(flags, point);
+}
+
+void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_screen == ScreenTitle) {
+        // The table first, then the control band with the controls shown.
+        m_screen = ScreenWork;
+        m_pressState = 0;
+        m_hotRow = -1;
+        m_titleLoop = 0;
+        CRect table = RectOf(m_tableFrame);
+        InvalidateRect(&table, FALSE);
+        UpdateWindow();
+        CRect band = RectOf(m_lowerBand);
+        InvalidateRect(&band, TRUE);
+        ShowWorkControls(true);
+        UpdateWindow();
+    } else if (m_screen == ScreenWork) {
+        if (m_hotRow >= 0) {
+            CRect box = RectOf(m_leftBox);
+            InvalidateRect(&box, FALSE);
+            m_hotRow = -1;
+        }
+        if (m_resultState >= 0) SelectValueAt(point);
+        CRect table(m_tableRect.x, m_tableRect.y, m_tableRect.x + m_tableFrame.w, m_tableRect.y + m_tableFrame.h);
+        InvalidateRect(&table, FALSE);
+    }
+    CDialog::OnLButtonUp(flags, point);
+}
+
+// The release decides the selection: the first value area under the point,
+// cell by cell (water, steam, summary); none clears it.
+void CPropertiesDlg::SelectValueAt(CPoint point)
+{
+    for (int& r : m_selectedRow) r = -1;
+    for (int i = 0; i < kShownRows; ++i) {
+        const POINT origins[3] = {m_waterOrigin[i], m_steamOrigin[i], m_summaryHitOrigin[i]};
+        const CSize sizes[3] = {m_valueFrameSize, m_valueFrameSize, m_summaryHitSize};
+        for (int column = 0; column < 3; ++column) {
+            if (!Hit(m_tableRect, origins[column], sizes[column], point)) continue;
+            m_selectionPaint = 0;
+            m_selectedRow[column] = i;
+            CRect area(m_tableRect.x + origins[column].x, m_tableRect.y + origins[column].y,
+                       m_tableRect.x + origins[column].x + sizes[column].cx,
+                       m_tableRect.y + origins[column].y + sizes[column].cy);
+            InvalidateRect(&area, FALSE);
+            return;
+        }
+    }
+}
+
+// Back to the title from any screen; the working view stays as it was.
+void CPropertiesDlg::OnRButtonDown(UINT flags, CPoint point)
+{
+    m_titleLoop = -1;
+    m_screen = ScreenTitle;
+    ShowWorkControls(false);
+    Invalidate(FALSE);
+    UpdateWindow();
+    CDialog::OnRButtonDown(flags, point);
+}
+
+void CPropertiesDlg::OnMouseMove(UINT flags, CPoint point) { CDialog::OnMouseMove(flags, point); }
