@@ -1,10 +1,12 @@
 #include "platform/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/App.h"
 #include "platform/Wnd.h"
@@ -178,6 +180,39 @@ void SimulateClick(CWnd* window)
     CPoint middle(w->width() / 2, w->height() / 2);
     SimulateMouse(window, WM_LBUTTONDOWN, middle);
     SimulateMouse(window, WM_LBUTTONUP, middle);
+}
+
+void SimulateListPick(CWnd* combo, int index)
+{
+    QPointer<QWidget> target = WidgetOf(combo);
+    if (!target) return;
+    QPointF middle(target->width() / 2.0, target->height() / 2.0);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, middle, target->mapToGlobal(middle),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    PostTask([index] {
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+        if (!view || !view->model()) return;
+        QPointer<QWidget> port = view->viewport();
+        QPointF at = view->visualRect(view->model()->index(index, 0)).center();
+        QPointF global = port->mapToGlobal(at);
+        QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton,
+                                                          Qt::NoModifier));
+        QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                          Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                          Qt::NoButton, Qt::NoModifier));
+    });
+}
+
+void SimulateWheel(CWnd* window, int steps)
+{
+    QPointer<QWidget> target = WidgetOf(window);
+    if (!target) return;
+    QPointF middle(target->width() / 2.0, target->height() / 2.0);
+    QCoreApplication::postEvent(target, new QWheelEvent(middle, target->mapToGlobal(middle), QPoint(),
+                                                        QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                                                        Qt::NoScrollPhase, false));
 }
 
 void SimulateCloseRequest(CWnd* dialog)

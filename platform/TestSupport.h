@@ -26,6 +26,11 @@ void SimulateTyping(const char* text);
 void SimulateMouse(CWnd* window, UINT message, CPoint point);
 // Queues a left press and release in the middle of a window.
 void SimulateClick(CWnd* window);
+// Queues a click that opens a combo box's drop-down list and then a click on
+// the item with the index there.
+void SimulateListPick(CWnd* combo, int index);
+// Queues turns of the mouse wheel over a window (positive: away from the user).
+void SimulateWheel(CWnd* window, int steps);
 // Queues a close request, as from the caption's close button.
 void SimulateCloseRequest(CWnd* dialog);
 // Dispatches what is queued without waiting (for use outside a modal run).

@@ -770,6 +770,28 @@ TEST_F(Window, NotificationsComeFromTheUserOnly)
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(Window, ComboBoxTakesPicksFromItsListAndTheWheel)
+{
+    ProbeDialog d;
+    std::vector<int> selected;
+    d.notified = [&](int id, UINT code) {
+        if (id == 1033 && code == CBN_CLOSEUP) selected.push_back(static_cast<CComboBox*>(d.Item(1033))->GetCurSel());
+    };
+    d.afterFirstPaint = [&] {
+        auto* combo = static_cast<CComboBox*>(d.Item(1033));
+        for (const char* item : {" С", "Брит.", "мКгСc"}) combo->InsertString(-1, item);
+        combo->SetCurSel(0);
+        d.Show({1033});
+        SimulateListPick(combo, 2);
+        d.Later([&, combo] {
+            SimulateWheel(combo, 1);  // towards the first item
+            d.Later([&] { d.EndDialog(IDOK); }, true);
+        }, true);
+    };
+    d.DoModal();
+    EXPECT_EQ(selected, (std::vector<int>{2, 1})) << Joined(d.log);
+}
+
 TEST_F(Window, FirstShowCentresADialogThatItsSetUpDidNotMove)
 {
     enum Placement { Centred, AsSetUp, CentredAndClamped };
