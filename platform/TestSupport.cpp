@@ -142,16 +142,21 @@ void SimulateKey(UINT virtualKey, bool alt)
 
 void SimulateTyping(const char* text)
 {
-    for (const char* p = text; *p; ++p) {
-        char c = *p;
+    for (QChar c : QString::fromUtf8(text)) {
         int key = Qt::Key_unknown;
-        if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
-        else if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
-        else if (c >= 'A' && c <= 'Z') key = Qt::Key_A + (c - 'A');
-        else key = QChar(c).unicode();  // Qt's codes for the other Latin-1 keys are their characters
-        QString s(QChar::fromLatin1(c));
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') key = Qt::Key_0 + (u - '0');
+        else if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
+        else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A');
+        else if (u < 0x80) key = u;  // Qt's codes for the other ASCII keys are their characters
+        QString s(c);
         PostTask([key, s] { SendKey(key, Qt::NoModifier, s); });
     }
+}
+
+void SimulatePaste()
+{
+    PostTask([] { SendKey(Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16))); });
 }
 
 void SimulateMouse(CWnd* window, UINT message, CPoint point)

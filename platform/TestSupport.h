@@ -19,8 +19,10 @@ void PostDelayedTask(int delayMs, std::function<void()> task);
 // Queues a key press and release; it goes to whatever has the focus when it is
 // delivered. Keys are virtual keys (VK_RETURN, VK_DOWN, '0'..'9', 'A'..'Z').
 void SimulateKey(UINT virtualKey, bool alt = false);
-// Queues the key presses that type the text (ASCII) into the focused control.
+// Queues the key presses that type the text (UTF-8) into the focused control.
 void SimulateTyping(const char* text);
+// Queues Ctrl+V: the focused edit pastes the clipboard's text.
+void SimulatePaste();
 // Queues a mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
 // WM_RBUTTONUP, WM_MOUSEMOVE) for a window, at a point of its client area.
 void SimulateMouse(CWnd* window, UINT message, CPoint point);

@@ -17,6 +17,7 @@
 
 #include "app/PropertiesDlg.h"
 #include "platform/TestSupport.h"
+#include "units/UnitTables.h"
 
 // Ends the process when a run takes longer than its limit: a hung modal loop
 // cannot report a failure any other way.
@@ -138,6 +139,51 @@ private:
     std::vector<std::function<void()>> m_steps;
     size_t m_next = 0;
 };
+
+// ---- What a user does, as real input delivered through the window system ----
+
+inline CPoint Middle(const LayoutBox& b) { return CPoint(b.x + b.w / 2, b.y + b.h / 2); }
+
+// A left press and release at a point of the dialog's client area.
+inline void ClickAt(DialogDriver& d, CPoint point)
+{
+    SimulateMouse(&d.dlg, WM_LBUTTONDOWN, point);
+    SimulateMouse(&d.dlg, WM_LBUTTONUP, point);
+}
+
+// The index of a mode's button among 1000..1005.
+inline int ButtonOfMode(int modeCode) { return modeCode < ModePT ? modeCode : modeCode - 1; }
+
+// The middle of a value: column 0 water, 1 steam, 2 the summary cells.
+inline CPoint ValuePoint(const CPropertiesDlg& dlg, int column, int cell)
+{
+    const POINT o = column == 0 ? dlg.m_waterOrigin[cell] : column == 1 ? dlg.m_steamOrigin[cell]
+                                                                        : dlg.m_summaryHitOrigin[cell];
+    const CSize size = column == 2 ? dlg.m_summaryHitSize : dlg.m_valueFrameSize;
+    return CPoint(dlg.m_tableRect.x + o.x + size.cx / 2, dlg.m_tableRect.y + o.y + size.cy / 2);
+}
+
+// The middle of a symbol button (client coordinates).
+inline CPoint SymbolPoint(int cell)
+{
+    const RECT& r = g_symbolButtons[cell];
+    return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// The calculation alone, for the same mode, units and texts: what the table
+// must show.
+inline void CalculateAlone(CPropertiesCalc& calc, int modeCode, const char* first, const char* second,
+                           int argumentUnits = UnitSI, int resultUnits = UnitSI, int digits = 9)
+{
+    const ModeSettings mode = SettingsOfMode(modeCode);
+    calc.m_modeCode = mode.modeCode;
+    calc.m_argumentKind = mode.argumentKind;
+    calc.m_phase = mode.phase == SaturationLine ? SaturationLine : Pending;
+    calc.m_argumentUnits = argumentUnits;
+    calc.m_resultUnits = resultUnits;
+    calc.m_digits = digits;
+    EXPECT_TRUE(calc.CheckAndCalculate(first, second, true)) << first << " " << second;
+}
 
 // The bounding box of the pixels inside a client rectangle for which the
 // test holds, or an empty rectangle when there are none.
