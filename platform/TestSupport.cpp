@@ -228,6 +228,12 @@ void SimulateCloseRequest(CWnd* dialog)
     });
 }
 
+bool PaintInProgress(CWnd* dialog)
+{
+    WindowHandle* h = dialog ? LookupWindow(dialog->m_hWnd) : nullptr;
+    return h && h->kind == WindowKind::Dialog && h->dialog->Painting();
+}
+
 void ProcessPendingMessages()
 {
     InitPlatform();

@@ -35,6 +35,8 @@ void SimulateListPick(CWnd* combo, int index);
 void SimulateWheel(CWnd* window, int steps);
 // Queues a close request, as from the caption's close button.
 void SimulateCloseRequest(CWnd* dialog);
+// Whether the dialog's paint handler is running (in an animation's wait, say).
+bool PaintInProgress(CWnd* dialog);
 // Dispatches what is queued without waiting (for use outside a modal run).
 void ProcessPendingMessages();
 

@@ -76,6 +76,7 @@ public:
     int RunModal();
     void End(int result);
     bool Ending() const { return m_ending; }
+    bool Painting() const { return m_painting; }
     int Result() const { return m_result; }
 
     void FocusNext(bool next) { focusNextPrevChild(next); }

@@ -74,7 +74,9 @@ public:
     CPropertiesDlg dlg;
 
     // Runs the dialog from the given screen state with the steps in order; the
-    // dialog ends after the last one. Returns the modal result.
+    // dialog ends after the last one. Returns the modal result. (Started on
+    // the title, the window's first placement stops the title scroll, so the
+    // title stands still until a right click restarts it.)
     int Run(std::vector<std::function<void()>> steps, ScreenState start = ScreenWork)
     {
         Watchdog watchdog(std::chrono::seconds(60));
@@ -126,14 +128,30 @@ public:
     CPoint CellOrigin(int i) const { return CPoint((i / 7) * dlg.m_cellWidth, (i % 7) * dlg.m_rowHeight); }
 
 private:
+    // A step waits while an animation that ends by itself runs (the opening,
+    // a change of look), so that what it does arrives as the user's next
+    // action after it. The title scroll runs until the user acts, so a step
+    // runs inside it.
     void RunNextStep()
     {
+        if (PaintInProgress(&dlg) && dlg.m_screen != ScreenTitle) {
+            PostDelayedTask(2, [this] { PostAfterInput([this] { RunNextStep(); }); });
+            return;
+        }
         if (m_next >= m_steps.size()) {
             dlg.EndDialog(IDOK);
             return;
         }
         m_steps[m_next++]();
-        PostIdleTask([this] { RunNextStep(); });
+        PostAfterInput([this] { RunNextStep(); });
+    }
+
+    // After the input the step queued has been delivered (input that itself
+    // queues input, like a pick from a drop-down list, included) and after the
+    // paints it asked for.
+    static void PostAfterInput(std::function<void()> task)
+    {
+        PostTask([task] { PostTask([task] { PostIdleTask(task); }); });
     }
 
     std::vector<std::function<void()>> m_steps;
