@@ -84,8 +84,12 @@ public:
         m_steps = std::move(steps);
         m_next = 0;
         // Posted before the window exists: the first step waits for the first paint.
-        PostIdleTask([this] { PostIdleTask([this] { RunNextStep(); }); });
-        return dlg.DoModal();
+        m_alive = std::make_shared<bool>(true);
+        PostIdleTask(Guarded([this] { PostIdleTask(Guarded([this] { RunNextStep(); })); }));
+        const int result = dlg.DoModal();
+        // Steps still queued when the run ended early must not outlive it.
+        m_alive.reset();
+        return result;
     }
 
     // Calculates a state the way "Рассчитать" does after a mode button and
@@ -135,7 +139,7 @@ private:
     void RunNextStep()
     {
         if (PaintInProgress(&dlg) && dlg.m_screen != ScreenTitle) {
-            PostDelayedTask(2, [this] { PostAfterInput([this] { RunNextStep(); }); });
+            PostDelayedTask(2, Guarded([this] { PostAfterInput(Guarded([this] { RunNextStep(); })); }));
             return;
         }
         if (m_next >= m_steps.size()) {
@@ -143,7 +147,16 @@ private:
             return;
         }
         m_steps[m_next++]();
-        PostAfterInput([this] { RunNextStep(); });
+        PostAfterInput(Guarded([this] { RunNextStep(); }));
+    }
+
+    // The task, run only while this run lasts.
+    std::function<void()> Guarded(std::function<void()> task)
+    {
+        std::weak_ptr<bool> alive = m_alive;
+        return [alive, task] {
+            if (alive.lock()) task();
+        };
     }
 
     // After the input the step queued has been delivered (input that itself
@@ -156,6 +169,7 @@ private:
 
     std::vector<std::function<void()>> m_steps;
     size_t m_next = 0;
+    std::shared_ptr<bool> m_alive;
 };
 
 // ---- What a user does, as real input delivered through the window system ----
