@@ -241,6 +241,7 @@ private:
     void CreateSurfaces(CDC* screen);
 
     void PrerenderTable();
+    CBitmap* StartTableBackground(CBitmap* background);
     void PrerenderGreyTable();
     void PrerenderColouredTable();
     void PrerenderPanels();

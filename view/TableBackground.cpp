@@ -18,14 +18,22 @@ void CPropertiesDlg::PrerenderTable()
     PrerenderColouredTable();
 }
 
+// Selects a background bitmap into m_memDC[0] and starts it as the plain
+// grey fill; returns the bitmap it replaced.
+CBitmap* CPropertiesDlg::StartTableBackground(CBitmap* background)
+{
+    CDC* plain = m_memDC[1].get();
+    CBitmap* old = m_memDC[0]->SelectObject(background);
+    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
+    m_memDC[0]->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
+    plain->SelectObject(oldPlain);
+    return old;
+}
+
 void CPropertiesDlg::PrerenderGreyTable()
 {
     CDC* dc = m_memDC[0].get();
-    CDC* plain = m_memDC[1].get();
-    CBitmap* oldBitmap = dc->SelectObject(m_tableBmp[2].get());
-    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
-    dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
-
+    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[2].get());
     const int hm = m_rowHeight / 2 - 1;
     const POINT absent = {kAbsentOrigin, kAbsentOrigin};
     CBrush* oldBrush = dc->SelectObject(&m_brushGrey160);
@@ -63,20 +71,17 @@ void CPropertiesDlg::PrerenderGreyTable()
     DrawTableNotes(dc, false);
 
     // The working table starts as the grey background.
-    plain->SelectObject(m_tableBmp[1].get());
-    plain->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, dc, 0, 0, SRCCOPY);
-    plain->SelectObject(oldPlain);
+    CDC* working = m_memDC[1].get();
+    CBitmap* oldWorking = working->SelectObject(m_tableBmp[1].get());
+    working->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, dc, 0, 0, SRCCOPY);
+    working->SelectObject(oldWorking);
     dc->SelectObject(oldBitmap);
 }
 
 void CPropertiesDlg::PrerenderColouredTable()
 {
     CDC* dc = m_memDC[0].get();
-    CDC* plain = m_memDC[1].get();
-    CBitmap* oldBitmap = dc->SelectObject(m_tableBmp[3].get());
-    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
-    dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
-    plain->SelectObject(oldPlain);
+    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[3].get());
 
     CBrush* oldBrush = dc->SelectObject(&m_brushTint[0]);
     m_pOldPen = dc->SelectObject(&m_penTint8[0]);

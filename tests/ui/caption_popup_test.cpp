@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/canvas.h"
 #include "tests/ui/dialog_driver.h"
 #include "units/UnitTables.h"
 #include "view/GradientFill.h"
@@ -47,25 +48,6 @@ struct Measure {
         dc.SelectObject(&font);
     }
     CSize Of(const std::string& text) const { return dc.GetTextExtent(CString(text)); }
-};
-
-// A memory context with a bitmap of its own, filled with one colour.
-struct Canvas {
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* oldBitmap = nullptr;
-    int width;
-    int height;
-
-    Canvas(int w, int h, COLORREF fill) : width(w), height(h)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, w, h);
-        oldBitmap = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, w, h, fill);
-    }
-    ~Canvas() { dc.SelectObject(oldBitmap); }
-    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
 };
 
 // Topmost and bottommost rows with ink (anything but white) in the columns

@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "platform/TestSupport.h"
+#include "tests/ui/canvas.h"
 
 namespace {
 
@@ -19,30 +20,9 @@ constexpr COLORREF kPenColor = RGB(200, 0, 0);
 constexpr COLORREF kBrushColor = RGB(0, 0, 200);
 const char kSample[] = "1234567899999999999000";
 
-// A memory context with a bitmap of its own, filled with the background.
-struct Canvas {
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* oldBitmap = nullptr;
-    int width;
-    int height;
-
-    Canvas(int w, int h) : width(w), height(h)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, w, h);
-        oldBitmap = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, w, h, kBackground);
-    }
-    ~Canvas() { dc.SelectObject(oldBitmap); }
-    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
-    int Count(COLORREF c) const
-    {
-        int n = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) n += At(x, y) == c;
-        return n;
-    }
+// A canvas filled with the background.
+struct BackgroundCanvas : Canvas {
+    BackgroundCanvas(int w, int h) : Canvas(w, h, kBackground) {}
 };
 
 void MakeFont(CFont& font, const char* face, int height, int weight = 100)
@@ -58,7 +38,7 @@ protected:
 
 TEST_F(Drawing, RoundRectFillsOutlinesAndLeavesCornersAndFarEdges)
 {
-    Canvas c(40, 30);
+    BackgroundCanvas c(40, 30);
     CPen pen(PS_SOLID, 1, kPenColor);
     CBrush brush(kBrushColor);
     CPen* oldPen = c.dc.SelectObject(&pen);
@@ -101,7 +81,7 @@ TEST_F(Drawing, RoundRectFillsOutlinesAndLeavesCornersAndFarEdges)
 
 TEST_F(Drawing, ClipRegionLimitsFillsUntilRemoved)
 {
-    Canvas c(30, 30);
+    BackgroundCanvas c(30, 30);
     CBrush brush(kBrushColor);
     CRgn clip;
     clip.CreateRectRgn(10, 10, 20, 20);
@@ -121,7 +101,7 @@ TEST_F(Drawing, ClipRegionLimitsFillsUntilRemoved)
 
 TEST_F(Drawing, RoundRectRegionCoversWhatRoundRectDraws)
 {
-    Canvas drawn(40, 40);
+    BackgroundCanvas drawn(40, 40);
     CPen pen(PS_SOLID, 1, kBrushColor);
     CBrush brush(kBrushColor);
     CPen* oldPen = drawn.dc.SelectObject(&pen);
@@ -130,7 +110,7 @@ TEST_F(Drawing, RoundRectRegionCoversWhatRoundRectDraws)
     drawn.dc.SelectObject(oldPen);
     drawn.dc.SelectObject(oldBrush);
 
-    Canvas clipped(40, 40);
+    BackgroundCanvas clipped(40, 40);
     CRgn region;
     region.CreateRoundRectRgn(3, 4, 33, 30, 15, 15);
     clipped.dc.SelectClipRgn(&region);
@@ -163,7 +143,7 @@ TEST_F(Drawing, LineLeavesOutItsEndPoint)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Canvas c(16, 16);
+        BackgroundCanvas c(16, 16);
         CPen pen(PS_SOLID, 1, kPenColor);
         CPen* old = c.dc.SelectObject(&pen);
         c.dc.MoveTo(row.x0, row.y0);
@@ -177,7 +157,7 @@ TEST_F(Drawing, LineLeavesOutItsEndPoint)
 
 TEST_F(Drawing, LineToGoesOnFromWhereTheLastLineEnded)
 {
-    Canvas c(16, 16);
+    BackgroundCanvas c(16, 16);
     CPen pen(PS_SOLID, 1, kPenColor);
     CPen* old = c.dc.SelectObject(&pen);
     c.dc.MoveTo(2, 2);
@@ -191,7 +171,7 @@ TEST_F(Drawing, LineToGoesOnFromWhereTheLastLineEnded)
 
 TEST_F(Drawing, SetPixelSetsOnePixelInsideTheBitmapOnly)
 {
-    Canvas c(8, 8);
+    BackgroundCanvas c(8, 8);
     EXPECT_EQ(c.dc.SetPixel(3, 4, RGB(255, 255, 0)), RGB(255, 255, 0));
     EXPECT_EQ(c.dc.SetPixel(8, 0, RGB(255, 255, 0)), CLR_INVALID);
     EXPECT_EQ(c.dc.SetPixel(-1, 2, RGB(255, 255, 0)), CLR_INVALID);
@@ -202,10 +182,10 @@ TEST_F(Drawing, SetPixelSetsOnePixelInsideTheBitmapOnly)
 
 TEST_F(Drawing, BitBltCopiesTheSubRectangleOnly)
 {
-    Canvas source(20, 20);
+    BackgroundCanvas source(20, 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) source.dc.SetPixel(x, y, RGB(x * 10, y * 10, 7));
-    Canvas target(20, 20);
+    BackgroundCanvas target(20, 20);
     target.dc.BitBlt(10, 11, 5, 2, &source.dc, 3, 4, SRCCOPY);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
@@ -217,7 +197,7 @@ TEST_F(Drawing, BitBltCopiesTheSubRectangleOnly)
 
 TEST_F(Drawing, TwoContextsShareOneBitmap)
 {
-    Canvas first(10, 10);
+    BackgroundCanvas first(10, 10);
     CDC second;
     second.CreateCompatibleDC(nullptr);
     CBitmap* old = second.SelectObject(&first.bitmap);
@@ -235,7 +215,7 @@ TEST_F(Drawing, TwoContextsShareOneBitmap)
 
 TEST_F(Drawing, TextIsDrawnInItsColourInsideItsExtentOverATransparentBackground)
 {
-    Canvas c(120, 40);
+    BackgroundCanvas c(120, 40);
     CFont font;
     MakeFont(font, "Arial Cyr", 14);
     CFont* oldFont = c.dc.SelectObject(&font);
@@ -364,7 +344,7 @@ TEST_F(Drawing, SymbolFaceDrawsGreekLetters)
     MakeFont(serif, "Times New Roman Cyr", 17);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.latin);
-        Canvas inSymbol(30, 24), greekInSerif(30, 24), latinInSerif(30, 24);
+        BackgroundCanvas inSymbol(30, 24), greekInSerif(30, 24), latinInSerif(30, 24);
         for (Canvas* c : {&inSymbol, &greekInSerif, &latinInSerif}) {
             c->dc.SetBkMode(TRANSPARENT);
             c->dc.SetTextColor(RGB(255, 255, 255));
