@@ -122,8 +122,10 @@ int RunApplication(int argc, char** argv)
 
 // Sanitizer builds: fontconfig keeps memory from parsing its configuration
 // that it frees only when the font database is torn down, which a program
-// that keeps its application object to the end never does. Not the layer's leak.
+// that keeps its application object to the end never does; on a real X
+// display the desktop bus library keeps a connection buffer the same way.
+// Neither is the layer's leak.
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }

@@ -134,8 +134,10 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int y0 = CellRow(hot) * m_rowHeight;
     const CString n1 = kPropertyNames[hot].first;
     const CString n2 = kPropertyNames[hot].second;
-    const CString num(std::string(kUnitNumerators[static_cast<size_t>(m_resultUnits)][static_cast<size_t>(hot)]));
-    const CString den(std::string(kUnitDenominators[static_cast<size_t>(m_resultUnits)][static_cast<size_t>(hot)]));
+    // The unit in the result units chosen now, not those of the last calculation.
+    const auto system = static_cast<size_t>(m_resultUnits);
+    const CString num = std::string(kUnitNumerators[system][static_cast<size_t>(hot)]);
+    const CString den = std::string(kUnitDenominators[system][static_cast<size_t>(hot)]);
 
     m_pOldFont = dc->SelectObject(&m_fontTimes14);
     const CSize e1 = dc->GetTextExtent(n1);
