@@ -176,4 +176,49 @@ inline size_t Differing(const Picture& a, const Picture& b)
     return n;
 }
 
+// ---- What a user does, step by step ----
+
+inline constexpr COLORREF kSessionGreyFill = RGB(160, 160, 160);
+inline constexpr COLORREF kSessionTintFill[3] = {RGB(0, 128, 128), RGB(128, 0, 128), RGB(140, 110, 0)};
+
+// The fill of the first and the last cell stands on the screen: the table,
+// not the title panel.
+inline bool TableShown(DialogDriver& d)
+{
+    const CPropertiesDlg& dlg = d.dlg;
+    const int x = dlg.m_cellWidth - 12;
+    const COLORREF first = d.TablePixel(x, 3);
+    const COLORREF last = d.TablePixel(2 * dlg.m_cellWidth + x, 6 * dlg.m_rowHeight + 3);
+    return dlg.m_screen == ScreenWork && (first == kSessionGreyFill || first == kSessionTintFill[0]) &&
+           (last == kSessionGreyFill || last == kSessionTintFill[2]);
+}
+
+inline Steps LeaveTitle(DialogDriver& d)
+{
+    return {[&d] { ClickAt(d, Middle(d.dlg.m_titlePanel)); },
+            Until("the working view", [&d] { return TableShown(d); })};
+}
+
+// A mode button, the arguments typed (Down between the edits), and Enter
+// when the state is to be calculated.
+inline Steps EnterArguments(DialogDriver& d, int mode, const char* first, const char* second, bool calculate)
+{
+    CPropertiesDlg& dlg = d.dlg;
+    return {[&dlg, mode] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(mode)]); },
+            Until("the mode's first edit",
+                  [&dlg, mode] { return dlg.m_modeCode == mode && CWnd::GetFocus() == &dlg.m_firstEdit; }),
+            [first, second, calculate] {
+                SimulateTyping(first);
+                if (*second) {
+                    SimulateKey(VK_DOWN);
+                    SimulateTyping(second);
+                }
+                if (calculate) SimulateKey(VK_RETURN);
+            },
+            Until("the typed arguments", [&dlg, first, second, calculate] {
+                return dlg.m_firstArg == first && dlg.m_secondArg == second &&
+                       (!calculate || (dlg.m_haveResult && dlg.m_resultState == 0));
+            })};
+}
+
 }  // namespace user_session

@@ -35,47 +35,7 @@ constexpr int kWorkControls[] = {1022, 1006, 1007, 1033, 1034, 1010, 1011, 1000,
 
 CRect RectOf(const LayoutBox& b) { return CRect(b.x, b.y, b.x + b.w, b.y + b.h); }
 
-// The fill of the first and the last cell stands on the screen: the table,
-// not the title panel.
-bool TableShown(DialogDriver& d)
-{
-    const CPropertiesDlg& dlg = d.dlg;
-    const int x = dlg.m_cellWidth - 12;
-    const COLORREF first = d.TablePixel(x, 3);
-    const COLORREF last = d.TablePixel(2 * dlg.m_cellWidth + x, 6 * dlg.m_rowHeight + 3);
-    return dlg.m_screen == ScreenWork && (first == kGreyFill || first == kTintFill[0]) &&
-           (last == kGreyFill || last == kTintFill[2]);
-}
-
 // ---- What a user does ----
-
-Steps LeaveTitle(DialogDriver& d)
-{
-    return {[&d] { ClickAt(d, Middle(d.dlg.m_titlePanel)); },
-            Until("the working view", [&d] { return TableShown(d); })};
-}
-
-// A mode button, the arguments typed (Down between the edits), and Enter
-// when the state is to be calculated.
-Steps EnterArguments(DialogDriver& d, int mode, const char* first, const char* second, bool calculate)
-{
-    CPropertiesDlg& dlg = d.dlg;
-    return {[&dlg, mode] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(mode)]); },
-            Until("the mode's first edit",
-                  [&dlg, mode] { return dlg.m_modeCode == mode && CWnd::GetFocus() == &dlg.m_firstEdit; }),
-            [first, second, calculate] {
-                SimulateTyping(first);
-                if (*second) {
-                    SimulateKey(VK_DOWN);
-                    SimulateTyping(second);
-                }
-                if (calculate) SimulateKey(VK_RETURN);
-            },
-            Until("the typed arguments", [&dlg, first, second, calculate] {
-                return dlg.m_firstArg == first && dlg.m_secondArg == second &&
-                       (!calculate || (dlg.m_haveResult && dlg.m_resultState == 0));
-            })};
-}
 
 int VisibleWorkControls(const CPropertiesDlg& dlg)
 {
