@@ -115,7 +115,6 @@ bool CPropertiesCalc::CheckAndCalculate(StatePhysics& physics, const std::string
 
 void CPropertiesCalc::ClassifyPT(StatePhysics& physics, double pPa, double tC, int* phase)
 {
-    constexpr double kNearCriticalStart = 371.35;
     if (tC >= 550.0) {
         *phase = Steam;
         return;
@@ -126,8 +125,10 @@ void CPropertiesCalc::ClassifyPT(StatePhysics& physics, double pPa, double tC, i
         return;
     }
     if (tC <= kCriticalTemperatureLimit) {
+        // Below the saturation pressure the state is steam, as on either side
+        // of this window; exactly on it, the saturation line.
         if (pPa <= ps) {
-            *phase = TwoPhase;
+            *phase = pPa == ps ? TwoPhase : Steam;
             return;
         }
         const double pcPrime = physics.SaturationPressure(kCriticalTemperatureLimit);

@@ -108,6 +108,11 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
     // equations cannot give are blanked for every saturated state, whichever
     // mode reached it, as the saturation modes always did.
     const bool saturatedState = P == SaturationLine || P == TwoPhase;
+    // Steam below the saturation pressure of the near-critical window: the
+    // same band blanks the same properties, and a value the vapour side cannot
+    // give soundly (not finite, or not positive) is blanked too.
+    const bool nearCriticalSteam = P == Steam && t > kNearCriticalStart && t <= kCriticalTemperatureLimit &&
+                                   p < kCriticalPressureLimit;
     // The critical state, judged at the pressure and temperature the columns use.
     auto critical = [&] {
         return std::fabs(p - kCriticalPressureLimit) < 1e-10 ||
@@ -223,9 +228,15 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         // The critical point, and the band just below it.
         if (critical() && saturationMode)
             ShowCriticalState(m_shown[1]);
-        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && saturatedState) {
+        if (p > kNearCriticalBandStart && p < kCriticalPressureLimit && (saturatedState || nearCriticalSteam)) {
             for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
                 m_shown[1][row] = SentinelBlank;
+        }
+        if (nearCriticalSteam) {
+            for (int row = RowPressure; row < kShownRows; ++row) {
+                if (!(m_shown[1][row] > 0.0 && std::isfinite(m_shown[1][row])))
+                    m_shown[1][row] = SentinelBlank;
+            }
         }
         SetRegionAndSummary(P, Steam, P == Steam, p, t, m_steamSide[RowRelEnthalpy], rKilo);
         // Surface tension is shown only in the water column.

@@ -12,6 +12,10 @@ inline constexpr double kCelsiusOffset = 273.15;         // T = t + 273.15 K
 // pair of numbers from the reducing constants.
 inline constexpr double kCriticalPressureLimit = 22115000.0;  // Pa
 inline constexpr double kCriticalTemperatureLimit = 374.1189; // °C
+// Above this temperature (exclusive) and up to the limit above, the state is
+// near-critical: the liquid side is corrected and the p,t classification
+// looks at the boundary isochore.
+inline constexpr double kNearCriticalStart = 371.35;           // °C
 
 // θ = (t + 273.15) / 647.3
 inline double ReducedTemperature(double t) { return (t + kCelsiusOffset) / kReducingTemperature; }

@@ -163,8 +163,8 @@ TEST(CalculationDriver, FindsThePhaseAndRegionOfEveryKindOfState)
         {"p,t supercritical", kPT, "300", "400", Steam, Supercritical, SentinelSupercritical, false, true},
         {"p,t spline", kPT, "100", "575", Steam, RegionSteam, NAN, false, true},
         {"p,t near-critical", kPT, "219", "373", Water, RegionWater, NAN, true, false},
-        {"p,t on the saturation line near the critical point", kPT, "100", "372", SaturationLine,
-         RegionSaturationLine, SentinelSaturation, true, true},
+        {"p,t below the saturation line near the critical point", kPT, "100", "372", Steam, RegionSteam, NAN,
+         false, true},
         {"p,h two-phase", kPH, "10", "2000", TwoPhase, RegionTwoPhase, NAN, true, true},
         {"p,h steam", kPH, "10", "3000", Steam, RegionSteam, NAN, false, true},
         {"p,u water", kPU, "10", "300", Water, RegionWater, NAN, true, false},
@@ -264,18 +264,20 @@ TEST(CalculationDriver, NearCriticalBandBlanksUncertainProperties)
 
 TEST(CalculationDriver, NearCriticalBandBlanksEverySaturatedState)
 {
-    // Wet steam just below the critical pressure, reached by p,s and by p,t on
-    // the saturation line: the steam equation has no vapour root here and would
-    // show a negative heat capacity and expansion coefficient.
+    // Wet steam just below the critical pressure, reached by p,s, and steam
+    // typed by p,t just below the saturation pressure there: the steam
+    // equation has no sound vapour root here and would show a negative heat
+    // capacity and expansion coefficient.
     CPropertiesCalc wet = InMode(kPS);
     ASSERT_TRUE(Compute(wet, "221.112", "4.42"));
     ASSERT_EQ(wet.m_phase, TwoPhase);
-    CPropertiesCalc onLine = InMode(kPT);  // below ps(374.115 °C) = 221.1417 bar
-    ASSERT_TRUE(Compute(onLine, "221.12", "374.115"));
-    ASSERT_EQ(onLine.m_phase, SaturationLine);
-    for (const CPropertiesCalc* calc : {&wet, &onLine}) {
-        for (int row : {RowCp, RowPrandtl, RowSurfaceTension})
-            EXPECT_EQ(calc->m_shown[0][row], SentinelBlank) << row;
+    for (int row : {RowCp, RowPrandtl, RowSurfaceTension})
+        EXPECT_EQ(wet.m_shown[0][row], SentinelBlank) << row;
+    CPropertiesCalc belowLine = InMode(kPT);  // below ps(374.115 °C) = 221.1417 bar
+    ASSERT_TRUE(Compute(belowLine, "221.12", "374.115"));
+    ASSERT_EQ(belowLine.m_phase, Steam);
+    EXPECT_DOUBLE_EQ(belowLine.m_summary[1], 221.12);
+    for (const CPropertiesCalc* calc : {&wet, &belowLine}) {
         for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
             EXPECT_EQ(calc->m_shown[1][row], SentinelBlank) << row;
         EXPECT_NE(calc->m_shown[1][RowEnthalpy], SentinelBlank);
@@ -367,7 +369,10 @@ TEST(ClassifyPT, PlacesStatesAgainstTheSaturationLineAndTheBoundary)
 {
     const ClassifyCase cases[] = {
         {"above the saturation pressure at 372 °C", 22500000.0, 372.0, Water},
-        {"below the saturation pressure near the critical point", 10000000.0, 372.0, TwoPhase},
+        {"below the saturation pressure near the critical point", 10000000.0, 372.0, Steam},
+        {"just below the saturation pressure near the critical point",
+         std::nextafter(SaturationPressure(374.0), 0.0), 374.0, Steam},
+        {"exactly on the saturation line near the critical point", SaturationPressure(372.0), 372.0, TwoPhase},
         {"below the boundary above the critical temperature", 30000000.0, 400.0, Steam},
         {"above the boundary above the critical temperature", 40000000.0, 400.0, Water},
         {"water at 1 bar", 100000.0, 50.0, Water},

@@ -126,6 +126,8 @@ public:
         case 6: return {"hot steam", LogUniform(kLowestPressure, kHighestPressure), Uniform(600.0, 800.0)};
         case 7: {
             const double t = Uniform(371.35, 374.1189);
+            if (Index(2) == 0)
+                return {"near-critical window, steam", LogUniform(kLowestPressure, SaturationPressure(t)), t};
             return {"near-critical window", Uniform(SaturationPressure(t) * 0.999, BoundaryPressure(t) * 1.001), t};
         }
         case 8: return {"near the critical point", Uniform(2.0e7, 2.3e7), Uniform(360.0, 390.0)};
