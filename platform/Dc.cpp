@@ -15,7 +15,7 @@
 
 // What a context has selected and where its drawing goes. Every call opens its
 // own painter and closes it again, so a bitmap is never held between calls.
-struct DcState {
+struct DcState : LiveObject<LiveKind::Context> {
     HDC handle = nullptr;
     QPointer<DialogWindow> window;  // window contexts draw into its surface
     bool isWindow = false;

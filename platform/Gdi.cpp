@@ -1,5 +1,7 @@
 #include "platform/Gdi.h"
 
+#include <atomic>
+
 #include <QPainter>
 
 #include "platform/App.h"
@@ -8,6 +10,8 @@
 #include "platform/impl/Raster.h"
 
 namespace {
+
+std::atomic<int> g_live[static_cast<int>(LiveKind::Count)];
 
 QRegion RegionOfSpans(const std::vector<Span>& spans)
 {
@@ -26,6 +30,9 @@ int RegionType(const QRegion& r)
 }
 
 }  // namespace
+
+void CountLive(LiveKind kind, int change) { g_live[static_cast<int>(kind)] += change; }
+int LiveCount(LiveKind kind) { return g_live[static_cast<int>(kind)]; }
 
 QRegion RoundRectRegion(int left, int top, int right, int bottom, int ew, int eh)
 {

@@ -12,6 +12,7 @@
 #include "platform/Wnd.h"
 #include "platform/impl/DialogWindow.h"
 #include "platform/impl/FontMapping.h"
+#include "platform/impl/GdiData.h"
 
 namespace {
 
@@ -220,6 +221,34 @@ void SimulateWheel(CWnd* window, int steps)
                                                         Qt::NoScrollPhase, false));
 }
 
+bool IsActiveWindow(CWnd* dialog)
+{
+    QWidget* w = WidgetOf(dialog);
+    return w && w->isActiveWindow();
+}
+
+void ActivateWindow(CWnd* dialog)
+{
+    QWidget* w = WidgetOf(dialog);
+    if (!w) return;
+    w->activateWindow();
+    if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+}
+
+bool PopupOpen() { return QApplication::activePopupWidget() != nullptr; }
+
+void SimulateClickOutsidePopup()
+{
+    QPointer<QWidget> popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    const QPointF outside(-1000, -1000);
+    const QPointF global = popup->mapToGlobal(outside);
+    QCoreApplication::postEvent(popup, new QMouseEvent(QEvent::MouseButtonPress, outside, global, Qt::LeftButton,
+                                                       Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(popup, new QMouseEvent(QEvent::MouseButtonRelease, outside, global, Qt::LeftButton,
+                                                       Qt::NoButton, Qt::NoModifier));
+}
+
 void SimulateCloseRequest(CWnd* dialog)
 {
     QPointer<QWidget> target = WidgetOf(dialog);
@@ -250,4 +279,18 @@ int MeasureWithDesktopHinting(const char* face, int cellHeight, const char* text
     QFont unpinned = font->font;
     unpinned.setHintingPreference(QFont::PreferDefaultHinting);
     return QFontMetrics(unpinned).horizontalAdvance(QString::fromUtf8(text));
+}
+
+void SetTimerScale(double scale) { g_timerScale = scale > 0 && scale <= 1 ? scale : 1.0; }
+
+LiveDrawingObjects CountLiveDrawingObjects()
+{
+    LiveDrawingObjects n;
+    n.contexts = LiveCount(LiveKind::Context);
+    n.bitmaps = LiveCount(LiveKind::Bitmap);
+    n.fonts = LiveCount(LiveKind::Font);
+    n.pens = LiveCount(LiveKind::Pen);
+    n.brushes = LiveCount(LiveKind::Brush);
+    n.regions = LiveCount(LiveKind::Region);
+    return n;
 }

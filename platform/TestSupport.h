@@ -33,6 +33,15 @@ void SimulateClick(CWnd* window);
 void SimulateListPick(CWnd* combo, int index);
 // Queues turns of the mouse wheel over a window (positive: away from the user).
 void SimulateWheel(CWnd* window, int steps);
+// Whether the dialog is the active window (the one that gets the keys), and
+// its activation as a window manager makes it on a click on the caption.
+bool IsActiveWindow(CWnd* dialog);
+void ActivateWindow(CWnd* dialog);
+// Whether a drop-down list (a popup window) is open.
+bool PopupOpen();
+// Queues a left press and release just outside the open drop-down list, which
+// closes it; does nothing when none is open.
+void SimulateClickOutsidePopup();
 // Queues a close request, as from the caption's close button.
 void SimulateCloseRequest(CWnd* dialog);
 // Whether the dialog's paint handler is running (in an animation's wait, say).
@@ -44,6 +53,23 @@ void ProcessPendingMessages();
 CRect ScreenWorkArea();
 // Writes what a dialog's client area shows, its controls included, to a PNG file.
 bool SaveWindowImage(CWnd* dialog, const char* path);
+
+// Multiplies the period of every window timer set from now on (0 < scale <= 1),
+// so that animations play faster under test; 1 restores the real periods.
+void SetTimerScale(double scale);
+
+// The drawing contexts and the pens, brushes, fonts, bitmaps and regions that
+// exist now, in the program and the layer together.
+struct LiveDrawingObjects {
+    int contexts = 0;
+    int bitmaps = 0;
+    int fonts = 0;
+    int pens = 0;
+    int brushes = 0;
+    int regions = 0;
+    bool operator==(const LiveDrawingObjects&) const = default;
+};
+LiveDrawingObjects CountLiveDrawingObjects();
 
 int BeepCount();
 void SetClipboardHeldElsewhere(bool held);

@@ -31,6 +31,12 @@ std::vector<QPointer<DialogWindow>> g_modalStack;
 
 constexpr int kMinimumTimerMs = 10;
 
+}  // namespace
+
+double g_timerScale = 1.0;
+
+namespace {
+
 bool InSystemMenu(const CMenu& menu, UINT command)
 {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
@@ -445,8 +451,10 @@ void DialogWindow::SetTimer(UINT_PTR id, UINT elapseMs)
             if (m_owner && !m_ending) m_owner->OnTimer(id);
         });
     }
-    // Setting a running timer again replaces its period.
-    timer->start(std::max<int>(static_cast<int>(elapseMs), kMinimumTimerMs));
+    // Setting a running timer again replaces its period. The tests may shorten
+    // every period by a factor; the program never does.
+    const int period = std::max<int>(static_cast<int>(elapseMs), kMinimumTimerMs);
+    timer->start(std::max(1, static_cast<int>(period * g_timerScale)));
 }
 
 bool DialogWindow::KillTimer(UINT_PTR id)

@@ -147,5 +147,8 @@ DialogWindow* ActiveDialog();
 bool RouteInput(QWidget* receiver, QEvent* event);
 // Qt's icon for a handle made by the application object.
 QIcon IconOfHandle(HICON icon);
+// The factor on every timer period: 1 in the program; only the test support
+// changes it, to run animations faster.
+extern double g_timerScale;
 // The receiver of the key press being delivered (propagation to parents excluded).
 extern QWidget* g_keyReceiver;

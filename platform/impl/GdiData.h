@@ -7,18 +7,32 @@
 
 #include "platform/Win32Types.h"
 
-struct PenData {
+// Every drawing context and every pen, brush, font, bitmap and region that
+// exists is counted, so that a test can show a window leaves none behind.
+enum class LiveKind { Context, Bitmap, Font, Pen, Brush, Region, Count };
+void CountLive(LiveKind kind, int change);
+int LiveCount(LiveKind kind);
+
+template <LiveKind K>
+struct LiveObject {
+    LiveObject() { CountLive(K, 1); }
+    LiveObject(const LiveObject&) { CountLive(K, 1); }
+    LiveObject& operator=(const LiveObject&) = default;
+    ~LiveObject() { CountLive(K, -1); }
+};
+
+struct PenData : LiveObject<LiveKind::Pen> {
     int style = PS_SOLID;
     int width = 1;
     COLORREF color = 0;
 };
 
-struct BrushData {
+struct BrushData : LiveObject<LiveKind::Brush> {
     bool null = false;
     COLORREF color = 0;
 };
 
-struct FontData {
+struct FontData : LiveObject<LiveKind::Font> {
     QFont font;           // pinned: full hinting, no kerning, no shaping, no fallback faces
     bool symbol = false;  // draws r l n m s b as Greek letters
     int ascent = 0;
@@ -26,12 +40,12 @@ struct FontData {
     int CellHeight() const { return ascent + descent; }
 };
 
-struct BitmapData {
+struct BitmapData : LiveObject<LiveKind::Bitmap> {
     QImage image;           // RGB32
     bool readOnly = false;  // the 1x1 bitmap a new memory context starts with
 };
 
-struct RgnData {
+struct RgnData : LiveObject<LiveKind::Region> {
     QRegion region;
 };
 

@@ -362,6 +362,39 @@ TEST_F(Window, TimersReachTheHandlerWithTheirIdentifiers)
     EXPECT_EQ(d.timerTicks.count(9), 1u);
 }
 
+// The tests' timer scale shortens every period set while it is in force, and
+// only those: a minute's timer set under a scale of 1/1000 ticks long before a
+// task three seconds away, and one set after the scale is back to 1 does not
+// tick before a task a tenth of a second away.
+TEST_F(Window, TimerScaleShortensOnlyThePeriodsSetWhileItHolds)
+{
+    ProbeDialog d;
+    auto lateTaskRan = std::make_shared<bool>(false);
+    auto soonTaskRan = std::make_shared<bool>(false);
+    int minuteTicksWhenSoonTaskRan = -1;
+    d.afterFirstPaint = [&] {
+        SetTimerScale(0.001);
+        d.SetTimer(3, 60000, nullptr);
+        PostDelayedTask(3000, [lateTaskRan] { *lateTaskRan = true; });
+        while (d.timerTicks[3] < 2) d.WaitForTick();
+        EXPECT_FALSE(*lateTaskRan);
+        SetTimerScale(1.0);
+        d.SetTimer(3, 60000, nullptr);
+        const int ticks = d.timerTicks[3];
+        PostDelayedTask(100, [&, soonTaskRan, ticks] {
+            if (*soonTaskRan) return;
+            *soonTaskRan = true;
+            minuteTicksWhenSoonTaskRan = d.timerTicks[3] - ticks;
+            d.KillTimer(3);
+            d.EndDialog(IDOK);
+        });
+    };
+    d.DoModal();
+    SetTimerScale(1.0);
+    EXPECT_TRUE(*soonTaskRan);
+    EXPECT_EQ(minuteTicksWhenSoonTaskRan, 0);
+}
+
 TEST_F(Window, WaitingHandlerTakesClicksAndCloseAndEndsWhenClosed)
 {
     ProbeDialog d;
