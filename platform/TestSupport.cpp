@@ -257,6 +257,8 @@ void SimulateCloseRequest(CWnd* dialog)
     });
 }
 
+void SetBeforePaint(std::function<void()> task) { g_beforePaint = std::move(task); }
+
 bool PaintInProgress(CWnd* dialog)
 {
     WindowHandle* h = dialog ? LookupWindow(dialog->m_hWnd) : nullptr;

@@ -44,6 +44,8 @@ bool PopupOpen();
 void SimulateClickOutsidePopup();
 // Queues a close request, as from the caption's close button.
 void SimulateCloseRequest(CWnd* dialog);
+// Runs the task just before every paint handler from now on (none: stop).
+void SetBeforePaint(std::function<void()> task);
 // Whether the dialog's paint handler is running (in an animation's wait, say).
 bool PaintInProgress(CWnd* dialog);
 // Dispatches what is queued without waiting (for use outside a modal run).

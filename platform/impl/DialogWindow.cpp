@@ -21,6 +21,7 @@
 #include "platform/impl/InputMessages.h"
 
 QWidget* g_keyReceiver = nullptr;
+std::function<void()> g_beforePaint;
 
 namespace {
 
@@ -292,6 +293,7 @@ void DialogWindow::RunPaint()
         m_invalid = QRegion();
         m_eraseRequested = false;
         m_painting = true;
+        if (g_beforePaint) g_beforePaint();
         m_owner->OnPaint();
         if (!self) return;
         m_painting = false;

@@ -150,5 +150,7 @@ QIcon IconOfHandle(HICON icon);
 // The factor on every timer period: 1 in the program; only the test support
 // changes it, to run animations faster.
 extern double g_timerScale;
+// Run before every paint handler (tests only; empty in the program).
+extern std::function<void()> g_beforePaint;
 // The receiver of the key press being delivered (propagation to parents excluded).
 extern QWidget* g_keyReceiver;

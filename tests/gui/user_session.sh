@@ -108,8 +108,8 @@ centre_of() {
 
 # --- What the table must show, and where everything is ---------------------
 
-"$propcalc" p,t 10 300 --exact >"$pictures/propcalc.txt" 2>/dev/null ||
-  fail "propcalc p,t 10 300 --exact failed"
+"$propcalc" p,t 10 300 --exact --plain >"$pictures/propcalc.txt" 2>/dev/null ||
+  fail "propcalc p,t 10 300 --exact --plain failed"
 expected_h="$(awk -F'\t' '$1 == "H" { print $3 }' "$pictures/propcalc.txt")"
 expected_t="$(awk -F'\t' '$1 == "T" { print $2 }' "$pictures/propcalc.txt")"
 expected_p="$(awk -F'\t' '$1 == "P" { print $2 }' "$pictures/propcalc.txt")"

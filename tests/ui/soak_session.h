@@ -141,6 +141,9 @@ public:
     Session(DialogDriver& d, const Plan& plan) : m_d(d), m_dlg(d.dlg), m_plan(plan), m_random(plan.seed) {}
 
     void Tick();
+    // The result is remembered before every paint too: a copy is made by a
+    // paint, so the result it copies is always among those remembered.
+    void RememberResult();
     Outcome outcome;
     std::atomic<long> progress{0};
     std::atomic<int> eventsSent{0};
@@ -189,13 +192,17 @@ inline CPoint Session::AnyPoint()
 // The clipboard may change only to a full-precision text of one of the last
 // results the window held (a click and a new calculation may both come before
 // the check).
+inline void Session::RememberResult()
+{
+    if (!m_dlg.m_haveResult) return;
+    std::set<std::string> texts = ExactTexts(m_dlg);
+    if (m_recentResults.empty() || m_recentResults.back() != texts) m_recentResults.push_back(std::move(texts));
+    if (m_recentResults.size() > 12) m_recentResults.pop_front();
+}
+
 inline void Session::CheckClipboard()
 {
-    if (m_dlg.m_haveResult) {
-        std::set<std::string> texts = ExactTexts(m_dlg);
-        if (m_recentResults.empty() || m_recentResults.back() != texts) m_recentResults.push_back(std::move(texts));
-        if (m_recentResults.size() > 6) m_recentResults.pop_front();
-    }
+    RememberResult();
     const CString now = ClipboardText();
     if (now == m_clipboard) return;
     m_clipboard = now;
@@ -471,7 +478,11 @@ inline void Session::QueueActivation()
         ++outcome.activations;
         ActivateWindow(&dlg);
     }));
-    m_steps.push_back(Until("the active window", [&dlg] { return IsActiveWindow(&dlg); }));
+    // As a user clicks the caption again when the first click went unnoticed.
+    m_steps.push_back(Until("the active window", [&dlg] {
+        if (!IsActiveWindow(&dlg)) ActivateWindow(&dlg);
+        return IsActiveWindow(&dlg);
+    }));
 }
 
 inline void Session::RunQueuedStep()
@@ -550,7 +561,9 @@ inline Outcome Run(DialogDriver& d, const Plan& plan)
     PostDelayedTask(1, [weakTick] {
         if (auto t = weakTick.lock(); t && *t) (*t)();
     });
+    SetBeforePaint([s = session.get()] { s->RememberResult(); });
     const int result = d.dlg.DoModal();
+    SetBeforePaint(nullptr);
     session->alive.reset();
     Outcome outcome = session->outcome;
     outcome.ended = result == IDCANCEL && session->outcome.events >= plan.events;

@@ -1,0 +1,223 @@
+#include "tools/propcalc/Arguments.h"
+
+#include <cmath>
+#include <set>
+
+#include "tools/propcalc/Modes.h"
+#include "units/ArgumentText.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// The whole text has the form of a number (finite or not).
+bool IsNumberForm(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t intStart = i;
+    i = SkipDigits(text, i);
+    bool digits = i > intStart;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fracStart = ++i;
+        i = SkipDigits(text, i);
+        digits = digits || i > fracStart;
+    }
+    if (!digits)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t expStart = i;
+        i = SkipDigits(text, i);
+        if (i == expStart)
+            return false;
+    }
+    return i == text.size();
+}
+
+int UnitSystemOf(std::string_view name)
+{
+    if (name == "si") return 0;
+    if (name == "british") return 1;
+    if (name == "technical") return 2;
+    return -1;
+}
+
+// A whole number of digits from 9 to 16, or −1.
+int DigitCountOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 2)
+        return -1;
+    int n = 0;
+    for (char c : text) {
+        if (!IsDigit(c))
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 9 && n <= 16 ? n : -1;
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string out(1, '\'');
+    out += text;
+    out += '\'';
+    return out;
+}
+
+// The value options: their value follows as the next argument.
+std::string ReadValueOption(std::string_view option, std::string_view value, Options& o)
+{
+    if (option == "--args" || option == "--results") {
+        const int units = UnitSystemOf(value);
+        if (units < 0)
+            return std::string(option) + ": " + Quoted(value) + " is not a unit system (si, british or technical)";
+        (option == "--args" ? o.argumentUnits : o.resultUnits) = units;
+    } else if (option == "--digits") {
+        const int digits = DigitCountOf(value);
+        if (digits < 0)
+            return "--digits: " + Quoted(value) + " is not a whole number from 9 to 16";
+        o.digits = digits;
+    } else if (option == "--lang") {
+        if (value != "ru" && value != "en")
+            return "--lang: " + Quoted(value) + " is not a language (ru or en)";
+        o.language = value == "ru" ? NameLanguage::Russian : NameLanguage::English;
+    }
+    return {};
+}
+
+std::string_view ValueHint(std::string_view option)
+{
+    if (option == "--digits")
+        return "a whole number from 9 to 16";
+    if (option == "--lang")
+        return "a language (ru or en)";
+    return "a unit system (si, british or technical)";
+}
+
+// The mode, its argument count and the options that go together.
+std::string CheckCombination(const Options& o, const std::set<std::string>& seen)
+{
+    if (o.help)
+        return {};
+    if (o.table) {
+        if (!o.positional.empty())
+            return "--table reads the states from a file or standard input: unexpected argument " +
+                   Quoted(o.positional.front());
+        for (const char* option : {"--plain", "--exact", "--digits"})
+            if (seen.count(option))
+                return std::string(option) + " does not go with --table, which writes every value at full precision";
+        return {};
+    }
+    if (o.positional.empty())
+        return "no mode given";
+    const ModeInfo* mode = FindMode(o.positional[0]);
+    if (!mode)
+        return "unknown mode " + Quoted(o.positional[0]) + " (ps, ts, p,t, p,h, p,u, p,s)";
+    if (static_cast<int>(o.positional.size()) > mode->argumentCount + 1)
+        return std::string(mode->label) + (mode->argumentCount == 1 ? " takes one argument" : " takes two arguments") +
+               ": extra argument " + Quoted(o.positional[static_cast<std::size_t>(mode->argumentCount) + 1]);
+    return {};
+}
+
+}  // namespace
+
+NumberTextFault CheckNumberText(std::string_view text)
+{
+    if (text.empty())
+        return NumberTextFault::Empty;
+    if (IsNumberForm(text)) {
+        // Only an exponent or some 309 digits can take a number beyond a double.
+        const bool mayOverflow = text.size() > 300 || text.find_first_of("eEdD") != std::string_view::npos;
+        return !mayOverflow || std::isfinite(ReadArgumentNumber(text)) ? NumberTextFault::None
+                                                                       : NumberTextFault::NotFinite;
+    }
+    const std::size_t comma = text.find(',');
+    if (comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos) {
+        std::string pointed(text);
+        pointed[comma] = '.';
+        if (IsNumberForm(pointed))
+            return NumberTextFault::DecimalComma;
+    }
+    return NumberTextFault::NotANumber;
+}
+
+CommandLine ReadCommandLine(int argc, const char* const* argv)
+{
+    CommandLine line;
+    Options& o = line.options;
+    std::set<std::string> seen;
+    for (int i = 1; i < argc && line.usageError.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        const bool isOption = arg.starts_with("--") || arg == "-h";
+        if (!isOption) {
+            o.positional.emplace_back(arg);
+            continue;
+        }
+        if (!seen.insert(std::string(arg)).second) {
+            line.usageError = std::string(arg) + " is given twice";
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--exact") {
+            o.exact = true;
+        } else if (arg == "--plain") {
+            o.plain = true;
+        } else if (arg == "--table") {
+            o.table = true;
+            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"))
+                o.tableFile = argv[++i];
+        } else if (arg == "--args" || arg == "--results" || arg == "--digits" || arg == "--lang") {
+            if (i + 1 >= argc)
+                line.usageError = std::string(arg) + " needs " + std::string(ValueHint(arg));
+            else
+                line.usageError = ReadValueOption(arg, argv[++i], o);
+        } else {
+            line.usageError = "unknown option " + Quoted(arg);
+        }
+    }
+    if (line.usageError.empty())
+        line.usageError = CheckCombination(o, seen);
+    return line;
+}
+
+std::string UsageText()
+{
+    return "usage: propcalc MODE FIRST [SECOND] [options]\n"
+           "       propcalc --table [FILE] [--args U] [--results U] [--lang ru|en]\n"
+           "Computes one state of water or steam (IFC-67) and prints its properties.\n"
+           "MODE:\n"
+           "  ps PRESSURE            saturation at a pressure\n"
+           "  ts TEMPERATURE         saturation at a temperature\n"
+           "  p,t PRESSURE TEMPERATURE\n"
+           "  p,h PRESSURE ENTHALPY\n"
+           "  p,u PRESSURE INTERNAL-ENERGY\n"
+           "  p,s PRESSURE ENTROPY\n"
+           "Numbers are written with a decimal point; exponents as 1e5 or 1D5.\n"
+           "Options:\n"
+           "  --args si|british|technical     units of the arguments (default si)\n"
+           "  --results si|british|technical  units of the results (default si)\n"
+           "      si: bar, °C, kJ/kg, kJ/(kg·°C); british: lbf/in², °F, Btu/lb, Btu/(lb·°F);\n"
+           "      technical: kgf/cm², °C, kcal/kg, kcal/(kg·°C)\n"
+           "  --digits N    significant digits shown, a whole number from 9 to 16 (default 9)\n"
+           "  --exact       the full-precision texts instead of the rounded ones\n"
+           "  --lang ru|en  language of the property names (default ru)\n"
+           "  --plain       the bare rows for scripts: symbol, tab, text (a split cell: water,\n"
+           "                tab, steam), no header\n"
+           "  --table [FILE]  reads lines 'MODE FIRST [SECOND]' (or a CSV with the header\n"
+           "                mode,first,second) from FILE or standard input and writes one CSV\n"
+           "                row per state at full precision\n"
+           "  --help        this text\n"
+           "Exit status: 0 computed, 1 usage error, 2 a state refused.\n";
+}

@@ -1,0 +1,232 @@
+#include "tools/propcalc/TableMode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calculation/PropertiesCalc.h"
+#include "calculation/TableTexts.h"
+#include "tools/propcalc/Messages.h"
+#include "tools/propcalc/Modes.h"
+#include "tools/propcalc/OutputForms.h"
+#include "units/UnitTables.h"
+
+namespace {
+
+std::string_view Trimmed(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Fields of a CSV line; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> CsvFields(std::string_view line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    for (std::string& f : fields)
+        f = std::string(Trimmed(f));
+    // A bare two-argument mode: "p", "t" are the mode p,t.
+    if (fields.size() > 3 && fields[0] == "p" && FindMode("p," + fields[1])) {
+        fields[0] += "," + fields[1];
+        fields.erase(fields.begin() + 1);
+    }
+    return fields;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The fields of a line of blank-separated fields, into a vector kept from row
+// to row so that a long table allocates once.
+void BlankFields(std::string_view line, std::vector<std::string>& fields)
+{
+    fields.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (i > start)
+            fields.emplace_back(line.substr(start, i - start));
+    }
+}
+
+bool IsCsvHeader(std::string_view line)
+{
+    std::string compact;
+    for (char c : line)
+        if (c != ' ' && c != '\t' && c != '\r')
+            compact += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return compact == "mode,first,second" || compact == "mode,first";
+}
+
+void AppendCsvText(std::string& out, std::string_view text)
+{
+    if (text.find_first_of(",\"\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendNumber(std::string& out, double x)
+{
+    if (IsSentinel(x) || !std::isfinite(x))
+        return;
+    char buffer[40];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+}
+
+std::string Header(const Options& o)
+{
+    const bool ru = o.language == NameLanguage::Russian;
+    const auto units = static_cast<UnitSystem>(o.resultUnits);
+    std::string out = ru ? "строка,режим,первый аргумент,второй аргумент,фаза,область"
+                         : "line,mode,first (as given),second (as given),phase,region";
+    for (int row = 0; row < kShownRows; ++row) {
+        const std::string unit = PropertyUnit(row, units, o.language);
+        const std::string suffix = unit.empty() ? std::string() : " [" + unit + "]";
+        const std::string symbol(PropertySymbol(row));
+        out += ",";
+        if (SummaryIndexOfRow(row) >= 0) {
+            AppendCsvText(out, symbol + suffix);
+            continue;
+        }
+        AppendCsvText(out, symbol + (ru ? " вода" : " water") + suffix);
+        out += ",";
+        AppendCsvText(out, symbol + (ru ? " пар" : " steam") + suffix);
+    }
+    return out + (ru ? ",ошибка\n" : ",error\n");
+}
+
+void AppendValues(std::string& out, const CPropertiesCalc& calc)
+{
+    for (int row = 0; row < kShownRows; ++row) {
+        const int k = SummaryIndexOfRow(row);
+        out += ',';
+        if (k >= 0) {
+            if (!IsSummaryWord(calc.m_displayRegion, k))
+                AppendNumber(out, calc.m_summary[k]);
+            continue;
+        }
+        if (IsHalfDrawn(calc.m_displayRegion, 0))
+            AppendNumber(out, calc.m_shown[0][row]);
+        out += ',';
+        if (IsHalfDrawn(calc.m_displayRegion, 1))
+            AppendNumber(out, calc.m_shown[1][row]);
+    }
+}
+
+// The refusal of a row before any computing call: its fields, or "".
+std::string FieldsError(const std::vector<std::string>& fields, const ModeInfo* mode)
+{
+    if (fields.empty() || fields[0].empty())
+        return "no mode given";
+    if (!mode)
+        return "unknown mode '" + fields[0] + "' (ps, ts, p,t, p,h, p,u, p,s)";
+    for (std::size_t i = static_cast<std::size_t>(mode->argumentCount) + 1; i < fields.size(); ++i)
+        if (!fields[i].empty())
+            return std::string(mode->label) + (mode->argumentCount == 1 ? " takes one argument" : " takes two arguments") +
+                   ": extra field '" + fields[i] + "'";
+    return {};
+}
+
+// One output row for the fields of one input line; false when refused.
+bool AppendRow(std::string& out, CPropertiesCalc& calc, const Options& o, long lineNumber,
+               const std::vector<std::string>& fields)
+{
+    const ModeInfo* mode = fields.empty() ? nullptr : FindMode(fields[0]);
+    const std::string_view first = fields.size() > 1 ? std::string_view(fields[1]) : std::string_view();
+    const std::string_view second = fields.size() > 2 ? std::string_view(fields[2]) : std::string_view();
+    std::string error = FieldsError(fields, mode);
+    if (error.empty())
+        error = CalculateState(calc, *mode, first, second);
+
+    char number[24];
+    out.append(number, std::to_chars(number, number + sizeof number, lineNumber).ptr);
+    out += ',';
+    AppendCsvText(out, fields.empty() ? std::string_view() : std::string_view(fields[0]));
+    out += ',';
+    AppendCsvText(out, first);
+    out += ',';
+    AppendCsvText(out, second);
+    out += ',';
+    if (error.empty()) {
+        out += PhaseWord(calc.m_phase, o.language);
+        out += ',';
+        out += RegionWord(calc.m_displayRegion, o.language);
+        AppendValues(out, calc);
+        out += ",\n";
+        return true;
+    }
+    out += ',';
+    for (int row = 0; row < kShownRows; ++row)
+        out += SummaryIndexOfRow(row) >= 0 ? "," : ",,";
+    out += ',';
+    AppendCsvText(out, error);
+    out += '\n';
+    return false;
+}
+
+}  // namespace
+
+int RunTable(const Options& options, std::istream& in, std::FILE* out)
+{
+    CPropertiesCalc calc;
+    calc.m_argumentUnits = options.argumentUnits;
+    calc.m_resultUnits = options.resultUnits;
+    std::string text = Header(options);
+    bool anyRefused = false;
+    bool csv = false;
+    bool firstContent = true;
+    std::string line;
+    std::vector<std::string> fields;
+    for (long number = 1; std::getline(in, line); ++number) {
+        const std::string_view content = Trimmed(line);
+        if (content.empty() || content.front() == '#')
+            continue;
+        if (firstContent && IsCsvHeader(content)) {
+            csv = true;
+            firstContent = false;
+            continue;
+        }
+        firstContent = false;
+        if (csv)
+            fields = CsvFields(content);
+        else
+            BlankFields(content, fields);
+        if (!AppendRow(text, calc, options, number, fields))
+            anyRefused = true;
+        if (text.size() > (1u << 16)) {
+            std::fwrite(text.data(), 1, text.size(), out);
+            text.clear();
+        }
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+    return anyRefused ? 2 : 0;
+}
