@@ -12,13 +12,8 @@ window_pictures="$2"
 work="$3"
 mkdir -p "$work"
 
-if [ -z "${WSP_INSIDE_XVFB:-}" ]; then
-  export WSP_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
-
-# The real window on the virtual screen, whatever the test run asked for.
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/virtual_screen.sh"
+on_virtual_screen "$@"
 
 pid=""
 wm_pid=""
@@ -54,13 +49,7 @@ mode_button="$(centre_of 1002)"
 start() {
   "$program" >"$work/program-output.txt" 2>&1 &
   pid=$!
-  window=""
-  for _ in $(seq 1 100); do
-    window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | head -1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no window appeared"
+  await_window 100 0.05 || fail "no window appeared"
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 }
 

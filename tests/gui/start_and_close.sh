@@ -8,13 +8,8 @@ program="$1"
 pictures="$2"
 mkdir -p "$pictures"
 
-if [ -z "${WSP_INSIDE_XVFB:-}" ]; then
-  export WSP_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
-
-# The real window on the virtual screen, whatever the test run asked for.
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/virtual_screen.sh"
+on_virtual_screen "$@"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -27,13 +22,7 @@ pixel() {
 start() {
   "$program" >/dev/null 2>&1 &
   pid=$!
-  window=""
-  for _ in $(seq 1 100); do
-    window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | head -1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no window appeared"
+  await_window 100 0.05 || fail "no window appeared"
 }
 
 # Alt+F4 to the window; the process must be gone within a second, status 0.

@@ -17,13 +17,8 @@ pictures="$4"
 mkdir -p "$pictures"
 rm -f "$pictures"/*.png
 
-if [ -z "${WSP_INSIDE_XVFB:-}" ]; then
-  export WSP_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
-
-# The real window on the virtual screen, whatever the test run asked for.
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/virtual_screen.sh"
+on_virtual_screen "$@"
 
 passed=0
 pid=""
@@ -202,11 +197,7 @@ copy_and_expect() {
 
 "$program" >"$pictures/program-output.txt" 2>&1 &
 pid=$!
-find_window() {
-  window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | head -1 || true)"
-  [ -n "$window" ]
-}
-wait_for find_window || fail "no window appeared"
+await_window 100 0.05 || fail "no window appeared"
 pass
 geometry
 for id in 1002 1006 1007 1010 1011 1012; do

@@ -13,11 +13,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -p "$logs/layout"
 rm -f "$logs"/memcheck.*.log
 
-if [ -z "${WSP_INSIDE_XVFB:-}" ]; then
-  export WSP_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/virtual_screen.sh"
+on_virtual_screen "$@"
 
 pid=""
 cleanup() { if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" || true; fi; }
@@ -39,13 +36,7 @@ row_height="$(awk '/^table font 14/ { sub(",", "", $11); print $11; exit }' "$lo
 valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --num-callers=40 \
   --suppressions="$here/valgrind.supp" --log-file="$logs/memcheck.%p.log" "$program" >/dev/null 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 600); do
-  window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | head -1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window within a minute under valgrind"
+await_window 600 0.1 || fail "no window within a minute under valgrind"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
 click_control() { read -r x y <<<"$(control "$1" "${2:-14}")"; click "$x" "$y"; }
