@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev locales
           qt6-base-dev fonts-liberation2 xvfb xauth xdotool xclip imagemagick
-          wmctrl matchbox-window-manager valgrind)
+          wmctrl matchbox-window-manager valgrind
+          desktop-file-utils appstream librsvg2-bin dpkg-dev debootstrap)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -16,11 +16,8 @@ config="$1"
 pictures="$2"
 mkdir -p "$pictures"
 
-if [ -z "${WSP_INSIDE_XVFB:-}" ]; then
-  export WSP_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/virtual_screen.sh"
+on_virtual_screen "$@"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -98,13 +95,7 @@ missing="$(ldd "$program" | grep 'not found' || true)"
 
 "$program" >"$pictures/program-output.txt" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | awk 'NR == 1' || true)"
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-if [ -z "$window" ]; then
+if ! await_window 100 0.05; then
   fail "the unpacked program showed no window"
 else
   [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window is not the unpacked program's"

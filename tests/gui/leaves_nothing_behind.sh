@@ -7,13 +7,10 @@
 # environment, which even a process that left its group keeps).
 # Usage: leaves_nothing_behind.sh PROGRAM
 set -euo pipefail
-program="$1"
+program="$(readlink -f "$1")"
 
-if [ -z "${WSP_INSIDE_XVFB:-}" ]; then
-  export WSP_INSIDE_XVFB=1
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/virtual_screen.sh"
+on_virtual_screen "$@"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -33,13 +30,7 @@ marker="WSP_SESSION_MARK=$$-$RANDOM-$(date +%s%N)"
   TMPDIR="$base/tmp" "$marker" "$program") >"$base/output.txt" 2>&1 &
 pid=$!
 
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | awk 'NR == 1' || true)"
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || { fail "no window appeared"; exit 1; }
+await_window 100 0.05 || { fail "no window appeared: $(cat "$base/output.txt")"; exit 1; }
 
 # The opening, the title, the working window, a p,t calculation, Escape.
 sleep 2.5
