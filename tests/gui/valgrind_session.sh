@@ -36,7 +36,7 @@ row_height="$(awk '/^table font 14/ { sub(",", "", $11); print $11; exit }' "$lo
 valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --num-callers=40 \
   --suppressions="$here/valgrind.supp" --log-file="$logs/memcheck.%p.log" "$program" >/dev/null 2>&1 &
 pid=$!
-await_window 600 0.1 || fail "no window within a minute under valgrind"
+await_window 3000 0.1 || fail "no window within five minutes under valgrind"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
 click_control() { read -r x y <<<"$(control "$1" "${2:-14}")"; click "$x" "$y"; }
@@ -52,7 +52,7 @@ first_cell() { pixel $((7 + cell_width - 12)) 10; }
 
 # Clicks on the title until the table shows (the opening, slowed down by
 # valgrind, ignores clicks).
-for _ in $(seq 1 40); do
+for _ in $(seq 1 150); do
   click 200 100
   [ "$(first_cell)" = "160,160,160" ] && break
   sleep 2
@@ -83,7 +83,7 @@ sleep 4
 click_control 1027 16  # "Цвет" in the large window
 sleep 4
 click_control 1022 16
-for _ in $(seq 1 30); do [ "$(first_cell)" = "0,128,128" ] && break; sleep 1; done
+for _ in $(seq 1 90); do [ "$(first_cell)" = "0,128,128" ] && break; sleep 1; done
 [ "$(first_cell)" = "0,128,128" ] || fail "the coloured look in the normal window did not show"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$logs/after-session.png"
