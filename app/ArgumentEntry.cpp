@@ -39,7 +39,6 @@ void CPropertiesDlg::FilterArgumentText(int which, int controlId)
     GetDlgItemText(controlId, text);
     int position = -1;
     if (FindBadCharacter(text, &position)) {
-        ReadArgument(which, controlId);
         // The offending character goes, whole, and the caret to the end.
         const std::string& bytes = text.str();
         const std::size_t offset = ByteOffsetOfCharacter(bytes, position);

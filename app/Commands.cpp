@@ -22,12 +22,6 @@ BEGIN_MESSAGE_MAP(CPropertiesDlg, CDialog)
     ON_CBN_CLOSEUP(1034, OnCloseupArgumentUnits)
 END_MESSAGE_MAP()
 
-namespace {
-
-CRect RectOf(const LayoutBox& b) { return CRect(b.x, b.y, b.x + b.w, b.y + b.h); }
-
-}  // namespace
-
 void CPropertiesDlg::OnModeSatPressure() { OnModeButton(ModePs); }
 void CPropertiesDlg::OnModeSatTemperature() { OnModeButton(ModeTs); }
 void CPropertiesDlg::OnModePT() { OnModeButton(ModePT); }
@@ -39,19 +33,14 @@ void CPropertiesDlg::OnModePS() { OnModeButton(ModePS); }
 // and the argument-label box repainted with the mode's letters.
 void CPropertiesDlg::OnModeButton(int modeCode)
 {
-    CRect table = RectOf(m_tableRect);
+    CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     for (int& r : m_selectedRow) r = -1;
     GetDlgItem(1006)->EnableWindow(FALSE);
     if (m_screen >= 0) m_modeCode = modeCode;
-    const bool saturation = modeCode == ModePs || modeCode == ModeTs;
-    const int kind = modeCode == ModePs   ? PressureOnly
-                     : modeCode == ModeTs || modeCode == ModePT ? TemperatureArg
-                     : modeCode == ModePH ? EnthalpyArg
-                     : modeCode == ModePU ? EnergyArg
-                                          : EntropyArg;
-    SelectInputMode(saturation ? SaturationLine : NoPhase, kind);
-    CRect label = RectOf(m_argLabelClient);
+    const ModeSettings mode = SettingsOfMode(modeCode);
+    SelectInputMode(mode.phase, mode.argumentKind);
+    CRect label = m_argLabelClient.Rect();
     if (modeCode != ModePs) {
         label.right = label.left + m_argLabelBox.w;
         label.bottom = label.top + m_argLabelBox.h;
@@ -80,7 +69,7 @@ void CPropertiesDlg::OnCalculate()
 {
     if (m_phase != SaturationLine) m_phase = Pending;
     if (CheckAndCalculate(m_firstArg, m_secondArg, true)) m_haveResult = true;
-    CRect table = RectOf(m_tableRect);
+    CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     m_resultState = 0;
 }
@@ -98,9 +87,9 @@ void CPropertiesDlg::OnClear()
     UpdateData(FALSE);
     for (int id : {1006, 1010, 1011}) GetDlgItem(id)->EnableWindow(FALSE);
     for (CButton& mode : m_modeButtons) mode.SetCheck(0);
-    CRect table = RectOf(m_tableFrame);
+    CRect table = m_tableFrame.Rect();
     InvalidateRect(&table, FALSE);
-    CRect label = RectOf(m_argLabelClient);
+    CRect label = m_argLabelClient.Rect();
     InvalidateRect(&label, FALSE);
 }
 
@@ -144,7 +133,7 @@ void CPropertiesDlg::OnVScroll(UINT code, UINT position, CScrollBar* bar)
     text.Format("%2d", static_cast<int>(position));
     SetDlgItemText(1026, text);
     m_digits = static_cast<int>(position);
-    CRect table = RectOf(m_tableRect);
+    CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     CDialog::OnVScroll(code, position, bar);
 }
@@ -171,7 +160,7 @@ void CPropertiesDlg::OnMove(int x, int y)
         m_titleLoop = 0;
         Invalidate(FALSE);
     } else {
-        CRect table = RectOf(m_tableFrame);
+        CRect table = m_tableFrame.Rect();
         InvalidateRect(&table, FALSE);
     }
 }

@@ -34,6 +34,7 @@ struct LayoutBox {
     int y = 0;
     int w = 0;
     int h = 0;
+    CRect Rect() const { return CRect(x, y, x + w, y + h); }
 };
 
 // The dialog window, set by the first set-up; read by the clipboard export.
@@ -253,5 +254,6 @@ private:
     void PlayOpening(CPaintDC& screen);
     void ScrollTitle(CPaintDC& screen);
     void ShowTable(CPaintDC& screen);
+    void PlayTransition(CPaintDC& screen);
     void DrawArgumentLabel(CPaintDC& screen);
 };

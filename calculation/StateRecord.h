@@ -62,6 +62,28 @@ enum InputMode : int {
     ModePS = 6,
 };
 
+// What a mode button sets together with the mode code: the argument kind and
+// the phase (the saturation line for ps and ts, none yet for the others).
+struct ModeSettings {
+    int modeCode;
+    int phase;
+    int argumentKind;
+};
+
+inline constexpr ModeSettings kModeSettings[] = {
+    {ModePs, SaturationLine, PressureOnly}, {ModeTs, SaturationLine, TemperatureArg},
+    {ModePT, NoPhase, TemperatureArg},      {ModePH, NoPhase, EnthalpyArg},
+    {ModePU, NoPhase, EnergyArg},           {ModePS, NoPhase, EntropyArg},
+};
+
+// The settings of a mode code (those of p,s for a code that is none of the others).
+inline constexpr ModeSettings SettingsOfMode(int modeCode)
+{
+    for (const ModeSettings& m : kModeSettings)
+        if (m.modeCode == modeCode) return m;
+    return kModeSettings[5];
+}
+
 // m_displayRegion: the Phase values 0..3, and 4 above the critical pressure
 enum DisplayRegion : int {
     RegionTwoPhase = 0,

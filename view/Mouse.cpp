@@ -8,13 +8,10 @@
 
 namespace {
 
-CRect RectOf(const LayoutBox& b) { return CRect(b.x, b.y, b.x + b.w, b.y + b.h); }
-
-bool Hit(const LayoutBox& table, POINT origin, CSize size, CPoint point)
+// A value's area in client coordinates, from its origin in the table.
+CRect ValueArea(const LayoutBox& table, POINT origin, CSize size)
 {
-    const CRect area(table.x + origin.x, table.y + origin.y, table.x + origin.x + size.cx,
-                     table.y + origin.y + size.cy);
-    return area.PtInRect(point);
+    return CRect(CPoint(table.x + origin.x, table.y + origin.y), size);
 }
 
 }  // namespace
@@ -33,11 +30,11 @@ void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
             }
         }
         if (m_hotRow >= 0) {
-            CRect table = RectOf(m_tableFrame);
+            CRect table = m_tableFrame.Rect();
             InvalidateRect(&table, FALSE);
         }
         if (m_modeCode >= 0) {
-            CRect label = RectOf(m_argLabelBox);
+            CRect label = m_argLabelBox.Rect();
             InvalidateRect(&label, FALSE);
         }
     }
@@ -52,16 +49,16 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
         m_pressState = 0;
         m_hotRow = -1;
         m_titleLoop = 0;
-        CRect table = RectOf(m_tableFrame);
+        CRect table = m_tableFrame.Rect();
         InvalidateRect(&table, FALSE);
         UpdateWindow();
-        CRect band = RectOf(m_lowerBand);
+        CRect band = m_lowerBand.Rect();
         InvalidateRect(&band, TRUE);
         ShowWorkControls(true);
         UpdateWindow();
     } else if (m_screen == ScreenWork) {
         if (m_hotRow >= 0) {
-            CRect box = RectOf(m_leftBox);
+            CRect box = m_leftBox.Rect();
             InvalidateRect(&box, FALSE);
             m_hotRow = -1;
         }
@@ -81,12 +78,10 @@ void CPropertiesDlg::SelectValueAt(CPoint point)
         const POINT origins[3] = {m_waterOrigin[i], m_steamOrigin[i], m_summaryHitOrigin[i]};
         const CSize sizes[3] = {m_valueFrameSize, m_valueFrameSize, m_summaryHitSize};
         for (int column = 0; column < 3; ++column) {
-            if (!Hit(m_tableRect, origins[column], sizes[column], point)) continue;
+            CRect area = ValueArea(m_tableRect, origins[column], sizes[column]);
+            if (!area.PtInRect(point)) continue;
             m_selectionPaint = 0;
             m_selectedRow[column] = i;
-            CRect area(m_tableRect.x + origins[column].x, m_tableRect.y + origins[column].y,
-                       m_tableRect.x + origins[column].x + sizes[column].cx,
-                       m_tableRect.y + origins[column].y + sizes[column].cy);
             InvalidateRect(&area, FALSE);
             return;
         }

@@ -61,6 +61,22 @@ void CPropertiesDlg::ShowTable(CPaintDC& screen)
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
     CDC* table = m_memDC[0].get();
+    if (m_colorOn != m_colorPainted) PlayTransition(screen);
+    // The table as last shown starts the next transition.
+    CDC* old = m_memDC[3].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
+    old->BitBlt(0, 0, W, H, table, 0, 0, SRCCOPY);
+    old->SelectObject(old3);
+    m_colorPainted = m_colorOn;
+    screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
+}
+
+// The frames of a change of look, one per tick, from the old picture to the
+// whole new table.
+void CPropertiesDlg::PlayTransition(CPaintDC& screen)
+{
+    const int W = m_tableRect.w;
+    const int H = m_tableRect.h;
     SetTimer(kFrameTimer, kTransitionFrameMs, nullptr);
     const int kx = 10 * W / H;
     int sx = -kx;
@@ -68,10 +84,6 @@ void CPropertiesDlg::ShowTable(CPaintDC& screen)
     for (;;) {
         sx = std::min(sx + kx, W);
         sy = std::min(sy + 10, H);
-        if (m_colorOn == m_colorPainted) {
-            screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
-            break;
-        }
         ComposeTransitionFrame(sx, sy);
         CDC* frame = m_memDC[4].get();
         CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
@@ -80,13 +92,6 @@ void CPropertiesDlg::ShowTable(CPaintDC& screen)
         if (sx >= W || !WaitForTimerTick()) break;
     }
     KillTimer(kFrameTimer);
-    // The table as last shown starts the next transition.
-    CDC* old = m_memDC[3].get();
-    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
-    old->BitBlt(0, 0, W, H, table, 0, 0, SRCCOPY);
-    old->SelectObject(old3);
-    m_colorPainted = m_colorOn;
-    screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, table, 0, 0, SRCCOPY);
 }
 
 // The white box left of the argument edits, naming them: "ps" or "ts" beside

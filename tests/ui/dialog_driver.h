@@ -50,25 +50,6 @@ private:
     std::thread m_thread;
 };
 
-// The mode button's settings of the input mode, as the mode buttons make them.
-struct ModeSettings {
-    int modeCode;
-    int phase;
-    int argumentKind;
-};
-
-inline ModeSettings SettingsOfMode(int modeCode)
-{
-    switch (modeCode) {
-    case ModePs: return {ModePs, SaturationLine, PressureOnly};
-    case ModeTs: return {ModeTs, SaturationLine, TemperatureArg};
-    case ModePT: return {ModePT, NoPhase, TemperatureArg};
-    case ModePH: return {ModePH, NoPhase, EnthalpyArg};
-    case ModePU: return {ModePU, NoPhase, EnergyArg};
-    default: return {ModePS, NoPhase, EntropyArg};
-    }
-}
-
 class DialogDriver {
 public:
     CPropertiesDlg dlg;
