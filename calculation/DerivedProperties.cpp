@@ -95,12 +95,12 @@ constexpr QuantityKernels kKernels[] = {
 
 double Dense(DerivedQuantity q, double p, double t, double v)
 {
-    return EquationDerivative(q, StateEquation::DenseFluid, p, t, v);
+    return EquationDerivative(q, Equation::Dense, p, t, v);
 }
 
 double Steam(DerivedQuantity q, double p, double t, double v)
 {
-    return EquationDerivative(q, StateEquation::Steam, p, t, v);
+    return EquationDerivative(q, Equation::Steam, p, t, v);
 }
 
 // Near the critical point the liquid side takes the steam equation's liquid
@@ -163,12 +163,12 @@ double LiquidSide(DerivedQuantity q, NearCriticalFactor factor, double p, double
     if (t > kCorrectionStart && t <= kCriticalTemperatureLimit && BoundaryPressure(t) > p)
         return NearCriticalValue(q, factor, p, t, v);
     if (t <= 340.0)
-        return EquationDerivative(q, StateEquation::LiquidWater, p, t, v);
+        return EquationDerivative(q, Equation::Liquid, p, t, v);
     if (t >= 360.0)
         return Dense(q, p, t, v);
     // 340..360 °C: linear blend, weight 1 of liquid water at 340 °C, 0 at 360 °C.
     const double w = (360.0 - t) * 0.05;
-    return Dense(q, p, t, v) * (1.0 - w) + w * EquationDerivative(q, StateEquation::LiquidWater, p, t, v);
+    return Dense(q, p, t, v) * (1.0 - w) + w * EquationDerivative(q, Equation::Liquid, p, t, v);
 }
 
 // Steam equation up to 550 °C, hot-steam equation from 600 °C, and between
@@ -178,31 +178,31 @@ double VapourSide(DerivedQuantity q, double p, double t, double v)
     if (t <= 550.0)
         return Steam(q, p, t, v);
     if (t >= 600.0)
-        return EquationDerivative(q, StateEquation::HotSteam, p, t, v);
+        return EquationDerivative(q, Equation::HotSteam, p, t, v);
     static constexpr double kKnots[4] = {545.0, 550.0, 590.0, 600.0};
     const double values[4] = {
         Steam(q, p, kKnots[0], VapourVolume(p, kKnots[0])),
         Steam(q, p, kKnots[1], VapourVolume(p, kKnots[1])),
-        EquationDerivative(q, StateEquation::HotSteam, p, kKnots[2], VapourVolume(p, kKnots[2])),
-        EquationDerivative(q, StateEquation::HotSteam, p, kKnots[3], VapourVolume(p, kKnots[3])),
+        EquationDerivative(q, Equation::HotSteam, p, kKnots[2], VapourVolume(p, kKnots[2])),
+        EquationDerivative(q, Equation::HotSteam, p, kKnots[3], VapourVolume(p, kKnots[3])),
     };
     return CubicSplineValue(4, kKnots, values, t);
 }
 
 }  // namespace
 
-double EquationDerivative(DerivedQuantity quantity, StateEquation equation, double p, double t, double v)
+double EquationDerivative(DerivedQuantity quantity, Equation equation, double p, double t, double v)
 {
     const QuantityKernels& kernels = kKernels[static_cast<int>(quantity)];
     const double theta = ReducedTemperature(t);
     switch (equation) {
-    case StateEquation::LiquidWater:
+    case Equation::Liquid:
         return kernels.region1(theta, ReducedPressure(p));
-    case StateEquation::Steam:
+    case Equation::Steam:
         return kernels.helmholtz(kSteam, ReducedVolume(v), theta);
-    case StateEquation::DenseFluid:
+    case Equation::Dense:
         return kernels.helmholtz(kDense, ReducedVolume(v), theta);
-    case StateEquation::HotSteam:
+    case Equation::HotSteam:
         return kernels.helmholtz(kHotSteam, ReducedVolume(v), theta);
     }
     return std::numeric_limits<double>::quiet_NaN();

@@ -2,9 +2,10 @@
 // Heat capacities, pressure and volume derivatives, expansion coefficient and
 // speed of sound of water and steam, on the liquid side and the vapour side.
 // Arguments (p Pa, t °C, v m3/kg); v is the side's own volume at (p, t).
+#include "equations/EquationNames.h"
 
 // The four quantities that every equation of state yields from its second
-// derivatives, and the four equations.
+// derivatives.
 enum class DerivedQuantity {
     Cp,     // isobaric heat capacity, J/(kg·K)
     DpDv,   // (∂p/∂v) at constant T, Pa·kg/m3
@@ -12,15 +13,8 @@ enum class DerivedQuantity {
     DvDpS,  // (∂v/∂p) at constant s, m3/(kg·Pa)
 };
 
-enum class StateEquation {
-    LiquidWater,  // Gibbs equation of liquid water; ignores v
-    Steam,        // Helmholtz equation A; ignores p
-    DenseFluid,   // Helmholtz equation B; ignores p
-    HotSteam,     // Helmholtz equation C; ignores p
-};
-
 // One quantity of one equation at one state, without any region rules.
-double EquationDerivative(DerivedQuantity quantity, StateEquation equation, double p, double t, double v);
+double EquationDerivative(DerivedQuantity quantity, Equation equation, double p, double t, double v);
 
 double LiquidCp(double p, double t, double v);
 double VapourCp(double p, double t, double v);

@@ -80,12 +80,12 @@ const NearCriticalConstants& NearCriticalAtCorrectionStart()
         c.sideRatio[kEnthalpy] = DenseEquationEnthalpy(p1, t1, vDense) / SteamEquationEnthalpy(p1, t1, vSteam);
         for (DerivedQuantity q : {DerivedQuantity::Cp, DerivedQuantity::DpDv}) {
             c.derivedRatio[static_cast<int>(q)] =
-                EquationDerivative(q, StateEquation::DenseFluid, p1, t1, vDense) /
-                EquationDerivative(q, StateEquation::Steam, p1, t1, vSteam);
+                EquationDerivative(q, Equation::Dense, p1, t1, vDense) /
+                EquationDerivative(q, Equation::Steam, p1, t1, vSteam);
         }
         c.derivedRatio[static_cast<int>(DerivedQuantity::DvDpS)] =
-            EquationDerivative(DerivedQuantity::DvDpS, StateEquation::DenseFluid, p1, t1, vSide) /
-            EquationDerivative(DerivedQuantity::DvDpS, StateEquation::Steam, p1, t1, vSide);
+            EquationDerivative(DerivedQuantity::DvDpS, Equation::Dense, p1, t1, vSide) /
+            EquationDerivative(DerivedQuantity::DvDpS, Equation::Steam, p1, t1, vSide);
         return c;
     }();
     return constants;
@@ -187,10 +187,10 @@ const FixedTemperatures& Fixed()
         return FixedTemperatures{
             {steam545, steam550, top},
             {terms545, terms550, termsTop},
-            {IsothermModel(IsothermModel::Equation::Steam, terms545),
-             IsothermModel(IsothermModel::Equation::Steam, terms550),
-             IsothermModel(IsothermModel::Equation::Steam, termsTop)},
-            IsothermModel(IsothermModel::Equation::Dense, termsTop),
+            {IsothermModel(Equation::Steam, terms545),
+             IsothermModel(Equation::Steam, terms550),
+             IsothermModel(Equation::Steam, termsTop)},
+            IsothermModel(Equation::Dense, termsTop),
             {hot590, hot600, hot800},
             {FullHotSteamTerms(hot590), FullHotSteamTerms(hot600), FullHotSteamTerms(hot800)},
             {IsothermModel(hot590), IsothermModel(hot600), IsothermModel(hot800)},
@@ -461,13 +461,13 @@ double FastPhysics::BoundaryTemperature(double p)
     });
 }
 
-const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double theta)
+const IsothermModel& FastPhysics::Isotherm(Equation e, double theta)
 {
     const MemoKey key(static_cast<int>(e), theta);
     if (const IsothermModel* model = m_isotherms.Find(key))
         return *model;
     const FixedTemperatures& fixed = Fixed();
-    using E = IsothermModel::Equation;
+    using E = Equation;
     const int k = e == E::HotSteam ? FixedIndex(fixed.hotTheta, theta) : FixedIndex(fixed.steamTheta, theta);
     const auto make = [&] {
         if (e == E::HotSteam)
@@ -492,28 +492,28 @@ const IsothermModel& FastPhysics::Isotherm(IsothermModel::Equation e, double the
 double FastPhysics::SteamEquationLiquidVolume(double p, double t)
 {
     return m_numbers.Get(MemoKey(kSteamLiquidVolume, p, t), [&] {
-        return ReplaySteamEquationLiquidVolume(Isotherm(IsothermModel::Equation::Steam, ReducedTemperature(t)), p);
+        return ReplaySteamEquationLiquidVolume(Isotherm(Equation::Steam, ReducedTemperature(t)), p);
     });
 }
 
 double FastPhysics::SteamEquationVapourVolume(double p, double t)
 {
     return m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] {
-        return ReplaySteamEquationVapourVolume(Isotherm(IsothermModel::Equation::Steam, ReducedTemperature(t)), p, t);
+        return ReplaySteamEquationVapourVolume(Isotherm(Equation::Steam, ReducedTemperature(t)), p, t);
     });
 }
 
 double FastPhysics::DenseEquationVolume(double p, double t)
 {
     return m_numbers.Get(MemoKey(kDenseVolume, p, t), [&] {
-        return ReplayDenseEquationVolume(Isotherm(IsothermModel::Equation::Dense, ReducedTemperature(t)), p);
+        return ReplayDenseEquationVolume(Isotherm(Equation::Dense, ReducedTemperature(t)), p);
     });
 }
 
 double FastPhysics::HotSteamEquationVolume(double p, double t)
 {
     return m_numbers.Get(MemoKey(kHotSteamVolume, p, t), [&] {
-        return ReplayHotSteamEquationVolume(Isotherm(IsothermModel::Equation::HotSteam, ReducedTemperature(t)), p, t);
+        return ReplayHotSteamEquationVolume(Isotherm(Equation::HotSteam, ReducedTemperature(t)), p, t);
     });
 }
 
@@ -724,14 +724,14 @@ double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 // bisection, from its replayed vapour volume; the terms and the isotherm model
 // of this temperature serve this use only, so that the tables keep their room
 // for the final state.
-CaloricEstimate FastPhysics::MidpointSteamEstimate(int which, double p, double t)
+CaloricEstimate FastPhysics::MidpointSteamEstimate(Caloric what, double p, double t)
 {
     HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-    IsothermModel steam(IsothermModel::Equation::Steam, terms);
+    IsothermModel steam(Equation::Steam, terms);
     steam.UseTerms(&terms);
     const double v =
         m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] { return ReplaySteamEquationVapourVolume(steam, p, t); });
-    return SteamEquationEstimate(which, p, v, terms);
+    return SteamEquationEstimate(what, p, v, terms);
 }
 
 // ---- Transport properties (TransportProperties.cpp) ----

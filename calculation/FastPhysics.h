@@ -55,7 +55,6 @@ public:
     double SideDerived(PlaneSide side, Derived q, double p, double t, double v);
 
 private:
-    enum class Equation { Liquid, Steam, Dense, HotSteam };
     enum class Kernel { Value, T, V, TT, VV, VT };  // ψ and its derivatives (ζ: P for χ)
 
     // Kernels of the equations, remembered per point.
@@ -63,7 +62,7 @@ private:
     double HelmholtzKernel(Equation e, Kernel k, double chi, double theta);
     HelmholtzTemperatureTerms* TemperatureTerms(double theta);
     HotSteamTemperatureTerms* HotSteamTerms(double theta);
-    const IsothermModel& Isotherm(IsothermModel::Equation e, double theta);
+    const IsothermModel& Isotherm(Equation e, double theta);
 
     // Properties of the single equations at (p, t, v).
     double EquationCaloric(Equation e, Caloric what, double p, double t, double v);
@@ -78,10 +77,10 @@ private:
     double VapourSideDerived(Derived q, double p, double t, double v);
     bool InNearCriticalWindow(double p, double t);
     const CubicSplinePlan& VapourSpline(double t);
-    CaloricEstimate MidpointSteamEstimate(int which, double p, double t);
+    CaloricEstimate MidpointSteamEstimate(Caloric what, double p, double t);
     // The vapour side's estimate at (p, t) (equations/VapourEstimates.h),
     // remembered where the call compares there; volume: the hint and the root.
-    bool VapourEstimate(int which, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
+    bool VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
                         double* volume);
 
     // The parts of viscosity and conductivity at one (t, v).

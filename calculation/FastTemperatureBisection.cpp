@@ -27,11 +27,6 @@ constexpr double kSteamEquationLimit = 550.0;   // °C: the vapour side is the s
 constexpr double kHotSteamEquationStart = 600.0;  // °C: and from here the hot-steam equation alone
 
 // The estimates' index of a caloric property: 0 entropy, 1 enthalpy, 2 internal energy.
-int EstimateIndex(Caloric what)
-{
-    return what == Caloric::Entropy ? 0 : what == Caloric::Enthalpy ? 1 : 2;
-}
-
 // True when the estimate decides value ≤ target.
 bool Certain(const CaloricEstimate& e, double target, bool* atMost)
 {
@@ -64,7 +59,6 @@ bool CertainOrder(const CaloricEstimate& e, double target, Ordering* order)
 
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
-    const int which = EstimateIndex(what);
 
     // Each Newton solve of the vapour volume started from the volume of the
     // last one, scaled to its temperature.
@@ -82,7 +76,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         if (!(t <= kSteamEquationLimit))
             return false;
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        if (!VapourEstimate(which, p, t, terms, e, &volume))
+        if (!VapourEstimate(what, p, t, terms, e, &volume))
             return false;
         remember(t, volume);
         return true;
@@ -92,7 +86,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
             return false;
         double volume = hint(t);
         HotSteamTemperatureTerms terms(ReducedTemperature(t));
-        if (!HotSteamVapourEstimate(which, p, terms, e, &volume))
+        if (!HotSteamVapourEstimate(what, p, terms, e, &volume))
             return false;
         remember(t, volume);
         return true;
@@ -102,7 +96,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     // approximation, the hot-steam equation's estimate.
     const auto steamApproximation = [&](double t) {
         double volume = hint(t);
-        const double value = SteamVapourApproximation(which, p, t, &volume);
+        const double value = SteamVapourApproximation(what, p, t, &volume);
         if (std::isfinite(value))
             remember(t, volume);
         return value;
@@ -149,10 +143,10 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
                 return atMost;
         }
         if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit) {
-            if (Certain(LiquidEquationEstimate(which, p, t), target, &atMost))
+            if (Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
                 return atMost;
         } else if (vapour && t <= kSteamEquationLimit) {
-            if (Certain(MidpointSteamEstimate(which, p, t), target, &atMost))
+            if (Certain(MidpointSteamEstimate(what, p, t), target, &atMost))
                 return atMost;
         }
         return CaloricValue(side, what, p, t, Volume(side, p, t)) <= target;
@@ -169,16 +163,16 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     }
 }
 
-bool FastPhysics::VapourEstimate(int which, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
+bool FastPhysics::VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
                                  double* volume)
 {
-    const MemoKey key(which, p, t);
+    const MemoKey key(static_cast<int>(what), p, t);
     if (const VapourEstimateEntry* entry = m_vapourEstimates.Find(key)) {
         *e = entry->estimate;
         *volume = entry->volume;
         return true;
     }
-    if (!SteamVapourEstimate(which, p, terms, e, volume))
+    if (!SteamVapourEstimate(what, p, terms, e, volume))
         return false;
     m_vapourEstimates.Add(key, VapourEstimateEntry{*e, *volume});
     return true;
@@ -189,23 +183,22 @@ bool FastPhysics::VapourEstimate(int which, double p, double t, HelmholtzTempera
 // later (the saturation temperature of a wet-steam state).
 Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
 {
-    const int which = EstimateIndex(what);
     CaloricEstimate e{};
     Ordering order = Ordering::Unordered;
     if (side == PlaneSide::Vapour && t <= kSteamEquationLimit && p <= kVapourEstimatePressureLimit) {
         double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
-        if (terms && VapourEstimate(which, p, t, *terms, &e, &volume) && CertainOrder(e, target, &order))
+        if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) && CertainOrder(e, target, &order))
             return order;
     }
     if (side == PlaneSide::Vapour && t >= kHotSteamEquationStart) {
         HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
         HotSteamTemperatureTerms local(ReducedTemperature(t));
-        if (HotSteamVapourEstimate(which, p, terms ? *terms : local, &e) && CertainOrder(e, target, &order))
+        if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) && CertainOrder(e, target, &order))
             return order;
     }
     if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit &&
-        CertainOrder(LiquidEquationEstimate(which, p, t), target, &order))
+        CertainOrder(LiquidEquationEstimate(what, p, t), target, &order))
         return order;
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }

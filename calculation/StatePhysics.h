@@ -6,12 +6,10 @@
 // the plain functions called one by one, and a fast evaluation for one
 // computing call (FastPhysics.h).
 #include "calculation/StateRecord.h"
+#include "equations/EquationNames.h"
 
 // The side of the water/steam plane a function belongs to.
 enum class PlaneSide { Liquid, Vapour };
-
-// The caloric property a mode gives besides the pressure.
-enum class Caloric { Enthalpy, InternalEnergy, Entropy };
 
 // The caloric property of an ArgumentKind: the enthalpy unless the argument is
 // the internal energy or the entropy.

@@ -14,7 +14,7 @@ using namespace LiquidWaterEquation;
 
 // The formulas of LiquidGibbs, LiquidGibbsT and LiquidGibbsP, each power by
 // repeated multiplication or through exp and ln.
-CaloricEstimate LiquidEquationEstimate(int which, double p, double t)
+CaloricEstimate LiquidEquationEstimate(Caloric what, double p, double t)
 {
     using M = Magnitude;
     const double thetaValue = ReducedTemperature(t);
@@ -69,7 +69,7 @@ CaloricEstimate LiquidEquationEstimate(int which, double p, double t)
                  beta * (Of(A13) + 2.0 * A14 * theta - 10.0 * A15 * a6t9 - 19.0 * A16 * th[18] / (d16 * d16)) +
                  11.0 * th[10] * betaSeries / (d * d) - A20 * (18.0 * th[17] * (Of(a9) + th[2]) + 2.0 * th[19]) * tail -
                  A21 * beta3 - 20.0 * A22 * beta4 / (th[20] * theta) - 19.0 * th[18] * last;
-    if (which == 0) {
+    if (what == Caloric::Entropy) {
         const M s = -(kReducingPressure * kReducingVolume / kReducingTemperature) * zT;
         return {s.v, ErrorOf(s)};
     }
@@ -83,7 +83,7 @@ CaloricEstimate LiquidEquationEstimate(int which, double p, double t)
                 A20 * th[18] * (Of(a9) + th[2]) * tail + A21 * (Of(a12) - theta) * beta3 + A22 * beta4 / th[20] -
                 th[19] * last;
     const M h = (kReducingPressure * kReducingVolume) * (z - theta * zT);
-    if (which == 1)
+    if (what == Caloric::Enthalpy)
         return {h.v, ErrorOf(h)};
 
     const M zP = A11 * a5 * z5 + Of(A12) + A13 * theta + A14 * th[2] + A15 * a6t10 + A16 / d16 -
@@ -97,7 +97,7 @@ CaloricEstimate LiquidEquationEstimate(int which, double p, double t)
 // The formulas of SteamHelmholtz and SteamHelmholtzT with the temperature
 // factors of the terms (the plain kernels' own values), each series summed as
 // the kernels sum it, its powers by repeated multiplication.
-CaloricEstimate SteamEquationEstimate(int which, double p, double v, HelmholtzTemperatureTerms& terms)
+CaloricEstimate SteamEquationEstimate(Caloric what, double p, double v, HelmholtzTemperatureTerms& terms)
 {
     using M = Magnitude;
     using SteamEquationData::kSteamSeries;
@@ -132,14 +132,14 @@ CaloricEstimate SteamEquationEstimate(int which, double p, double v, HelmholtzTe
     }
     psi = psi - (kReducedGasConstant * theta) * volumeLog;
     psiT = psiT - kReducedGasConstant * volumeLog;
-    if (which == 0) {
+    if (what == Caloric::Entropy) {
         const M s = -(kReducingPressure * kReducingVolume / kReducingTemperature) * psiT;
         return {s.v, ErrorOf(s)};
     }
     // h = pc·vc·(ψ − θ·ψθ) + p·v; u = h − p·v.
     const M pv = Of(p * v);
     const M h = (kReducingPressure * kReducingVolume) * (psi - theta * psiT) + pv;
-    if (which == 1)
+    if (what == Caloric::Enthalpy)
         return {h.v, ErrorOf(h)};
     const M u = h - pv;
     return {u.v, ErrorOf(u)};

@@ -4,6 +4,8 @@
 // bound of the distance from the plain functions' value (and from the
 // internal energy h − p·v formed from them): enough to decide most
 // comparisons of the temperature bisection without the plain functions.
+#include "equations/EquationNames.h"
+
 class HelmholtzTemperatureTerms;
 
 struct CaloricEstimate {
@@ -12,7 +14,6 @@ struct CaloricEstimate {
     double spread = 0.0;  // bound of |plain value − exact value|, where given
 };
 
-// which: 0 entropy, 1 enthalpy, 2 internal energy (J/(kg·K), J/kg).
-CaloricEstimate LiquidEquationEstimate(int which, double p, double t);
+CaloricEstimate LiquidEquationEstimate(Caloric what, double p, double t);
 // The steam equation at (p, t, v), with the terms of the temperature t.
-CaloricEstimate SteamEquationEstimate(int which, double p, double v, HelmholtzTemperatureTerms& terms);
+CaloricEstimate SteamEquationEstimate(Caloric what, double p, double v, HelmholtzTemperatureTerms& terms);

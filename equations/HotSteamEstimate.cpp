@@ -43,7 +43,7 @@ struct HotIsotherm {
 
 }  // namespace
 
-bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
+bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
                             double* volumeHint)
 {
     const double theta = terms.Theta();
@@ -133,7 +133,7 @@ bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms
     double slopeQ = 0.0;
     iso.Pressure(q, &atRoot, &slopeQ);
     const RootTerms root{chi, theta, psi, psiT, pressure, psiVT, slopeQ * q * q};
-    if (!CaloricAtRoot(which, p, root, kUnit, estimate))
+    if (!CaloricAtRoot(what, p, root, kUnit, estimate))
         return false;
     if (volumeHint)
         *volumeHint = v;

@@ -310,7 +310,8 @@ double IsothermModel::PlainPressure(double m) const
     switch (m_equation) {
     case Equation::Steam: return -kReducingPressure * SteamHelmholtzV(chi, m_theta);
     case Equation::Dense: return -kReducingPressure * DenseHelmholtzV(chi, m_theta);
-    case Equation::HotSteam: break;
+    case Equation::HotSteam:
+    case Equation::Liquid: break;  // no isotherm model of the liquid-water equation
     }
     return -kReducingPressure * HotSteamHelmholtzV(chi, m_theta);
 }

@@ -7,6 +7,8 @@
 // how far the model and the plain kernel's computed value can each lie from
 // the exact pressure: plain comparisons of pe(m) with p are certain where the
 // model lies farther from p than twice that bound.
+#include "equations/EquationNames.h"
+
 class HelmholtzTemperatureTerms;
 class IsothermModel;
 
@@ -42,8 +44,6 @@ FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, 
 
 class IsothermModel {
 public:
-    enum class Equation { Steam, Dense, HotSteam };
-
     // The steam or dense-fluid equation at the temperature of the terms; the
     // hot-steam equation at θ.
     IsothermModel(Equation equation, HelmholtzTemperatureTerms& terms);

@@ -12,7 +12,7 @@ constexpr double kBisectionTolerance = 1.001e-9;
 
 }  // namespace
 
-bool CaloricAtRoot(int which, double p, const RootTerms& r, double unit, CaloricEstimate* estimate)
+bool CaloricAtRoot(Caloric what, double p, const RootTerms& r, double unit, CaloricEstimate* estimate)
 {
     const double beta = p / kReducingPressure;
     if (!(r.slope * r.chi >= 0.1 * beta))
@@ -26,7 +26,7 @@ bool CaloricAtRoot(int which, double p, const RootTerms& r, double unit, Caloric
     double value = 0.0;
     double error = 0.0;
     double perChi = 0.0;  // d(value)/dχ at this temperature
-    if (which == 0) {
+    if (what == Caloric::Entropy) {
         const Magnitude s = -(kPcVc / kReducingTemperature) * r.psiT;
         value = s.v;
         error = ErrorOf(s, unit);
@@ -35,10 +35,10 @@ bool CaloricAtRoot(int which, double p, const RootTerms& r, double unit, Caloric
         // h = pc·vc·(ψ − θ·ψθ) + p·v; u = h − p·v.
         const Magnitude pv = Of(p * v);
         const Magnitude h = kPcVc * (r.psi - Of(r.theta) * r.psiT) + pv;
-        const Magnitude chosen = which == 1 ? h : h - pv;
+        const Magnitude chosen = what == Caloric::Enthalpy ? h : h - pv;
         value = chosen.v;
         error = ErrorOf(chosen, unit);
-        perChi = kPcVc * (-r.beta.v - r.theta * r.psiVT) + (which == 1 ? p * kReducingVolume : 0.0);
+        perChi = kPcVc * (-r.beta.v - r.theta * r.psiVT) + (what == Caloric::Enthalpy ? p * kReducingVolume : 0.0);
     }
     if (!std::isfinite(value) || !std::isfinite(error) || !std::isfinite(perChi))
         return false;

@@ -21,7 +21,6 @@ struct RootTerms {
     double slope;     // −∂β/∂χ
 };
 
-// which: 0 entropy, 1 enthalpy, 2 internal energy; unit: that of the
-// magnitudes. False where the slope is too flat for the bound or a value is
-// not finite.
-bool CaloricAtRoot(int which, double p, const RootTerms& r, double unit, CaloricEstimate* estimate);
+// unit: that of the magnitudes. False where the slope is too flat for the
+// bound or a value is not finite.
+bool CaloricAtRoot(Caloric what, double p, const RootTerms& r, double unit, CaloricEstimate* estimate);

@@ -103,7 +103,7 @@ PressureSlope PressureAt(const GatheredIsotherm& iso, double chi)
 
 }  // namespace
 
-bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
+bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
                          double* volumeHint)
 {
     const double theta = terms.Theta();
@@ -183,7 +183,7 @@ bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, 
     const double psiVT = xV.v * firstT - kReducedGasConstant * volumeLogV.v;
 
     const RootTerms root{chi, theta, psi, psiT, pressure, psiVT, -PressureAt(iso, chi).dBeta};
-    if (!CaloricAtRoot(which, p, root, kUnit, estimate))
+    if (!CaloricAtRoot(what, p, root, kUnit, estimate))
         return false;
     if (volumeHint)
         *volumeHint = v;
@@ -248,7 +248,7 @@ TemperatureFactorEstimate ApproximateFactors(double theta)
 
 }  // namespace
 
-double SteamVapourApproximation(int which, double p, double t, double* volumeHint)
+double SteamVapourApproximation(Caloric what, double p, double t, double* volumeHint)
 {
     const double theta = ReducedTemperature(t);
     const double beta = ReducedPressure(p);
@@ -288,8 +288,8 @@ double SteamVapourApproximation(int which, double p, double t, double* volumeHin
     if (volumeHint)
         *volumeHint = v;
     constexpr double kPcVc = kReducingPressure * kReducingVolume;
-    if (which == 0)
+    if (what == Caloric::Entropy)
         return -(kPcVc / kReducingTemperature) * psiT;
     const double u = kPcVc * (psi - theta * psiT);
-    return which == 1 ? u + p * v : u;
+    return what == Caloric::Enthalpy ? u + p * v : u;
 }

@@ -18,20 +18,20 @@ inline constexpr double kVapourEstimatePressureLimit = 13000000.0;  // Pa
 class HelmholtzTemperatureTerms;
 class HotSteamTemperatureTerms;
 
-// which: 0 entropy, 1 enthalpy, 2 internal energy. The steam equation at its
+// The steam equation at its
 // vapour root with the terms of the temperature t, for 1000 Pa < p ≤
 // kVapourEstimatePressureLimit and t ≤ 550 °C; false where no estimate is
 // made. A volume hint (m3/kg, 0 for none) starts Newton's method and receives
 // the root.
-bool SteamVapourEstimate(int which, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
+bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
                          double* volumeHint = nullptr);
 
 // The hot-steam equation at its vapour root with the terms of the temperature
 // t, for p > 1000 Pa and t ≥ 600 °C.
-bool HotSteamVapourEstimate(int which, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
+bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
                             double* volumeHint = nullptr);
 
 // The same value approximately (to some units in the tenth digit), with no
 // bound: for finding where the value reaches a target. Not a number where
 // Newton's method fails.
-double SteamVapourApproximation(int which, double p, double t, double* volumeHint);
+double SteamVapourApproximation(Caloric what, double p, double t, double* volumeHint);

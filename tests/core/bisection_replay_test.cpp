@@ -41,7 +41,7 @@ TEST(BisectionReplay, SteamVapourRootEqualsTheSolver)
         const double ps = SaturationPressure(std::min(t, 374.0));
         const double p = k % 4 == 0 ? ps * d.Uniform(0.98, 1.0) : d.LogUniform(100.0, 1e8);
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+        const IsothermModel steam(Equation::Steam, terms);
         ASSERT_EQ(Bits(ReplaySteamEquationVapourVolume(steam, p, t)), Bits(SteamEquationVapourVolume(p, t)))
             << "p " << p << ", t " << t;
     }
@@ -54,7 +54,7 @@ TEST(BisectionReplay, SteamLiquidRootEqualsTheSolver)
         const double t = d.Uniform(360.0, 380.0);
         const double p = d.Uniform(1.5e7, 3e7);
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        const IsothermModel steam(IsothermModel::Equation::Steam, terms);
+        const IsothermModel steam(Equation::Steam, terms);
         ASSERT_EQ(Bits(ReplaySteamEquationLiquidVolume(steam, p)), Bits(SteamEquationLiquidVolume(p, t)))
             << "p " << p << ", t " << t;
     }
@@ -79,7 +79,7 @@ TEST(BisectionReplay, RootsEqualTheSolverWithATableOfFallingVolumes)
     Draw d;
     for (double t : {200.0, 374.5, 545.0, 550.0}) {
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        IsothermModel steam(IsothermModel::Equation::Steam, terms);
+        IsothermModel steam(Equation::Steam, terms);
         const FallingTable table = MakeFallingTable(steam, 0.0019, 400.0);
         steam.UseFallingTable(&table);
         for (int k = 0; k < kStates / 8; ++k) {
@@ -101,7 +101,7 @@ TEST(BisectionReplay, RootsEqualTheSolverWithATableOfFallingVolumes)
     // The dense fluid's march, with segments of an eighth of an octave.
     for (double t : {SaturationTemperature(1e8), 360.0, 400.0}) {
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        IsothermModel dense(IsothermModel::Equation::Dense, terms);
+        IsothermModel dense(Equation::Dense, terms);
         const FallingTable table = MakeFallingTable(dense, 0.00125, 0.0101, std::exp2(0.125));
         dense.UseFallingTable(&table);
         for (int k = 0; k < kStates / 8; ++k) {
@@ -119,7 +119,7 @@ TEST(BisectionReplay, DenseFluidMarchAndBisectionEqualTheSolver)
         const double t = d.Uniform(340.0, 550.0);
         const double p = k % 3 == 0 ? d.Uniform(1.4e7, 2.5e7) : d.LogUniform(1.4e7, 1e8);
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        const IsothermModel dense(IsothermModel::Equation::Dense, terms);
+        const IsothermModel dense(Equation::Dense, terms);
         ASSERT_EQ(Bits(ReplayDenseEquationVolume(dense, p)), Bits(DenseEquationVolume(p, t)))
             << "p " << p << ", t " << t;
     }

@@ -63,14 +63,14 @@ TEST(SteamVapourEstimate, BoundHoldsFromTheSaturationLineTo550)
         const double v = SteamEquationVapourVolume(p, t);
         const double h = SteamEquationEnthalpy(p, t, v);
         const double plain[3] = {SteamEquationEntropy(p, t, v), h, h - p * v};
-        for (int which = 0; which < 3; ++which) {
-            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << which);
+        for (const Caloric what : kCalorics) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
             CaloricEstimate e{};
-            ASSERT_TRUE(SteamVapourEstimate(which, p, terms, &e));
-            EXPECT_LE(std::fabs(e.value - plain[which]), e.error);
+            ASSERT_TRUE(SteamVapourEstimate(what, p, terms, &e));
+            EXPECT_LE(std::fabs(e.value - plain[static_cast<int>(what)]), e.error);
             // Useful: far below what a tenth of a millikelvin changes.
-            EXPECT_LE(e.error, 1e-7 * std::fabs(plain[which]));
+            EXPECT_LE(e.error, 1e-7 * std::fabs(plain[static_cast<int>(what)]));
             ++made;
         }
     }
@@ -86,13 +86,13 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
         const double v = HotSteamEquationVolume(p, t);
         const double h = HotSteamEquationEnthalpy(p, t, v);
         const double plain[3] = {HotSteamEquationEntropy(p, t, v), h, h - p * v};
-        for (int which = 0; which < 3; ++which) {
-            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << which);
+        for (const Caloric what : kCalorics) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
             HotSteamTemperatureTerms terms(ReducedTemperature(t));
             CaloricEstimate e{};
-            ASSERT_TRUE(HotSteamVapourEstimate(which, p, terms, &e));
-            EXPECT_LE(std::fabs(e.value - plain[which]), e.error);
-            EXPECT_LE(e.error, 1e-7 * std::fabs(plain[which]));
+            ASSERT_TRUE(HotSteamVapourEstimate(what, p, terms, &e));
+            EXPECT_LE(std::fabs(e.value - plain[static_cast<int>(what)]), e.error);
+            EXPECT_LE(e.error, 1e-7 * std::fabs(plain[static_cast<int>(what)]));
         }
     }
 }
@@ -101,26 +101,26 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
 // anchors' margin times its value at the stretch's lower end.
 TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
 {
-    const auto steam = [](int which, double p, double t) {
+    const auto steam = [](Caloric what, double p, double t) {
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
         CaloricEstimate e{};
-        return SteamVapourEstimate(which, p, terms, &e) ? e.spread : NAN;
+        return SteamVapourEstimate(what, p, terms, &e) ? e.spread : NAN;
     };
-    const auto hotSteam = [](int which, double p, double t) {
+    const auto hotSteam = [](Caloric what, double p, double t) {
         HotSteamTemperatureTerms terms(ReducedTemperature(t));
         CaloricEstimate e{};
-        return HotSteamVapourEstimate(which, p, terms, &e) ? e.spread : NAN;
+        return HotSteamVapourEstimate(what, p, terms, &e) ? e.spread : NAN;
     };
     const double steps = 200.0 * kScale;
     for (double p = 1000.5; p <= 1e8; p *= 1.0 + 0.2 / kScale) {
-        for (int which = 0; which < 3; ++which) {
+        for (const Caloric what : kCalorics) {
             const auto sweep = [&](auto spread, double lo, double hi) {
-                SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, property " << which << ", from " << lo);
-                const double start = spread(which, p, lo);
+                SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
+                const double start = spread(what, p, lo);
                 ASSERT_GT(start, 0.0);
                 // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
                 for (double k = 1; k <= steps; ++k) {
-                    const double here = spread(which, p, lo + (hi - lo) * k / steps);
+                    const double here = spread(what, p, lo + (hi - lo) * k / steps);
                     if (!std::isnan(here)) {
                         ASSERT_LE(here, 0.25 * kSpreadMargin * start);
                     }
@@ -148,7 +148,7 @@ TEST(SteamVapourEstimate, RefusedOutsideItsRange)
         SCOPED_TRACE(row.name);
         HelmholtzTemperatureTerms terms(ReducedTemperature(row.t));
         CaloricEstimate e{};
-        EXPECT_FALSE(SteamVapourEstimate(1, row.p, terms, &e));
+        EXPECT_FALSE(SteamVapourEstimate(Caloric::Enthalpy, row.p, terms, &e));
     }
 }
 

@@ -155,8 +155,8 @@ TEST(DerivedLiquidBlend, IsTheLinearMixtureOfBothEquations)
         for (const auto& point : points) {
             SCOPED_TRACE(testing::Message() << q.name << " at " << point.t);
             const double v = LiquidVolume(p, point.t);
-            const double water = EquationDerivative(q.quantity, StateEquation::LiquidWater, p, point.t, v);
-            const double dense = EquationDerivative(q.quantity, StateEquation::DenseFluid, p, point.t, v);
+            const double water = EquationDerivative(q.quantity, Equation::Liquid, p, point.t, v);
+            const double dense = EquationDerivative(q.quantity, Equation::Dense, p, point.t, v);
             const double mixture = point.denseWeight * dense + (1 - point.denseWeight) * water;
             EXPECT_NEAR(q.liquid(p, point.t, v) / mixture, 1.0, roundingTolerance);
         }
@@ -170,8 +170,8 @@ TEST(DerivedLiquidBlend, IsContinuousAt340And360)
     const double continuityTolerance = 1e-6;  // relative; the two equations differ by far more here
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
-        const double water340 = EquationDerivative(q.quantity, StateEquation::LiquidWater, p, 340, LiquidVolume(p, 340));
-        const double dense360 = EquationDerivative(q.quantity, StateEquation::DenseFluid, p, 360, LiquidVolume(p, 360));
+        const double water340 = EquationDerivative(q.quantity, Equation::Liquid, p, 340, LiquidVolume(p, 340));
+        const double dense360 = EquationDerivative(q.quantity, Equation::Dense, p, 360, LiquidVolume(p, 360));
         EXPECT_EQ(q.liquid(p, 340, LiquidVolume(p, 340)), water340);
         EXPECT_EQ(q.liquid(p, 360, LiquidVolume(p, 360)), dense360);
         EXPECT_NEAR(q.liquid(p, 340 + eps, LiquidVolume(p, 340 + eps)) / water340, 1.0, continuityTolerance);
@@ -189,9 +189,9 @@ TEST(DerivedVapourSpline, MeetsTheEquationsAtItsKnots)
     const double knotTolerance = 1e-12;       // relative; the spline passes through its knots
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
-        const double steam550 = EquationDerivative(q.quantity, StateEquation::Steam, p, 550, VapourVolume(p, 550));
-        const double hot590 = EquationDerivative(q.quantity, StateEquation::HotSteam, p, 590, VapourVolume(p, 590));
-        const double hot600 = EquationDerivative(q.quantity, StateEquation::HotSteam, p, 600, VapourVolume(p, 600));
+        const double steam550 = EquationDerivative(q.quantity, Equation::Steam, p, 550, VapourVolume(p, 550));
+        const double hot590 = EquationDerivative(q.quantity, Equation::HotSteam, p, 590, VapourVolume(p, 590));
+        const double hot600 = EquationDerivative(q.quantity, Equation::HotSteam, p, 600, VapourVolume(p, 600));
         EXPECT_EQ(q.vapour(p, 550, VapourVolume(p, 550)), steam550);
         EXPECT_EQ(q.vapour(p, 600, VapourVolume(p, 600)), hot600);
         EXPECT_NEAR(q.vapour(p, 550 + eps, VapourVolume(p, 550 + eps)) / steam550, 1.0, continuityTolerance);
@@ -220,7 +220,7 @@ TEST(DerivedNearCritical, NotUsedAt37135)
     const double v = LiquidVolume(p, t);
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
-        EXPECT_EQ(q.liquid(p, t, v), EquationDerivative(q.quantity, StateEquation::DenseFluid, p, t, v));
+        EXPECT_EQ(q.liquid(p, t, v), EquationDerivative(q.quantity, Equation::Dense, p, t, v));
     }
 }
 
@@ -237,16 +237,16 @@ TEST(DerivedNearCritical, UsedAt374_1189)
     // ts = SaturationTemperature(p) misses t by up to some 1e-6 K.
     const double saturationTolerance = 1e-5;  // relative
 
-    EXPECT_NEAR(LiquidCp(p, t, v) / EquationDerivative(DerivedQuantity::Cp, StateEquation::Steam, p, t, vRoot), 1.0,
+    EXPECT_NEAR(LiquidCp(p, t, v) / EquationDerivative(DerivedQuantity::Cp, Equation::Steam, p, t, vRoot), 1.0,
                 saturationTolerance);
-    EXPECT_NEAR(LiquidDpDv(p, t, v) / EquationDerivative(DerivedQuantity::DpDv, StateEquation::Steam, p, t, vRoot),
+    EXPECT_NEAR(LiquidDpDv(p, t, v) / EquationDerivative(DerivedQuantity::DpDv, Equation::Steam, p, t, vRoot),
                 1.0, saturationTolerance);
-    EXPECT_NEAR(LiquidDvDpS(p, t, v) / EquationDerivative(DerivedQuantity::DvDpS, StateEquation::Steam, p, t, v), 1.0,
+    EXPECT_NEAR(LiquidDvDpS(p, t, v) / EquationDerivative(DerivedQuantity::DvDpS, Equation::Steam, p, t, v), 1.0,
                 saturationTolerance);
     EXPECT_NEAR(LiquidDpDt(p, t, v) / 271028.663515043, 1.0, saturationTolerance);
     for (const SideQuantity& q : kQuantities) {
         SCOPED_TRACE(q.name);
-        EXPECT_NE(q.liquid(p, t, v), EquationDerivative(q.quantity, StateEquation::DenseFluid, p, t, v));
+        EXPECT_NE(q.liquid(p, t, v), EquationDerivative(q.quantity, Equation::Dense, p, t, v));
     }
 }
 
@@ -276,7 +276,7 @@ TEST(DerivedNearCritical, IsContinuousAcrossTheBoundaryIsochore)
         SCOPED_TRACE(q.name);
         const double below = q.liquid(p, tb - eps, LiquidVolume(p, tb - eps));  // above the isochore: dense fluid
         const double above = q.liquid(p, tb + eps, LiquidVolume(p, tb + eps));  // corrected
-        EXPECT_EQ(below, EquationDerivative(q.quantity, StateEquation::DenseFluid, p, tb - eps,
+        EXPECT_EQ(below, EquationDerivative(q.quantity, Equation::Dense, p, tb - eps,
                                             LiquidVolume(p, tb - eps)));
         EXPECT_NEAR(above / below, 1.0, continuityTolerance);
     }
@@ -302,7 +302,7 @@ TEST(DerivedNearCritical, FactorIsPolynomialInTemperature)
             const double t = tb + (k + 1) * step;
             const double v = LiquidVolume(p, t);
             const double vScaled = q.quantity == DerivedQuantity::DvDpS ? v : SteamEquationLiquidVolume(p, t);
-            factor[k] = q.liquid(p, t, v) / EquationDerivative(q.quantity, StateEquation::Steam, p, t, vScaled);
+            factor[k] = q.liquid(p, t, v) / EquationDerivative(q.quantity, Equation::Steam, p, t, vScaled);
         }
         const double scale = roundingTolerance * std::abs(factor[1]);
         EXPECT_NEAR(factor[3] - 3 * factor[2] + 3 * factor[1] - factor[0], 0.0, scale);  // at most quadratic
