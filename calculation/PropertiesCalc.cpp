@@ -1,6 +1,6 @@
 #include "calculation/PropertiesCalc.h"
 
-#include "calculation/FastPhysics.h"
+#include "fast/FastPhysics.h"
 #include "calculation/StatePhysics.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"

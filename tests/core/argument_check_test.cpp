@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calculation/ArgumentCheck.h"
-#include "calculation/FastPhysics.h"
+#include "fast/FastPhysics.h"
 #include "calculation/PropertiesCalc.h"
 #include "calculation/StatePhysics.h"
 #include "units/UnitTables.h"

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "sanitizer_build.h"
-#include "equations/BisectionReplay.h"
-#include "equations/KernelFamilies.h"
+#include "fast/BisectionReplay.h"
+#include "fast/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/VolumeSolvers.h"

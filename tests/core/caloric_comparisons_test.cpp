@@ -12,15 +12,15 @@
 #include <random>
 
 #include "sanitizer_build.h"
-#include "calculation/FastPhysics.h"
-#include "equations/CaloricAnchors.h"
+#include "fast/FastPhysics.h"
+#include "fast/CaloricAnchors.h"
 #include "calculation/StatePhysics.h"
 #include "equations/HotSteamEquation.h"
-#include "equations/KernelFamilies.h"
+#include "fast/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SteamEquations.h"
-#include "equations/VapourEstimates.h"
+#include "fast/VapourEstimates.h"
 #include "equations/VolumeSolvers.h"
 
 namespace {

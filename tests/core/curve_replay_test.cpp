@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <random>
 
-#include "equations/CurveReplay.h"
+#include "fast/CurveReplay.h"
 #include "equations/SaturationLine.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "sanitizer_build.h"
-#include "equations/IntegerPower.h"
+#include "fast/IntegerPower.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "equations/HotSteamEquation.h"
-#include "equations/KernelFamilies.h"
+#include "fast/KernelFamilies.h"
 #include "equations/LiquidEquation.h"
 #include "equations/SteamEquations.h"
 

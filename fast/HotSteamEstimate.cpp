@@ -4,11 +4,11 @@
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HotSteamEquationData.h"
-#include "equations/KernelFamilies.h"
-#include "equations/MagnitudeArithmetic.h"
+#include "fast/KernelFamilies.h"
+#include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
-#include "equations/RootCaloric.h"
-#include "equations/VapourEstimates.h"
+#include "fast/RootCaloric.h"
+#include "fast/VapourEstimates.h"
 
 using namespace HotSteamEquationData;
 

@@ -1,4 +1,4 @@
-#include "equations/RootCaloric.h"
+#include "fast/RootCaloric.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // with each comparison of the side's caloric value with the target decided
 // without the plain functions where its outcome is certain:
 // - on the vapour side up to 550 °C and from 600 °C, by anchors about the
-//   root (equations/CaloricAnchors.h) and by estimates with an error bound
-//   (equations/VapourEstimates.h);
+//   root (fast/CaloricAnchors.h) and by estimates with an error bound
+//   (fast/VapourEstimates.h);
 // - from an estimate with the temperature's own terms and the replayed
 //   volume (the liquid-water equation up to 340 °C, the steam equation up to
 //   550 °C);
@@ -12,13 +12,13 @@
 #include <cmath>
 #include <limits>
 
-#include "calculation/FastPhysics.h"
-#include "equations/CaloricAnchors.h"
-#include "equations/CaloricEstimates.h"
-#include "equations/ChooseBits.h"
-#include "equations/KernelFamilies.h"
+#include "fast/FastPhysics.h"
+#include "fast/CaloricAnchors.h"
+#include "fast/CaloricEstimates.h"
+#include "fast/ChooseBits.h"
+#include "fast/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
-#include "equations/VapourEstimates.h"
+#include "fast/VapourEstimates.h"
 
 namespace {
 

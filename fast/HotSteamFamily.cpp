@@ -5,8 +5,8 @@
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HotSteamEquationData.h"
-#include "equations/IntegerPower.h"
-#include "equations/KernelFamilies.h"
+#include "fast/IntegerPower.h"
+#include "fast/KernelFamilies.h"
 
 using namespace HotSteamEquationData;
 

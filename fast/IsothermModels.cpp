@@ -1,4 +1,4 @@
-#include "equations/IsothermModels.h"
+#include "fast/IsothermModels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "equations/HelmholtzSeries.h"
 #include "equations/HotSteamEquation.h"
 #include "equations/HotSteamEquationData.h"
-#include "equations/KernelFamilies.h"
+#include "fast/KernelFamilies.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquationData.h"
 #include "equations/SteamEquations.h"

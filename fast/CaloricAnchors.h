@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-#include "equations/CaloricEstimates.h"
+#include "fast/CaloricEstimates.h"
 
 inline constexpr double kSpreadMargin = 64.0;
 

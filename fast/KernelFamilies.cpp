@@ -1,14 +1,14 @@
 // The steam and dense-fluid equations: their kernels at one (χ, θ) with the
 // temperature factors, the powers of x and χ and the series sums shared. The
 // kernel bodies are those of SteamEquation.cpp and DenseEquation.cpp.
-#include "equations/KernelFamilies.h"
+#include "fast/KernelFamilies.h"
 
 #include <cmath>
 #include <iterator>
 
 #include "equations/DenseEquationData.h"
 #include "equations/HelmholtzCommon.h"
-#include "equations/IntegerPower.h"
+#include "fast/IntegerPower.h"
 #include "equations/SteamEquationData.h"
 #include "equations/SteamEquations.h"
 

@@ -7,8 +7,8 @@
 // tolerance of a root of the plain pressure; that root and the exact one lie
 // within the pressure's rounding over the slope of it (taken at half the
 // slope at the root, which changes by far less over so short a distance).
-#include "equations/CaloricEstimates.h"
-#include "equations/MagnitudeArithmetic.h"
+#include "fast/CaloricEstimates.h"
+#include "fast/MagnitudeArithmetic.h"
 
 // The terms of the equation at the root, with their magnitudes.
 struct RootTerms {

@@ -1,10 +1,10 @@
-#include "equations/BisectionReplay.h"
+#include "fast/BisectionReplay.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "equations/ChooseBits.h"
+#include "fast/ChooseBits.h"
 #include "equations/ReducingConstants.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "calculation/FastPhysics.h"
+#include "fast/FastPhysics.h"
 
 #include <cmath>
 #include <limits>
@@ -7,12 +7,12 @@
 #include "calculation/DerivedProperties.h"
 #include "calculation/TransportConstants.h"
 #include "calculation/TransportProperties.h"
-#include "equations/BisectionReplay.h"
-#include "equations/CurveReplay.h"
-#include "equations/CaloricEstimates.h"
-#include "equations/ChooseBits.h"
+#include "fast/BisectionReplay.h"
+#include "fast/CurveReplay.h"
+#include "fast/CaloricEstimates.h"
+#include "fast/ChooseBits.h"
 #include "equations/HelmholtzCommon.h"
-#include "equations/IntegerPower.h"
+#include "fast/IntegerPower.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"

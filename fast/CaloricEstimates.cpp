@@ -1,12 +1,12 @@
-#include "equations/CaloricEstimates.h"
+#include "fast/CaloricEstimates.h"
 
 #include <cmath>
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HelmholtzSeries.h"
-#include "equations/KernelFamilies.h"
+#include "fast/KernelFamilies.h"
 #include "equations/LiquidEquationConstants.h"
-#include "equations/MagnitudeArithmetic.h"
+#include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquationData.h"
 

@@ -1,14 +1,14 @@
-#include "equations/VapourEstimates.h"
+#include "fast/VapourEstimates.h"
 
 #include <cmath>
 #include <limits>
 
 #include "equations/HelmholtzCommon.h"
 #include "equations/HelmholtzSeries.h"
-#include "equations/KernelFamilies.h"
-#include "equations/MagnitudeArithmetic.h"
+#include "fast/KernelFamilies.h"
+#include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
-#include "equations/RootCaloric.h"
+#include "fast/RootCaloric.h"
 #include "equations/SteamEquationData.h"
 
 namespace {

@@ -11,7 +11,7 @@
 //   shown to fall monotonically and the model, evaluated on both sides of its
 //   root with a margin of its error bound, brackets p;
 // and from the plain kernel itself where neither is certain.
-#include "equations/IsothermModels.h"
+#include "fast/IsothermModels.h"
 
 // The equations' volume roots at (p, t) for the model of the isotherm at t.
 double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p);

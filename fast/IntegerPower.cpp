@@ -18,7 +18,7 @@
 // product within 2^−103: for runs up to |n| = 256 h + l is again x^n within
 // 2^−86, and the same test certifies it. So for a chain: x^(a+b) formed from
 // x^a and x^b errs by at most their errors and 2^−103, so x^e by (e − 1)·2^−103.
-#include "equations/IntegerPower.h"
+#include "fast/IntegerPower.h"
 
 #include <bit>
 #include <cmath>

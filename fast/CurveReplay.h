@@ -48,7 +48,7 @@ inline constexpr double kBoundaryPressureError = 1e-12;
 #include <cmath>
 #include <limits>
 
-#include "equations/ChooseBits.h"
+#include "fast/ChooseBits.h"
 
 template <class Curve>
 RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,

@@ -6,7 +6,7 @@
 // bisection's last midpoint may lie from the root. Enough to decide most
 // comparisons of the temperature bisection, and of the mode limits, without
 // the plain functions.
-#include "equations/CaloricEstimates.h"
+#include "fast/CaloricEstimates.h"
 
 // Up to this pressure the steam equation's isotherms fall monotonically
 // between half the vapour volume and the vapour volume at every state from

@@ -3,8 +3,8 @@
 // each power read from the family instead of computed again.
 #include <cmath>
 
-#include "equations/IntegerPower.h"
-#include "equations/KernelFamilies.h"
+#include "fast/IntegerPower.h"
+#include "fast/KernelFamilies.h"
 #include "equations/LiquidEquationConstants.h"
 
 using namespace LiquidWaterEquation;

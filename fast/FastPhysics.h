@@ -4,7 +4,7 @@
 // for the call: volume roots, saturation and boundary temperatures, the
 // kernels of an equation at a point (computed together, equations/
 // KernelFamilies.h), side and derived properties. The roots and temperatures
-// come from replays of the plain bisections (equations/BisectionReplay.h);
+// come from replays of the plain bisections (fast/BisectionReplay.h);
 // the temperature bisection and the comparisons of caloric values with a
 // target are decided from estimates with bounds where certain
 // (FastTemperatureBisection.cpp). The region rules of the side functions and
@@ -14,12 +14,12 @@
 // Made fresh for each computing call; allocates nothing.
 #include <limits>
 
-#include "calculation/CallMemo.h"
+#include "fast/CallMemo.h"
 #include "calculation/StatePhysics.h"
-#include "equations/CaloricEstimates.h"
+#include "fast/CaloricEstimates.h"
 #include "equations/CubicSplinePlan.h"
-#include "equations/IsothermModels.h"
-#include "equations/KernelFamilies.h"
+#include "fast/IsothermModels.h"
+#include "fast/KernelFamilies.h"
 
 class FastPhysics final : public StatePhysics {
 public:
@@ -78,7 +78,7 @@ private:
     bool InNearCriticalWindow(double p, double t);
     const CubicSplinePlan& VapourSpline(double t);
     CaloricEstimate MidpointSteamEstimate(Caloric what, double p, double t);
-    // The vapour side's estimate at (p, t) (equations/VapourEstimates.h),
+    // The vapour side's estimate at (p, t) (fast/VapourEstimates.h),
     // remembered where the call compares there; volume: the hint and the root.
     bool VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
                         double* volume);
