@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -25,10 +26,20 @@ namespace {
 // Computing calls compared. The plain evaluation takes up to 10 ms a call (near
 // the critical point); under the sanitizers every call is several times slower.
 #ifdef UNDER_SANITIZER
-constexpr int kCalls = 2500;
+constexpr int kDefaultCalls = 2500;
 #else
-constexpr int kCalls = 10000;
+constexpr int kDefaultCalls = 10000;
 #endif
+
+// WSP_FAST_PATH_CALLS and WSP_FAST_PATH_SEED run a longer comparison by hand,
+// for instance a million calls split over several seeds.
+unsigned long EnvironmentNumber(const char* name, unsigned long otherwise)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : otherwise;
+}
+
+const int kCalls = static_cast<int>(EnvironmentNumber("WSP_FAST_PATH_CALLS", kDefaultCalls));
 
 constexpr double kLowestPressure = 611.2;      // Pa, just above ps(0 °C)
 constexpr double kHighestPressure = 1e8;       // 1000 bar
@@ -216,7 +227,7 @@ void ExpectSameRecord(const CPropertiesCalc& plain, const CPropertiesCalc& fast)
 
 TEST(FastPath, EveryResultEqualsThePlainEvaluationBitForBit)
 {
-    CallMaker maker(20240605);
+    CallMaker maker(EnvironmentNumber("WSP_FAST_PATH_SEED", 20240605));
     CPropertiesCalc plain;
     CPropertiesCalc fast;
     plain.m_straightforward = true;
