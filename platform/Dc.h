@@ -67,7 +67,7 @@ public:
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop);
 
 protected:
-    friend double ContextPixelRatio(const CDC* dc);
+    friend DcState* StateOf(const CDC* dc);
     std::unique_ptr<DcState> m_state;
     void AttachWindow(CWnd* window, bool paint);
 };
