@@ -42,6 +42,11 @@ void DialogWindow::MatchScreenRatio()
     if (ratio == m_surface.devicePixelRatio()) return;
     m_surface = Remade(m_surface, ClientSize(), ratio);
     Invalidate(QRegion(rect()), true);
+    MSG msg{};
+    msg.hwnd = m_hwnd;
+    msg.message = WM_DPICHANGED;
+    msg.wParam = static_cast<WPARAM>(qRound(96 * ratio));
+    Post(msg);
 }
 
 void DialogWindow::SurfaceChanged(const QRect& r)

@@ -378,6 +378,12 @@ void DialogWindow::DispatchPosted(const MSG& msg)
     case WM_CLOSE:
         m_owner->OnClose();
         break;
+    case WM_DPICHANGED:
+        // Not inside a paint, which may be using the pictures the handler remakes.
+        Deliver([this, msg] {
+            if (m_owner && !m_ending) m_owner->OnDpiChanged(static_cast<UINT>(msg.wParam));
+        });
+        break;
     case WM_COMMAND: {
         int id = LOWORD(msg.wParam);
         UINT code = HIWORD(msg.wParam);
