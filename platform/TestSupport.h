@@ -55,7 +55,8 @@ void ProcessPendingMessages();
 
 // The available area of the screen the dialogs are placed on.
 CRect ScreenWorkArea();
-// Writes what a dialog's client area shows, its controls included, to a PNG file.
+// Writes what a dialog's client area shows, its controls included, to a PNG
+// file, in the screen's device pixels.
 bool SaveWindowImage(CWnd* dialog, const char* path);
 
 // Device pixels: a picture held at a device pixel ratio, read pixel by pixel.

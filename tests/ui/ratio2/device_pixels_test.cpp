@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tests/ui/canvas.h"
@@ -55,12 +56,13 @@ struct Box {
     bool empty = true;
 };
 
-Box InkBox(const DevicePicture& p)
+// The bounding box of the device pixels for which the test holds.
+Box BoxWhere(const DevicePicture& p, const std::function<bool(int x, int y)>& test)
 {
     Box b;
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
-            if (!IsInk(p.At(x, y))) continue;
+            if (!test(x, y)) continue;
             if (b.empty) b = {x, y, x + 1, y + 1, false};
             b.left = std::min(b.left, x);
             b.top = std::min(b.top, y);
@@ -69,6 +71,24 @@ Box InkBox(const DevicePicture& p)
         }
     }
     return b;
+}
+
+Box InkBox(const DevicePicture& p)
+{
+    return BoxWhere(p, [&p](int x, int y) { return IsInk(p.At(x, y)); });
+}
+
+// A rectangle of a picture, from an even corner so that its 2×2 blocks are
+// the picture's own.
+DevicePicture Part(const DevicePicture& p, int left, int top, int width, int height)
+{
+    DevicePicture part;
+    part.ratio = p.ratio;
+    part.width = width;
+    part.height = height;
+    for (int y = top & ~1; y < (top & ~1) + height; ++y)
+        for (int x = left & ~1; x < (left & ~1) + width; ++x) part.pixels.push_back(p.At(x, y));
+    return part;
 }
 
 // ---- One-pixel lines ----
@@ -419,42 +439,20 @@ TEST(DevicePixels, MainWindowKeepsItsLogicalLayoutAndShowsDevicePixels)
     // The table on the screen is the surface, device pixel for device pixel,
     // and its text and lines are finer than logical pixels.
     const CRect table = dlg.m_tableRect.Rect();
-    DevicePicture tableShown;
-    tableShown.width = kRatio * table.Width();
-    tableShown.height = kRatio * table.Height();
-    tableShown.ratio = kRatio;
-    int differing = 0;
-    for (int y = 0; y < tableShown.height; ++y) {
-        for (int x = 0; x < tableShown.width; ++x) {
-            const COLORREF c = shown.At(kRatio * table.left + x, kRatio * table.top + y);
-            differing += c != surface.At(kRatio * table.left + x, kRatio * table.top + y);
-            tableShown.pixels.push_back(c);
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    const CRect device(kRatio * table.left, kRatio * table.top, kRatio * table.right, kRatio * table.bottom);
+    const DevicePicture tableShown = Part(shown, device.left, device.top, device.Width(), device.Height());
+    EXPECT_EQ(tableShown.pixels, Part(surface, device.left, device.top, device.Width(), device.Height()).pixels);
     EXPECT_GT(MixedBlocks(tableShown), 1000);
 
     // The popup changed the table's pixels in a box of its own, at device
     // resolution too.
     ASSERT_EQ(popup.width, shown.width);
-    Box changed;
-    for (int y = kRatio * table.top; y < kRatio * table.bottom; ++y) {
-        for (int x = kRatio * table.left; x < kRatio * table.right; ++x) {
-            if (popup.At(x, y) == shown.At(x, y)) continue;
-            if (changed.empty) changed = {x, y, x + 1, y + 1, false};
-            changed.left = std::min(changed.left, x);
-            changed.top = std::min(changed.top, y);
-            changed.right = std::max(changed.right, x + 1);
-            changed.bottom = std::max(changed.bottom, y + 1);
-        }
-    }
+    const Box changed = BoxWhere(popup, [&](int x, int y) {
+        return device.PtInRect(CPoint(x, y)) && popup.At(x, y) != shown.At(x, y);
+    });
     ASSERT_FALSE(changed.empty);
-    DevicePicture box;
-    box.width = (changed.right - changed.left) & ~1;
-    box.height = (changed.bottom - changed.top) & ~1;
-    const int x0 = changed.left & ~1, y0 = changed.top & ~1;
-    for (int y = 0; y < box.height; ++y)
-        for (int x = 0; x < box.width; ++x) box.pixels.push_back(popup.At(x0 + x, y0 + y));
+    const DevicePicture box = Part(popup, changed.left, changed.top, (changed.right - changed.left) & ~1,
+                                   (changed.bottom - changed.top) & ~1);
     EXPECT_GT(MixedBlocks(box), 200) << "popup box " << box.width << "x" << box.height;
 }
 
