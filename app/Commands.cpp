@@ -93,6 +93,17 @@ void CPropertiesDlg::OnClear()
     InvalidateRect(&label, FALSE);
 }
 
+// On a screen of another pixel ratio the off-screen pictures are made anew,
+// compatible with the window, so that they are drawn at its resolution.
+void CPropertiesDlg::OnDpiChanged(UINT)
+{
+    DestroySurfaces();
+    CreateSurfaceObjects();
+    CClientDC screen(this);
+    CreateSurfaces(&screen);
+    Invalidate(FALSE);
+}
+
 // "Окно": the table font between normal and large, and the whole window
 // rebuilt around it with its top-left corner kept.
 void CPropertiesDlg::OnWindowSize()

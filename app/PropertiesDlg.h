@@ -217,6 +217,7 @@ protected:
     void OnSetFocusSecondArg();
     void OnVScroll(UINT code, UINT position, CScrollBar* bar) override;
     void OnMove(int x, int y) override;
+    void OnDpiChanged(UINT dpi) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
     // Painting and the mouse.

@@ -1,61 +1,14 @@
 #include "platform/Dc.h"
 
-#include <optional>
-
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPointer>
 
 #include "platform/App.h"
 #include "platform/Wnd.h"
+#include "platform/impl/DcState.h"
 #include "platform/impl/DialogWindow.h"
 #include "platform/impl/FontMapping.h"
-#include "platform/impl/GdiData.h"
 #include "platform/impl/Raster.h"
-
-// What a context has selected and where its drawing goes. Every call opens its
-// own painter and closes it again, so a bitmap is never held between calls.
-struct DcState : LiveObject<LiveKind::Context> {
-    HDC handle = nullptr;
-    QPointer<DialogWindow> window;  // window contexts draw into its surface
-    bool isWindow = false;
-    std::optional<QRegion> systemClip;  // the paint area of a paint context
-    std::optional<QRegion> clip;        // the selected clipping region
-
-    CBitmap* bitmap = nullptr;
-    std::shared_ptr<BitmapData> bitmapData;
-    CPen* pen = nullptr;
-    std::shared_ptr<const PenData> penData;
-    CBrush* brush = nullptr;
-    std::shared_ptr<const BrushData> brushData;
-    CFont* font = nullptr;
-    std::shared_ptr<const FontData> fontData;
-
-    COLORREF textColor = RGB(0, 0, 0);
-    COLORREF bkColor = RGB(255, 255, 255);
-    int bkMode = OPAQUE;
-    int mapMode = MM_TEXT;
-    CPoint position;
-
-    QImage* Target()
-    {
-        if (isWindow) return window ? &window->Surface() : nullptr;
-        return bitmapData && !bitmapData->readOnly ? &bitmapData->image : nullptr;
-    }
-
-    QRegion Clip(const QImage& target) const
-    {
-        QRegion r(target.rect());
-        if (systemClip) r &= *systemClip;
-        if (clip) r &= *clip;
-        return r;
-    }
-
-    void Changed(const QRect& bounds)
-    {
-        if (isWindow && window) window->SurfaceChanged(bounds & window->Surface().rect());
-    }
-};
 
 namespace {
 
@@ -111,31 +64,49 @@ std::unique_ptr<DcState> NewState()
 bool PenDraws(const DcState& s) { return s.penData && s.penData->style != PS_NULL; }
 bool BrushFills(const DcState& s) { return s.brushData && !s.brushData->null; }
 
-void FillRegion(DcState& s, const QRegion& area, COLORREF color)
+// Fills an area given in the target's device pixels.
+void FillDevice(DcState& s, QImage& img, const QRegion& area, COLORREF color)
 {
-    QImage* img = s.Target();
-    if (!img) return;
-    QRegion r = area & s.Clip(*img);
+    QRegion r = area & s.Clip(img);
     if (r.isEmpty()) return;
     {
-        QPainter p(img);
+        DevicePixels device(img);
+        QPainter p(&*device);
         QColor c = ToQColor(color);
         for (const QRect& rect : r) p.fillRect(rect, c);
     }
     s.Changed(r.boundingRect());
 }
 
-void SetPixels(DcState& s, const std::vector<POINT>& points, COLORREF color)
+void FillLogical(DcState& s, const QRect& area, COLORREF color)
+{
+    if (QImage* img = s.Target()) FillDevice(s, *img, QRegion(ScaleOf(*img).Map(area)), color);
+}
+
+// A one-pixel line made at device resolution: a line of squares one logical
+// pixel (ratio device pixels) across, so it looks as at ratio 1, only sharper.
+void DrawThinLine(DcState& s, CPoint from, CPoint to, COLORREF color)
 {
     QImage* img = s.Target();
-    if (!img || points.empty()) return;
-    QRegion clip = s.Clip(*img);
-    QRgb rgb = ToQColor(color).rgb();
+    if (!img) return;
+    const DeviceScale scale = ScaleOf(*img);
+    const int t = scale.Thickness();
+    const QPoint a = scale.Map(QPoint(from.x, from.y));
+    const QPoint b = scale.Map(QPoint(to.x, to.y));
+    const std::vector<POINT> squares = ThickLineSquares(a.x(), a.y(), b.x(), b.y(), t);
+    if (squares.empty()) return;
+    const QRegion clip = s.Clip(*img);
+    const QRgb rgb = ToQColor(color).rgb();
     QRect bounds;
-    for (const POINT& pt : points) {
-        if (!clip.contains(QPoint(pt.x, pt.y))) continue;
-        img->setPixel(pt.x, pt.y, rgb);
-        bounds |= QRect(pt.x, pt.y, 1, 1);
+    DevicePixels device(*img);
+    for (const POINT& sq : squares) {
+        for (int y = sq.y; y < sq.y + t; ++y) {
+            for (int x = sq.x; x < sq.x + t; ++x) {
+                if (!clip.contains(QPoint(x, y))) continue;
+                device->setPixel(x, y, rgb);
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
     }
     s.Changed(bounds);
 }
@@ -148,13 +119,16 @@ int RegionKind(const QRegion& r)
 
 }  // namespace
 
+double g_memoryContextRatio = 0;
+
 CDC::CDC() = default;
 CDC::~CDC() = default;
 
-BOOL CDC::CreateCompatibleDC(CDC*)
+BOOL CDC::CreateCompatibleDC(CDC* dc)
 {
     if (m_state) return FALSE;
     m_state = NewState();
+    m_state->ratio = ContextPixelRatio(dc);
     return TRUE;
 }
 
@@ -173,6 +147,7 @@ void CDC::AttachWindow(CWnd* window, bool paint)
     m_state->isWindow = true;
     WindowHandle* h = window ? LookupWindow(window->m_hWnd) : nullptr;
     if (h && h->kind == WindowKind::Dialog) m_state->window = h->dialog;
+    m_state->ratio = m_state->window ? m_state->window->Surface().devicePixelRatio() : ScreenPixelRatio();
     if (paint) {
         bool erase = false;
         QRegion area = m_state->window ? m_state->window->BeginPaint(&erase) : QRegion();
@@ -243,7 +218,8 @@ int CDC::SelectClipRgn(CRgn* region)
 {
     if (!m_state) return RGN_ERROR;
     if (!region || !region->Data()) m_state->clip.reset();
-    else m_state->clip = region->Data()->region;
+    else m_state->clip = static_cast<const RegionShape&>(*region->Data());
+    m_state->clipRatio = 0;
     QImage* img = m_state->Target();
     return img ? RegionKind(m_state->Clip(*img)) : NULLREGION;
 }
@@ -302,22 +278,25 @@ BOOL CDC::LineTo(int x, int y)
     if (!PenDraws(*m_state)) return TRUE;
     const PenData& pen = *m_state->penData;
     if (pen.width <= 1) {
-        SetPixels(*m_state, LinePixels(from.x, from.y, x, y), pen.color);
+        DrawThinLine(*m_state, from, CPoint(x, y), pen.color);
         return TRUE;
     }
-    // A wide pen draws the whole stroke with round ends.
+    // A wide pen draws the whole stroke with round ends, scaled to the device.
     QImage* img = m_state->Target();
     if (!img) return TRUE;
+    const DeviceScale scale = ScaleOf(*img);
     QRegion clip = m_state->Clip(*img);
     {
-        QPainter p(img);
+        DevicePixels device(*img);
+        QPainter p(&*device);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setClipRegion(clip);
+        if (!scale.Unit()) p.scale(scale.ratio, scale.ratio);
         p.setPen(QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(from.x, from.y, x, y);
     }
     QRect bounds = QRect(QPoint(from.x, from.y), QPoint(x, y)).normalized().adjusted(-pen.width, -pen.width, pen.width, pen.width);
-    m_state->Changed(bounds);
+    m_state->Changed(scale.Map(bounds));
     return TRUE;
 }
 
@@ -325,25 +304,30 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
     if (!m_state) return CLR_INVALID;
     QImage* img = m_state->Target();
-    if (!img || !m_state->Clip(*img).contains(QPoint(x, y))) return CLR_INVALID;
-    SetPixels(*m_state, {POINT{x, y}}, color);
+    if (!img) return CLR_INVALID;
+    const QPoint device = ScaleOf(*img).Map(QPoint(x, y));
+    if (!m_state->Clip(*img).contains(device)) return CLR_INVALID;
+    FillLogical(*m_state, QRect(x, y, 1, 1), color);
     return color;
 }
 
+// The device pixel at the logical pixel's top-left corner.
 COLORREF CDC::GetPixel(int x, int y) const
 {
     if (!m_state) return CLR_INVALID;
     QImage* img = m_state->Target();
-    if (!img || !img->rect().contains(x, y)) return CLR_INVALID;
-    return FromQRgb(img->pixel(x, y));
+    if (!img) return CLR_INVALID;
+    const QPoint device = ScaleOf(*img).Map(QPoint(x, y));
+    if (!img->rect().contains(device)) return CLR_INVALID;
+    return FromQRgb(img->pixel(device));
 }
 
 void CDC::FillRect(LPCRECT rect, CBrush* brush)
 {
     if (!m_state || !rect || !brush || !brush->Data() || brush->Data()->null) return;
     if (rect->right <= rect->left || rect->bottom <= rect->top) return;
-    FillRegion(*m_state, QRegion(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top)),
-               brush->Data()->color);
+    FillLogical(*m_state, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
+                brush->Data()->color);
 }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
@@ -354,22 +338,29 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
     if (!m_state || cx <= 0 || cy <= 0) return;
-    FillRegion(*m_state, QRegion(QRect(x, y, cx, cy)), color);
+    FillLogical(*m_state, QRect(x, y, cx, cy), color);
 }
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     if (!m_state) return FALSE;
-    std::vector<Span> figure = RoundRectSpans(left, top, right, bottom, ellipseWidth, ellipseHeight);
+    QImage* img = m_state->Target();
+    if (!img) return TRUE;
+    // The figure and its outline, pen width × ratio device pixels, are made at
+    // device resolution.
+    const DeviceScale scale = ScaleOf(*img);
+    std::vector<Span> figure = RoundRectSpans(scale.Map(left), scale.Map(top), scale.Map(right), scale.Map(bottom),
+                                              scale.Map(ellipseWidth), scale.Map(ellipseHeight));
     std::vector<Span> inside = figure;
     bool outlined = PenDraws(*m_state);
     if (outlined) {
-        for (int i = 0; i < m_state->penData->width; ++i) inside = ErodeSpans(inside);
+        const int rings = scale.Map(m_state->penData->width);
+        for (int i = 0; i < rings; ++i) inside = ErodeSpans(inside);
     }
     QRegion all = SpansRegion(figure);
     QRegion fill = SpansRegion(inside);
-    if (BrushFills(*m_state)) FillRegion(*m_state, fill, m_state->brushData->color);
-    if (outlined) FillRegion(*m_state, all - fill, m_state->penData->color);
+    if (BrushFills(*m_state)) FillDevice(*m_state, *img, fill, m_state->brushData->color);
+    if (outlined) FillDevice(*m_state, *img, all - fill, m_state->penData->color);
     return TRUE;
 }
 
@@ -390,17 +381,22 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length)
     QFontMetrics fm(font.font);
     int width = fm.horizontalAdvance(drawn);
     int cell = font.CellHeight();
+    const DeviceScale scale = ScaleOf(*img);
     QRegion clip = m_state->Clip(*img);
+    if (m_state->bkMode == OPAQUE) FillDevice(*m_state, *img, QRegion(scale.Map(QRect(x, y, width, cell))), m_state->bkColor);
     {
-        QPainter p(img);
+        // The clip in device pixels, then the text laid out in logical pixels
+        // and its glyphs rendered at device resolution.
+        DevicePixels device(*img);
+        QPainter p(&*device);
         p.setClipRegion(clip);
-        if (m_state->bkMode == OPAQUE) p.fillRect(QRect(x, y, width, cell), ToQColor(m_state->bkColor));
+        if (!scale.Unit()) p.scale(scale.ratio, scale.ratio);
         p.setFont(font.font);
         p.setPen(ToQColor(m_state->textColor));
         p.drawText(QPoint(x, y + font.ascent), drawn);
     }
     // Glyphs may reach a little past their advance on either side.
-    m_state->Changed(QRect(x - cell, y, width + 2 * cell, cell));
+    m_state->Changed(scale.Map(QRect(x - cell, y, width + 2 * cell, cell)));
     return TRUE;
 }
 
@@ -421,18 +417,30 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
     QImage* src = source->m_state->Target();
     if (!src && !source->m_state->isWindow && source->m_state->bitmapData) src = &source->m_state->bitmapData->image;
     if (!dst || !src) return FALSE;
-    QRect from = QRect(xSource, ySource, width, height) & src->rect();
+    // Device pixels are copied one to one between pictures of the same ratio;
+    // a picture of another ratio is scaled to the destination's, nearest pixel.
+    const DeviceScale srcScale = ScaleOf(*src);
+    const DeviceScale dstScale = ScaleOf(*dst);
+    const QRect wanted = srcScale.Map(QRect(xSource, ySource, width, height));
+    const QRect from = wanted & src->rect();
     if (from.isEmpty()) return TRUE;
-    QPoint to(x + (from.x() - xSource), y + (from.y() - ySource));
     QImage block = src->copy(from);  // the source may be the destination
+    block.setDevicePixelRatio(1);
+    QRect to(dstScale.Map(QPoint(x, y)) + (from.topLeft() - wanted.topLeft()), from.size());
+    if (srcScale.ratio != dstScale.ratio) {
+        const QRect logical = srcScale.Cover(from);
+        to = dstScale.Map(logical.translated(x - xSource, y - ySource));
+    }
     QRegion clip = m_state->Clip(*dst);
     {
-        QPainter p(dst);
+        DevicePixels device(*dst);
+        QPainter p(&*device);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setClipRegion(clip);
-        p.drawImage(to, block);
+        if (to.size() == block.size()) p.drawImage(to.topLeft(), block);
+        else p.drawImage(to, block);
     }
-    m_state->Changed(QRect(to, from.size()));
+    m_state->Changed(to);
     return TRUE;
 }
 
@@ -440,3 +448,12 @@ CPaintDC::CPaintDC(CWnd* window) { AttachWindow(window, true); }
 CPaintDC::~CPaintDC() = default;
 
 CClientDC::CClientDC(CWnd* window) { AttachWindow(window, false); }
+
+DcState* StateOf(const CDC* dc) { return dc ? dc->m_state.get() : nullptr; }
+
+double ContextPixelRatio(const CDC* dc)
+{
+    if (const DcState* s = StateOf(dc)) return s->ratio;
+    InitPlatform();
+    return g_memoryContextRatio > 0 ? g_memoryContextRatio : ScreenPixelRatio();
+}

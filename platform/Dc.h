@@ -4,6 +4,11 @@
 // once. Drawing rules: filled rectangles, rounded rectangles and regions leave
 // out their right and bottom edges, a line leaves out its end point, shapes are
 // not antialiased, text is drawn with its top-left corner at the given point.
+// Coordinates are logical pixels. A bitmap or window surface holds its pixels
+// at the device pixel ratio of its screen, and everything is drawn at that
+// resolution: at ratio 2 a logical pixel is 2 × 2 device pixels, a one-pixel
+// line is two device pixels wide (it looks as at ratio 1, only sharper) and
+// text is rendered at twice its size on the same logical layout.
 #include <memory>
 
 #include "platform/CString.h"
@@ -19,7 +24,9 @@ public:
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
-    // A memory context; it starts with a 1x1 bitmap that takes no drawing.
+    // A memory context; it starts with a 1x1 bitmap that takes no drawing. It
+    // makes bitmaps at the device pixel ratio of the context it is compatible
+    // with (the screen's for none).
     BOOL CreateCompatibleDC(CDC* dc);
     BOOL DeleteDC();
     HDC GetSafeHdc() const;
@@ -48,6 +55,7 @@ public:
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF SetPixel(POINT point, COLORREF color) { return SetPixel(point.x, point.y, color); }
+    // The device pixel at the logical pixel's top-left corner.
     COLORREF GetPixel(int x, int y) const;
 
     void FillRect(LPCRECT rect, CBrush* brush);
@@ -64,9 +72,11 @@ public:
     CSize GetTextExtent(const CString& text) const;
     CSize GetTextExtent(const char* text, int length) const;
 
+    // Device pixels are copied one to one between pictures of the same ratio.
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop);
 
 protected:
+    friend DcState* StateOf(const CDC* dc);
     std::unique_ptr<DcState> m_state;
     void AttachWindow(CWnd* window, bool paint);
 };

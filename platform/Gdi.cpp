@@ -41,6 +41,14 @@ QRegion RoundRectRegion(int left, int top, int right, int bottom, int ew, int eh
 
 QRegion SpansRegion(const std::vector<Span>& spans) { return RegionOfSpans(spans); }
 
+QRegion DeviceRegion(const RegionShape& region, const DeviceScale& scale)
+{
+    if (scale.Unit() || !region.roundRect) return scale.Map(region.region);
+    const auto& [left, top, right, bottom, ew, eh] = *region.roundRect;
+    return RoundRectRegion(scale.Map(left), scale.Map(top), scale.Map(right), scale.Map(bottom), scale.Map(ew),
+                           scale.Map(eh));
+}
+
 void CGdiObject::AssignHandle()
 {
     static std::uintptr_t next = 0x20000;
@@ -131,12 +139,12 @@ BOOL CFont::CreateStockObject(int index)
                       DEFAULT_QUALITY, FF_SWISS, "System");
 }
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
     if (m_hObject) return FALSE;
+    InitPlatform();
     auto data = std::make_shared<BitmapData>();
-    data->image = QImage(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
-    data->image.fill(Qt::black);
+    data->image = NewPicture(QSize(width > 0 ? width : 1, height > 0 ? height : 1), ContextPixelRatio(dc), Qt::black);
     m_data = std::move(data);
     AssignHandle();
     return TRUE;
@@ -145,8 +153,9 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 BOOL CBitmap::GetBitmap(BITMAP* info) const
 {
     if (!m_data) return FALSE;
-    info->bmWidth = m_data->image.width();
-    info->bmHeight = m_data->image.height();
+    const QSize size = LogicalSize(m_data->image);
+    info->bmWidth = size.width();
+    info->bmHeight = size.height();
     return TRUE;
 }
 
@@ -170,6 +179,7 @@ BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int elli
     if (m_hObject) return FALSE;
     auto data = std::make_shared<RgnData>();
     data->region = RoundRectRegion(left, top, right, bottom, ellipseWidth, ellipseHeight);
+    data->roundRect = std::array<int, 6>{left, top, right, bottom, ellipseWidth, ellipseHeight};
     m_data = std::move(data);
     AssignHandle();
     return TRUE;

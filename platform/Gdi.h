@@ -82,9 +82,11 @@ private:
 
 class CBitmap : public CGdiObject {
 public:
-    // A bitmap of the screen's colour depth; its pixels start black.
+    // A bitmap of the screen's colour depth; its pixels start black. Its size
+    // is logical; it holds its pixels at the device pixel ratio of the
+    // context (the screen's for none).
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
-    BOOL GetBitmap(BITMAP* info) const;
+    BOOL GetBitmap(BITMAP* info) const;  // the logical size
     const std::shared_ptr<BitmapData>& Data() const { return m_data; }
 
 private:

@@ -10,6 +10,7 @@
 
 #include "platform/App.h"
 #include "platform/Wnd.h"
+#include "platform/impl/DcState.h"
 #include "platform/impl/DialogWindow.h"
 #include "platform/impl/FontMapping.h"
 #include "platform/impl/GdiData.h"
@@ -121,13 +122,51 @@ CRect ScreenWorkArea()
     return CRect(a.x(), a.y(), a.x() + a.width(), a.y() + a.height());
 }
 
-bool SaveWindowImage(CWnd* dialog, const char* path)
+namespace {
+
+// The surface the dialog draws together with the controls over it, in the
+// screen's device pixels.
+QImage GrabDialog(CWnd* dialog)
 {
     WindowHandle* h = dialog ? LookupWindow(dialog->m_hWnd) : nullptr;
-    if (!h || h->kind != WindowKind::Dialog) return false;
-    // The surface the dialog draws together with the controls over it.
-    return h->dialog->grab().save(QString::fromUtf8(path), "PNG");
+    if (!h || h->kind != WindowKind::Dialog) return QImage();
+    return h->dialog->grab().toImage();
 }
+
+DevicePicture PictureOfImage(const QImage& image)
+{
+    DevicePicture picture;
+    if (image.isNull()) return picture;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    picture.width = rgb.width();
+    picture.height = rgb.height();
+    picture.ratio = rgb.devicePixelRatio();
+    picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) picture.pixels.push_back(FromQRgb(line[x]));
+    }
+    return picture;
+}
+
+}  // namespace
+
+bool SaveWindowImage(CWnd* dialog, const char* path)
+{
+    const QImage image = GrabDialog(dialog);
+    return !image.isNull() && image.save(QString::fromUtf8(path), "PNG");
+}
+
+DevicePicture PictureOf(CDC* dc)
+{
+    DcState* s = StateOf(dc);
+    QImage* target = s ? s->Target() : nullptr;
+    return target ? PictureOfImage(*target) : DevicePicture();
+}
+
+DevicePicture WindowPicture(CWnd* dialog) { return PictureOfImage(GrabDialog(dialog)); }
+
+void SetMemoryContextRatio(double ratio) { g_memoryContextRatio = ratio; }
 
 void SimulateKey(UINT virtualKey, bool alt)
 {

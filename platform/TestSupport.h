@@ -3,10 +3,12 @@
 // real input, tasks run from the message loop, and what the beep and the
 // clipboard did.
 #include <functional>
+#include <vector>
 
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 
+class CDC;
 class CWnd;
 
 // Runs the task from the message loop after everything queued now. An idle
@@ -53,8 +55,27 @@ void ProcessPendingMessages();
 
 // The available area of the screen the dialogs are placed on.
 CRect ScreenWorkArea();
-// Writes what a dialog's client area shows, its controls included, to a PNG file.
+// Writes what a dialog's client area shows, its controls included, to a PNG
+// file, in the screen's device pixels.
 bool SaveWindowImage(CWnd* dialog, const char* path);
+
+// Device pixels: a picture held at a device pixel ratio, read pixel by pixel.
+struct DevicePicture {
+    int width = 0;
+    int height = 0;
+    double ratio = 0;  // device pixels per logical pixel; 0: no picture
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+// What a context draws into: the bitmap selected into a memory context, or
+// the surface of a window context's dialog.
+DevicePicture PictureOf(CDC* dc);
+// What a dialog's client area shows, its controls included.
+DevicePicture WindowPicture(CWnd* dialog);
+// Memory contexts made from now on for no context in particular (and their
+// bitmaps) take this device pixel ratio instead of the screen's; 0 restores
+// the screen's.
+void SetMemoryContextRatio(double ratio);
 
 // Multiplies the period of every window timer set from now on (0 < scale <= 1),
 // so that animations play faster under test; 1 restores the real periods.

@@ -477,6 +477,7 @@ void CWnd::OnRButtonUp(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 void CWnd::OnMove(int, int) {}
+void CWnd::OnDpiChanged(UINT) {}
 void CWnd::OnClose() {}
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {}
 void CWnd::PostNcDestroy() {}

@@ -110,6 +110,9 @@ protected:
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
     virtual void OnMove(int x, int y);
+    // The window is now on a screen of another device pixel ratio (dpi is 96
+    // × the ratio); its surface is already made anew at it and repainted.
+    virtual void OnDpiChanged(UINT dpi);
     virtual void OnClose();
     virtual void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
     virtual void PostNcDestroy();

@@ -82,8 +82,7 @@ bool DialogWindow::Create(UINT templateId)
     int x = MulDiv(m_template.x, xBase, 4);
     int y = MulDiv(m_template.y, yBase, 8);
     m_windowRect = CRect(x, y, x + client.width() + 2 * kFrameSide, y + client.height() + kFrameTop + kFrameSide);
-    m_surface = QImage(client, QImage::Format_RGB32);
-    m_surface.fill(ToQColor(kDialogFace));
+    m_surface = NewPicture(client, devicePixelRatioF(), ToQColor(kDialogFace));
     setFixedSize(client);
     m_settingGeometry = true;
     setGeometry(QRect(ClientOrigin(), client));
@@ -164,7 +163,7 @@ void DialogWindow::SetWindowRect(const CRect& rect, bool)
     CRect old = m_windowRect;
     m_windowRect = rect;
     QSize client(std::max(0, rect.Width() - 2 * kFrameSide), std::max(0, rect.Height() - kFrameTop - kFrameSide));
-    if (client != m_surface.size()) ResizeSurface(client);
+    if (client != ClientSize()) ResizeSurface(client);
     m_settingGeometry = true;
     setGeometry(QRect(ClientOrigin(), client));
     m_settingGeometry = false;
@@ -226,24 +225,6 @@ void DialogWindow::Restore()
     if (isMinimized()) showNormal();
 }
 
-void DialogWindow::ResizeSurface(const QSize& size)
-{
-    QImage old = m_surface;
-    m_surface = QImage(size, QImage::Format_RGB32);
-    m_surface.fill(ToQColor(kDialogFace));
-    {
-        QPainter p(&m_surface);
-        p.drawImage(0, 0, old);
-    }
-    setFixedSize(size);
-    Invalidate(QRegion(QRect(QPoint(0, 0), size)) - QRegion(QRect(QPoint(0, 0), old.size())), true);
-}
-
-void DialogWindow::SurfaceChanged(const QRect& r)
-{
-    if (isVisible() && !isMinimized() && !r.isEmpty()) repaint(r);
-}
-
 void DialogWindow::Invalidate(const QRegion& region, bool erase)
 {
     if (!m_owner || m_ending) return;
@@ -301,22 +282,6 @@ void DialogWindow::RunPaint()
         if (!m_paintHeld) break;
     }
     FlushHeld();
-}
-
-QRegion DialogWindow::BeginPaint(bool* erase)
-{
-    QRegion region = m_paintRegion;
-    *erase = m_paintErase;
-    m_paintRegion = QRegion();
-    m_paintErase = false;
-    if (*erase && !region.isEmpty()) {
-        {
-            QPainter p(&m_surface);
-            for (const QRect& r : region) p.fillRect(r, ToQColor(kDialogFace));
-        }
-        SurfaceChanged(region.boundingRect());
-    }
-    return region;
 }
 
 void DialogWindow::Deliver(std::function<void()> call)
@@ -413,6 +378,12 @@ void DialogWindow::DispatchPosted(const MSG& msg)
     case WM_CLOSE:
         m_owner->OnClose();
         break;
+    case WM_DPICHANGED:
+        // Not inside a paint, which may be using the pictures the handler remakes.
+        Deliver([this, msg] {
+            if (m_owner && !m_ending) m_owner->OnDpiChanged(static_cast<UINT>(msg.wParam));
+        });
+        break;
     case WM_COMMAND: {
         int id = LOWORD(msg.wParam);
         UINT code = HIWORD(msg.wParam);
@@ -507,14 +478,8 @@ bool DialogWindow::event(QEvent* e)
         DrainPosted();
         return true;
     }
+    if (e->type() == QEvent::ScreenChangeInternal) MatchScreenRatio();
     return QWidget::event(e);
-}
-
-void DialogWindow::paintEvent(QPaintEvent* e)
-{
-    // Qt only shows the finished surface; the dialog's painting happens elsewhere.
-    QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(r, m_surface, r);
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* e)

@@ -17,6 +17,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/impl/DialogTemplate.h"
+#include "platform/impl/PixelRatio.h"
 #include "platform/impl/WindowHandle.h"
 
 class QEventLoop;
@@ -43,7 +44,7 @@ public:
     // frame and caption.
     CRect WindowRect() const { return m_windowRect; }
     QPoint ClientOrigin() const { return QPoint(m_windowRect.left + kFrameSide, m_windowRect.top + kFrameTop); }
-    QSize ClientSize() const { return m_surface.size(); }
+    QSize ClientSize() const { return LogicalSize(m_surface); }
     void SetWindowRect(const CRect& rect, bool redraw);
     void CenterOnScreen();
 
@@ -52,8 +53,13 @@ public:
     void Minimize();
     void Restore();
 
+    // The surface holds device pixels at the screen's ratio; rectangles and
+    // regions here are logical, in client coordinates.
     QImage& Surface() { return m_surface; }
     void SurfaceChanged(const QRect& rect);
+    // Makes the surface anew when the screen's ratio is not the surface's
+    // (the window moved to another screen) and repaints it all.
+    void MatchScreenRatio();
 
     void Invalidate(const QRegion& region, bool erase);
     void UpdateNow();

@@ -1,11 +1,15 @@
 #pragma once
 // What the drawing objects hold, in Qt terms.
+#include <array>
+#include <optional>
+
 #include <QFont>
 #include <QImage>
 #include <QRegion>
 #include <QString>
 
 #include "platform/Win32Types.h"
+#include "platform/impl/PixelRatio.h"
 
 // Every drawing context and every pen, brush, font, bitmap and region that
 // exists is counted, so that a test can show a window leaves none behind.
@@ -41,13 +45,18 @@ struct FontData : LiveObject<LiveKind::Font> {
 };
 
 struct BitmapData : LiveObject<LiveKind::Bitmap> {
-    QImage image;           // RGB32
+    QImage image;           // RGB32, device pixels at the ratio it was made for
     bool readOnly = false;  // the 1x1 bitmap a new memory context starts with
 };
 
-struct RgnData : LiveObject<LiveKind::Region> {
-    QRegion region;
+struct RegionShape {
+    QRegion region;  // logical pixels
+    // A rounded rectangle's left, top, right, bottom and ellipse diameters,
+    // so that the region at another ratio is the figure made at that ratio.
+    std::optional<std::array<int, 6>> roundRect;
 };
+
+struct RgnData : LiveObject<LiveKind::Region>, RegionShape {};
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
@@ -57,3 +66,10 @@ struct Span;
 // Regions of the figures of the drawing rules.
 QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 QRegion SpansRegion(const std::vector<Span>& spans);
+// A region in the device pixels of a scale.
+QRegion DeviceRegion(const RegionShape& region, const DeviceScale& scale);
+
+class CDC;
+// The device pixel ratio of a context: of its window, or of the context it was
+// made compatible with; the screen's for none.
+double ContextPixelRatio(const CDC* dc);

@@ -76,3 +76,13 @@ std::vector<POINT> LinePixels(int x0, int y0, int x1, int y1)
     }
     return pixels;
 }
+
+std::vector<POINT> ThickLineSquares(int x0, int y0, int x1, int y1, int thickness)
+{
+    std::vector<POINT> squares = LinePixels(x0, y0, x1, y1);
+    // The last thickness - 1 steps would reach into the end point's square.
+    const size_t overlap = static_cast<size_t>(std::max(0, thickness - 1));
+    if (squares.size() > overlap) squares.resize(squares.size() - overlap);
+    else if (!squares.empty()) squares.resize(1);
+    return squares;
+}

@@ -24,3 +24,9 @@ std::vector<Span> ErodeSpans(const std::vector<Span>& spans);
 // The pixels of a one-pixel line from the start point towards the end point,
 // the end point itself not included.
 std::vector<POINT> LinePixels(int x0, int y0, int x1, int y1);
+
+// A line `thickness` pixels wide: the top-left corners of the thickness ×
+// thickness squares that cover it, from the square at the start point towards
+// the end point's square, which is not included. At thickness 1 these are the
+// pixels of the one-pixel line.
+std::vector<POINT> ThickLineSquares(int x0, int y0, int x1, int y1, int thickness);
