@@ -152,9 +152,11 @@ double PressureLimit(ByteSource& bytes, TextContext& c)
         return SaturationPressure(c.hintTemperature) * 1e-5;
     }
     default: {  // on the boundary isochore
-        c.hintTemperature = kCriticalTemperatureLimit + bytes.Fraction() * (kBoundaryBracketHigh - kCriticalTemperatureLimit);
+        c.hintTemperature =
+            kCriticalTemperatureLimit + bytes.Fraction() * (kBoundaryBracketHigh - kCriticalTemperatureLimit);
         if (bytes.Byte() & 1)
-            c.hintTemperature = t < kCriticalTemperatureLimit ? kCriticalTemperatureLimit : std::min(t, kBoundaryBracketHigh);
+            c.hintTemperature =
+                t < kCriticalTemperatureLimit ? kCriticalTemperatureLimit : std::min(t, kBoundaryBracketHigh);
         return BoundaryPressure(c.hintTemperature) * 1e-5;
     }
     }
