@@ -11,13 +11,17 @@
 #include "equations/ReducingConstants.h"
 #include "equations/SideRules.h"
 
+namespace derived_formulas {
+inline constexpr double kPc = kReducingPressure;
+inline constexpr double kVc = kReducingVolume;
+inline constexpr double kTc = kReducingTemperature;
+}  // namespace derived_formulas
+
 // The liquid-water equation at (θ, β).
 template <class K>
 double GibbsDerived(DerivedQuantity q, double theta, const K& zeta)
 {
-    constexpr double kPc = kReducingPressure;
-    constexpr double kVc = kReducingVolume;
-    constexpr double kTc = kReducingTemperature;
+    using namespace derived_formulas;
     switch (q) {
     case DerivedQuantity::Cp: return -theta * zeta.TT() * kPc * kVc / kTc;
     case DerivedQuantity::DpDv: return (kPc / kVc) / zeta.VV();
@@ -34,9 +38,7 @@ double GibbsDerived(DerivedQuantity q, double theta, const K& zeta)
 template <class K>
 double HelmholtzDerived(DerivedQuantity q, double theta, const K& psi)
 {
-    constexpr double kPc = kReducingPressure;
-    constexpr double kVc = kReducingVolume;
-    constexpr double kTc = kReducingTemperature;
+    using namespace derived_formulas;
     switch (q) {
     case DerivedQuantity::Cp: {
         const double psiTT = psi.TT();

@@ -35,14 +35,12 @@ struct PlainHelmholtzKernels {
 
 double LiquidSide(DerivedQuantity q, double p, double t, double v)
 {
-    PlainDerivedEvaluator plain;
-    return LiquidSideValue(plain, SideDerivedQuantity{q}, p, t, v);
+    return PlainLiquidSide<PlainDerivedEvaluator>(SideDerivedQuantity{q}, p, t, v);
 }
 
 double VapourSide(DerivedQuantity q, double p, double t, double v)
 {
-    PlainDerivedEvaluator plain;
-    return VapourSideValue(plain, SideDerivedQuantity{q}, p, t, v);
+    return PlainVapourSide<PlainDerivedEvaluator>(SideDerivedQuantity{q}, p, t, v);
 }
 
 }  // namespace

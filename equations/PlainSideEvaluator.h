@@ -58,3 +58,19 @@ struct PlainSideEvaluator {
         return NearCriticalStartRatio(*this, q);
     }
 };
+
+// A quantity of the liquid side and the vapour side by the plain functions,
+// with an evaluator E of its own.
+template <class E = PlainSideEvaluator, class Q>
+double PlainLiquidSide(const Q& q, double p, double t, double v)
+{
+    E plain;
+    return LiquidSideValue(plain, q, p, t, v);
+}
+
+template <class E = PlainSideEvaluator, class Q>
+double PlainVapourSide(const Q& q, double p, double t, double v)
+{
+    E plain;
+    return VapourSideValue(plain, q, p, t, v);
+}
