@@ -56,8 +56,6 @@ double HelmholtzDerived(DerivedQuantity q, double theta, const K& psi)
     return (kVc / kPc) / (psi.Square(psiVT) / psiTT - psiVV);
 }
 
-inline constexpr int kDerivedQuantities = 4;
-
 // A derived quantity of a side: every equation at the caller's volume, the
 // spline's knots at the vapour side's own volume.
 struct SideDerivedQuantity {

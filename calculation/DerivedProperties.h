@@ -14,6 +14,7 @@ enum class DerivedQuantity {
     DpDt,   // (∂p/∂T) at constant v, Pa/K
     DvDpS,  // (∂v/∂p) at constant s, m3/(kg·Pa)
 };
+inline constexpr int kDerivedQuantities = 4;
 
 // One quantity of one equation at one state, without any region rules.
 double EquationDerivative(DerivedQuantity quantity, Equation equation, double p, double t, double v);

@@ -18,7 +18,7 @@ namespace {
 // plain evaluator's own instance of the rule.
 struct NearCriticalStartRatios {
     double side[kSideProperties];
-    double derived[kDerivedQuantities];  // no entry for (∂p/∂T)v, whose factor is tabulated
+    double derived[kDerivedQuantities];  // none where the factor is tabulated
 };
 
 const NearCriticalStartRatios& StartRatios()
@@ -26,12 +26,14 @@ const NearCriticalStartRatios& StartRatios()
     static const NearCriticalStartRatios ratios = [] {
         NearCriticalStartRatios r{};
         PlainSideEvaluator plainSides;
-        for (SideProperty what : {SideProperty::Volume, SideProperty::Entropy, SideProperty::Enthalpy})
-            r.side[static_cast<int>(what)] = NearCriticalStartRatio(plainSides, SideQuantity{what});
+        for (int k = 0; k < kSideProperties; ++k)
+            r.side[k] = NearCriticalStartRatio(plainSides, SideQuantity{static_cast<SideProperty>(k)});
         PlainDerivedEvaluator plainDerived;
-        for (DerivedQuantity q : {DerivedQuantity::Cp, DerivedQuantity::DpDv, DerivedQuantity::DvDpS})
-            r.derived[static_cast<int>(q)] = NearCriticalStartRatio(plainDerived, SideDerivedQuantity{q});
-        r.derived[static_cast<int>(DerivedQuantity::DpDt)] = std::numeric_limits<double>::quiet_NaN();
+        for (int k = 0; k < kDerivedQuantities; ++k) {
+            const SideDerivedQuantity q{static_cast<DerivedQuantity>(k)};
+            r.derived[k] = q.Form() == NearCriticalForm::SaturationTable ? std::numeric_limits<double>::quiet_NaN()
+                                                                         : NearCriticalStartRatio(plainDerived, q);
+        }
         return r;
     }();
     return ratios;
