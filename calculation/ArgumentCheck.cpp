@@ -1,14 +1,12 @@
 #include "calculation/ArgumentCheck.h"
 
 #include "calculation/StatePhysics.h"
-#include "equations/ReducingConstants.h"
+#include "equations/FormulationLimits.h"
 #include "units/ArgumentText.h"
 #include "units/UnitTables.h"
 
 namespace {
 
-constexpr double kMaximumPressure = 100000000.0;  // 1000 bar
-constexpr double kMaximumTemperature = 800.0;     // °C
 constexpr double kPascalPerBar = 100000.0;
 
 // Argument factor entries: 1 pressure, 2 temperature, 3 enthalpy, 4 internal
@@ -77,9 +75,9 @@ ArgumentCheck CheckSaturationMode(int modeCode, double x, double y, double p0)
                          kCriticalPressureLimit / kPascalPerBar);
         return Accepted(p, 0.0, y);
     }
-    if (!(x >= 0.0))
-        return Fault(ArgumentFault::Below, 1, ArgumentLimit::ZeroCelsius, x, 0.0);
-    if (!Within(x, 0.0, kCriticalTemperatureLimit))
+    if (!(x >= kMinimumTemperature))
+        return Fault(ArgumentFault::Below, 1, ArgumentLimit::ZeroCelsius, x, kMinimumTemperature);
+    if (!Within(x, kMinimumTemperature, kCriticalTemperatureLimit))
         return Fault(ArgumentFault::Above, 1, ArgumentLimit::CriticalTemperature, x, kCriticalTemperatureLimit);
     return Accepted(0.0, x, y);
 }
@@ -97,11 +95,11 @@ ArgumentCheck CheckCaloricMode(StatePhysics& physics, int modeCode, double p, do
     const Caloric what = CaloricOfMode(modeCode);
     // z at least the property on the liquid side at 0 °C and at most that on
     // the vapour side at 800 °C.
-    const Ordering lowest = physics.CompareCaloric(PlaneSide::Liquid, what, p, 0.0, z);
+    const Ordering lowest = physics.CompareCaloric(PlaneSide::Liquid, what, p, kMinimumTemperature, z);
     const Ordering highest = physics.CompareCaloric(PlaneSide::Vapour, what, p, kMaximumTemperature, z);
     if (!(lowest == Ordering::Less || lowest == Ordering::Equal))
         return Fault(ArgumentFault::Below, 2, ArgumentLimit::LiquidAtZeroCelsius, y,
-                     CaloricKilo(physics, PlaneSide::Liquid, what, p, 0.0));
+                     CaloricKilo(physics, PlaneSide::Liquid, what, p, kMinimumTemperature));
     if (!(highest == Ordering::Greater || highest == Ordering::Equal))
         return Fault(ArgumentFault::Above, 2, ArgumentLimit::VapourAt800, y,
                      CaloricKilo(physics, PlaneSide::Vapour, what, p, kMaximumTemperature));
@@ -120,7 +118,7 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
         return Fault(ArgumentFault::UnknownUnits, 0);
     const auto units = static_cast<UnitSystem>(argumentUnits);
 
-    const double p0 = physics.SaturationPressure(0.0);
+    const double p0 = physics.SaturationPressure(kMinimumTemperature);
     // Texts read as numbers whatever the user's locale; into bar, °C, kJ/kg, kJ/(kg·K).
     const double y = ArgumentToInternal(units, SecondArgumentEntry(modeCode), ReadArgumentNumber(second));
     if (first.empty())
@@ -141,9 +139,9 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
         return Fault(ArgumentFault::Above, 1, ArgumentLimit::MaximumPressure, x, kMaximumPressure / kPascalPerBar);
 
     if (modeCode == ModePT) {
-        if (!(y >= 0.0))
-            return Fault(ArgumentFault::Below, 2, ArgumentLimit::ZeroCelsius, y, 0.0);
-        if (!Within(y, 0.0, kMaximumTemperature))
+        if (!(y >= kMinimumTemperature))
+            return Fault(ArgumentFault::Below, 2, ArgumentLimit::ZeroCelsius, y, kMinimumTemperature);
+        if (!Within(y, kMinimumTemperature, kMaximumTemperature))
             return Fault(ArgumentFault::Above, 2, ArgumentLimit::MaximumTemperature, y, kMaximumTemperature);
         return Accepted(p, y, y);
     }
@@ -153,16 +151,16 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
 ArgumentRange RangeOfArgument(StatePhysics& physics, int modeCode, int argument, double pPa)
 {
     if (argument == 1 && modeCode == ModeTs)
-        return {0.0, kCriticalTemperatureLimit};
+        return {kMinimumTemperature, kCriticalTemperatureLimit};
     if (argument == 1) {
         const double highest = modeCode == ModePs ? kCriticalPressureLimit : kMaximumPressure;
-        return {physics.SaturationPressure(0.0) / kPascalPerBar, highest / kPascalPerBar};
+        return {physics.SaturationPressure(kMinimumTemperature) / kPascalPerBar, highest / kPascalPerBar};
     }
     if (modeCode == ModePT)
-        return {0.0, kMaximumTemperature};
+        return {kMinimumTemperature, kMaximumTemperature};
     if (modeCode == ModePH || modeCode == ModePU || modeCode == ModePS) {
         const Caloric what = CaloricOfMode(modeCode);
-        return {CaloricKilo(physics, PlaneSide::Liquid, what, pPa, 0.0),
+        return {CaloricKilo(physics, PlaneSide::Liquid, what, pPa, kMinimumTemperature),
                 CaloricKilo(physics, PlaneSide::Vapour, what, pPa, kMaximumTemperature)};
     }
     return {0.0, 0.0};

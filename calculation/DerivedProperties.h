@@ -1,7 +1,9 @@
 #pragma once
 // Heat capacities, pressure and volume derivatives, expansion coefficient and
 // speed of sound of water and steam, on the liquid side and the vapour side.
-// Arguments (p Pa, t °C, v m3/kg); v is the side's own volume at (p, t).
+// Arguments (p Pa, t °C, v m3/kg); v is the side's own volume at (p, t). The
+// side functions are plain instances of equations/SideRules.h, the equations'
+// quantities of DerivedFormulas.h.
 #include "equations/EquationNames.h"
 
 // The four quantities that every equation of state yields from its second
@@ -12,6 +14,7 @@ enum class DerivedQuantity {
     DpDt,   // (∂p/∂T) at constant v, Pa/K
     DvDpS,  // (∂v/∂p) at constant s, m3/(kg·Pa)
 };
+inline constexpr int kDerivedQuantities = 4;
 
 // One quantity of one equation at one state, without any region rules.
 double EquationDerivative(DerivedQuantity quantity, Equation equation, double p, double t, double v);

@@ -2,7 +2,7 @@
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/StatePhysics.h"
-#include "equations/ReducingConstants.h"
+#include "equations/FormulationLimits.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
 

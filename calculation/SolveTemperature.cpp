@@ -19,22 +19,22 @@ double CPropertiesCalc::SolveTemperature(StatePhysics& physics, double p, double
         const double ts = physics.SaturationTemperature(p);
         if (atMost(PlaneSide::Liquid, ts)) {
             *phase = Water;
-            return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, ts);
+            return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, kMinimumTemperature, ts);
         }
         if (below(PlaneSide::Vapour, ts)) {
             *phase = TwoPhase;  // wet steam at the saturation temperature
             return ts;
         }
         *phase = Steam;
-        return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, ts, 800.0);
+        return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, ts, kMaximumTemperature);
     }
 
     // Above the saturation line the boundary isochore parts water from steam.
     const double tb = physics.BoundaryTemperature(p);
     if (atMost(PlaneSide::Liquid, tb)) {
         *phase = Water;
-        return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, tb);
+        return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, kMinimumTemperature, tb);
     }
     *phase = Steam;
-    return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, tb, 800.0);
+    return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, tb, kMaximumTemperature);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "equations/FormulationLimits.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquations.h"
 
@@ -24,9 +25,6 @@ constexpr std::array<double, kSaturationTerms> kSaturationSeries = {
     1.5301334e-05,  // a10
     -2.095453e-05,  // a11
 };
-
-// The boundary isochore: χb = 0.7336218913, that is 1/430 m3/kg.
-constexpr double kBoundaryReducedVolume = 0.7336218913;
 
 }  // namespace
 
@@ -53,9 +51,9 @@ double SaturationPressure(double t)
 // where the additive 1e-200 bounds the count of halvings).
 double SaturationTemperature(double p)
 {
-    double lo = 0.0;
-    double hi = 375.0;
-    double current = 375.0;
+    double lo = kMinimumTemperature;
+    double hi = kSaturationBracketHigh;
+    double current = kSaturationBracketHigh;
     double previous = 0.0;
     while (!(std::fabs(previous - current) <= 1e-9 * current + 1e-200)) {
         previous = current;
@@ -78,8 +76,8 @@ double BoundaryPressure(double t)
 // BoundaryPressure(370) and 550 above BoundaryPressure(550).
 double BoundaryTemperature(double p)
 {
-    double lo = 370.0;
-    double hi = 550.0;
+    double lo = kBoundaryBracketLow;
+    double hi = kBoundaryBracketHigh;
     double previous = 0.0;
     for (;;) {
         const double mid = (lo + hi) * 0.5;

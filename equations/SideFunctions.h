@@ -1,8 +1,8 @@
 #pragma once
 // The liquid side and the vapour side of the water/steam plane: each picks its
 // equation of state by temperature, joins neighbouring equations smoothly and
-// (liquid side) corrects near the critical point. v is the side's own volume at
-// the same (p, t).
+// (liquid side) corrects near the critical point (the rules: SideRules.h, whose
+// plain instances these are). v is the side's own volume at the same (p, t).
 
 double LiquidVolume(double p, double t);
 double LiquidEntropy(double p, double t, double v);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "equations/HotSteamEquation.h"
+#include "equations/FormulationLimits.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquations.h"
 
@@ -46,7 +47,6 @@ double WithLowPressureFloor(double v, double p, double t)
 // Dense-fluid march: start, step, and the last volume it may reach. A liquid-side
 // volume is at most 1/430 m3/kg (about 110 steps); the limit only stops a march
 // for a state with no dense root, such as p = 0 or a vapour-like state.
-constexpr double kDenseMarchStart = 0.00125;
 constexpr double kDenseMarchStep = 1e-5;
 constexpr double kDenseMarchLimit = 0.01;
 
@@ -54,23 +54,26 @@ constexpr double kDenseMarchLimit = 0.01;
 
 double SteamEquationLiquidVolume(double p, double t)
 {
-    return BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), 0.0, 0.003147, 0.003147);
+    return BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), 0.0, kSteamLiquidBracketHigh,
+                                 kSteamLiquidBracketHigh);
 }
 
 double SteamEquationVapourVolume(double p, double t)
 {
     // On the last stretch of the saturation line below the critical pressure the
     // two roots come close: search the vapour root above the liquid bracket only.
-    const bool nearCritical = t >= 365.71 && t < kCriticalTemperatureLimit && p >= 20000000.0 &&
-                              p < kCriticalPressureLimit;
-    const double lo = nearCritical ? 0.003147 : 0.0019;
-    const double v = BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), lo, 400.0, 400.0);
+    const bool nearCritical = t >= kCloseRootsTemperature && t < kCriticalTemperatureLimit &&
+                              p >= kCloseRootsPressure && p < kCriticalPressureLimit;
+    const double lo = nearCritical ? kSteamLiquidBracketHigh : kSteamVapourBracketLow;
+    const double v = BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), lo, kSteamVapourBracketHigh,
+                                           kSteamVapourBracketHigh);
     return WithLowPressureFloor(v, p, t);
 }
 
 double HotSteamEquationVolume(double p, double t)
 {
-    const double v = BisectFallingPressure(HotSteamHelmholtzV, p, ReducedTemperature(t), 0.0, 500.0, 500.0);
+    const double v = BisectFallingPressure(HotSteamHelmholtzV, p, ReducedTemperature(t), 0.0, kHotSteamBracketHigh,
+                                           kHotSteamBracketHigh);
     return WithLowPressureFloor(v, p, t);
 }
 

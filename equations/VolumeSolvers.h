@@ -5,3 +5,17 @@ double SteamEquationLiquidVolume(double p, double t);  // liquid-like root of eq
 double SteamEquationVapourVolume(double p, double t);  // vapour-like root of equation A
 double DenseEquationVolume(double p, double t);        // equation B
 double HotSteamEquationVolume(double p, double t);     // equation C
+
+// The brackets of the bisections, m3/kg: the steam equation's liquid root on
+// [0, 0.003147], its vapour root on [0.0019, 400], the hot-steam root on [0, 500].
+inline constexpr double kSteamLiquidBracketHigh = 0.003147;
+inline constexpr double kSteamVapourBracketLow = 0.0019;
+inline constexpr double kSteamVapourBracketHigh = 400.0;
+inline constexpr double kHotSteamBracketHigh = 500.0;
+// On the last stretch of the saturation line below the critical pressure
+// (from 365.71 °C and 200 bar) the steam equation's vapour root is searched
+// above the liquid bracket only.
+inline constexpr double kCloseRootsTemperature = 365.71;  // °C
+inline constexpr double kCloseRootsPressure = 20000000.0;  // Pa
+// The dense-fluid equation's march starts here.
+inline constexpr double kDenseMarchStart = 0.00125;

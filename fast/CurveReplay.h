@@ -48,6 +48,7 @@ inline constexpr double kBoundaryPressureError = 1e-12;
 #include <cmath>
 #include <limits>
 
+#include "equations/FormulationLimits.h"
 #include "fast/ChooseBits.h"
 
 template <class Curve>
@@ -130,7 +131,7 @@ double ReplaySaturationTemperature(Curve& saturationPressure, double p)
     static const Nodes nodes = [&] {
         Nodes n{};
         for (int k = 0; k < kNodes; ++k) {
-            n.t[k] = 375.0 * k / (kNodes - 1);
+            n.t[k] = kSaturationBracketHigh * k / (kNodes - 1);
             n.value[k] = saturationPressure(n.t[k]);
         }
         return n;
@@ -140,11 +141,12 @@ double ReplaySaturationTemperature(Curve& saturationPressure, double p)
     int k = 1;
     while (k < kNodes - 1 && nodes.value[k] < p)
         ++k;
-    const RisingBand band = RisingCurveBand(saturationPressure, p, 0.0, 375.0, low, high, kSaturationPressureError,
-                                            nodes.t[k - 1], nodes.value[k - 1], nodes.t[k], nodes.value[k]);
-    double lo = 0.0;
-    double hi = 375.0;
-    double current = 375.0;
+    const RisingBand band =
+        RisingCurveBand(saturationPressure, p, kMinimumTemperature, kSaturationBracketHigh, low, high,
+                        kSaturationPressureError, nodes.t[k - 1], nodes.value[k - 1], nodes.t[k], nodes.value[k]);
+    double lo = kMinimumTemperature;
+    double hi = kSaturationBracketHigh;
+    double current = kSaturationBracketHigh;
     double previous = 0.0;
     while (!(std::fabs(previous - current) <= 1e-9 * current + 1e-200)) {
         previous = current;
@@ -161,11 +163,12 @@ double ReplaySaturationTemperature(Curve& saturationPressure, double p)
 template <class Curve>
 double ReplayBoundaryTemperature(Curve& boundaryPressure, double p)
 {
-    static const double low = boundaryPressure(370.0);
-    static const double high = boundaryPressure(550.0);
-    const RisingBand band = RisingCurveBand(boundaryPressure, p, 370.0, 550.0, low, high, kBoundaryPressureError);
-    double lo = 370.0;
-    double hi = 550.0;
+    static const double low = boundaryPressure(kBoundaryBracketLow);
+    static const double high = boundaryPressure(kBoundaryBracketHigh);
+    const RisingBand band =
+        RisingCurveBand(boundaryPressure, p, kBoundaryBracketLow, kBoundaryBracketHigh, low, high, kBoundaryPressureError);
+    double lo = kBoundaryBracketLow;
+    double hi = kBoundaryBracketHigh;
     double previous = 0.0;
     for (;;) {
         const double mid = (lo + hi) * 0.5;

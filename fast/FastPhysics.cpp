@@ -21,76 +21,6 @@
 
 namespace {
 
-// Kinds of the remembered numbers.
-enum NumberKind : int {
-    kSaturationPressure,
-    kSaturationTemperature,
-    kBoundaryPressure,
-    kBoundaryTemperature,
-    kSteamLiquidVolume,
-    kSteamVapourVolume,
-    kDenseVolume,
-    kHotSteamVolume,
-    kLiquidSide,      // + 0 volume, 1 entropy, 2 enthalpy
-    kVapourSide = kLiquidSide + 3,
-    kLiquidDerived = kVapourSide + 3,  // + Derived
-    kVapourDerived = kLiquidDerived + 4,
-};
-
-// The side functions' property index: 0 volume, 1 entropy, 2 enthalpy.
-constexpr int kVolume = 0;
-constexpr int kEntropy = 1;
-constexpr int kEnthalpy = 2;
-
-// Region limits of the side functions and the derived properties.
-constexpr double kLiquidOnlyLimit = 340.0;
-constexpr double kDenseOnlyLimit = 360.0;
-constexpr double kNearCriticalLow = 371.35;                 // exclusive
-constexpr double kNearCriticalSlope = 0.3611542489797427;   // 1/(374.1189 − 371.35)
-constexpr double kSteamOnlyLimit = 550.0;
-constexpr double kHotSteamOnlyLimit = 600.0;
-constexpr int kVapourKnots = 4;
-constexpr double kVapourKnotTemperatures[kVapourKnots] = {545.0, 550.0, 590.0, 600.0};
-constexpr int kFirstHotSteamKnot = 2;
-constexpr double kBoundaryReducedVolume = 0.7336218913;
-
-// (∂p/∂T)v of water on the saturation line near the critical point, Pa/K.
-constexpr double kSaturationDpDtTemperatures[4] = {369.35, 370.35, 371.35, 374.1189};
-constexpr double kSaturationDpDtValues[4] = {359932.0993225715, 344787.5330006498, 330298.1110689547,
-                                             271028.663515043};
-
-// The near-critical correction's values on the saturation line at 371.35 °C:
-// they depend on no argument, so the plain functions compute them once.
-struct NearCriticalConstants {
-    double sideRatio[3];    // r1 of the side functions for v, s, h
-    double derivedRatio[4]; // r0 of LiquidCp, LiquidDpDv, (unused), LiquidDvDpS
-};
-
-const NearCriticalConstants& NearCriticalAtCorrectionStart()
-{
-    static const NearCriticalConstants constants = [] {
-        const double t1 = Opaque(kNearCriticalLow);
-        const double p1 = ::SaturationPressure(t1);
-        const double vDense = ::DenseEquationVolume(p1, t1);
-        const double vSteam = ::SteamEquationLiquidVolume(p1, t1);
-        const double vSide = ::LiquidVolume(p1, t1);
-        NearCriticalConstants c{};
-        c.sideRatio[kVolume] = vDense / vSteam;
-        c.sideRatio[kEntropy] = DenseEquationEntropy(p1, t1, vDense) / SteamEquationEntropy(p1, t1, vSteam);
-        c.sideRatio[kEnthalpy] = DenseEquationEnthalpy(p1, t1, vDense) / SteamEquationEnthalpy(p1, t1, vSteam);
-        for (DerivedQuantity q : {DerivedQuantity::Cp, DerivedQuantity::DpDv}) {
-            c.derivedRatio[static_cast<int>(q)] =
-                EquationDerivative(q, Equation::Dense, p1, t1, vDense) /
-                EquationDerivative(q, Equation::Steam, p1, t1, vSteam);
-        }
-        c.derivedRatio[static_cast<int>(DerivedQuantity::DvDpS)] =
-            EquationDerivative(DerivedQuantity::DvDpS, Equation::Dense, p1, t1, vSide) /
-            EquationDerivative(DerivedQuantity::DvDpS, Equation::Steam, p1, t1, vSide);
-        return c;
-    }();
-    return constants;
-}
-
 // The powers x^j, χ^(−k) and the logarithms at the boundary isochore, computed once.
 const HelmholtzVolumeTerms& BoundaryVolumeTerms()
 {
@@ -104,16 +34,12 @@ const HelmholtzVolumeTerms& BoundaryVolumeTerms()
     return terms;
 }
 
-// The brackets of the steam and hot-steam equations' vapour-volume solvers,
-// m3/kg; the hot-steam table starts above the bracket's end at 0.
-constexpr double kSteamVolumeBracketLow = 0.0019;
-constexpr double kSteamVolumeBracketHigh = 400.0;
+// The hot-steam table starts above its solver's bracket end at 0, m3/kg.
 constexpr double kHotTableLow = 0.001;
-constexpr double kHotVolumeBracketHigh = 500.0;
 // The dense-fluid equation's march from 0.00125 m3/kg, in segments of an
 // eighth of an octave: its isotherm at the end of the saturation line falls
 // up to about 0.0023 m3/kg only, and longer segments fail sooner.
-constexpr double kDenseTableLow = 0.00125;
+constexpr double kDenseTableLow = kDenseMarchStart;
 constexpr double kDenseTableHigh = 0.0101;
 constexpr double kDenseTableRatio = 1.0905077326652577;  // 2^(1/8)
 
@@ -175,12 +101,12 @@ HotSteamTemperatureTerms FullHotSteamTerms(double theta)
 const FixedTemperatures& Fixed()
 {
     static FixedTemperatures fixed = [] {
-        const double steam545 = ReducedTemperature(Opaque(545.0));
-        const double steam550 = ReducedTemperature(Opaque(550.0));
-        const double hot590 = ReducedTemperature(Opaque(590.0));
-        const double hot600 = ReducedTemperature(Opaque(600.0));
-        const double hot800 = ReducedTemperature(Opaque(800.0));
-        const double top = ReducedTemperature(::SaturationTemperature(Opaque(1e8)));
+        const double steam545 = ReducedTemperature(Opaque(kVapourKnotTemperatures[0]));
+        const double steam550 = ReducedTemperature(Opaque(kVapourKnotTemperatures[1]));
+        const double hot590 = ReducedTemperature(Opaque(kVapourKnotTemperatures[2]));
+        const double hot600 = ReducedTemperature(Opaque(kVapourKnotTemperatures[3]));
+        const double hot800 = ReducedTemperature(Opaque(kMaximumTemperature));
+        const double top = ReducedTemperature(::SaturationTemperature(Opaque(kMaximumPressure)));
         HelmholtzTemperatureTerms terms545 = FullSteamTerms(steam545);
         HelmholtzTemperatureTerms terms550 = FullSteamTerms(steam550);
         HelmholtzTemperatureTerms termsTop = FullSteamTerms(top);
@@ -201,9 +127,10 @@ const FixedTemperatures& Fixed()
     }();
     static const bool tablesMade = [] {
         for (int k = 0; k < 3; ++k) {
-            fixed.steamTables[k] = MakeFallingTable(fixed.steamModels[k], kSteamVolumeBracketLow, kSteamVolumeBracketHigh);
+            fixed.steamTables[k] =
+                MakeFallingTable(fixed.steamModels[k], kSteamVapourBracketLow, kSteamVapourBracketHigh);
             fixed.steamModels[k].UseFallingTable(&fixed.steamTables[k]);
-            fixed.hotTables[k] = MakeFallingTable(fixed.hotModels[k], kHotTableLow, kHotVolumeBracketHigh);
+            fixed.hotTables[k] = MakeFallingTable(fixed.hotModels[k], kHotTableLow, kHotSteamBracketHigh);
             fixed.hotModels[k].UseFallingTable(&fixed.hotTables[k]);
         }
         fixed.denseTable = MakeFallingTable(fixed.denseModel, kDenseTableLow, kDenseTableHigh, kDenseTableRatio);
@@ -219,7 +146,7 @@ const FixedTemperatures& Fixed()
 const LiquidGibbsFamily& ZeroCelsius()
 {
     static const LiquidGibbsFamily family = [] {
-        LiquidGibbsFamily f(ReducedTemperature(Opaque(0.0)), Opaque(0.1));
+        LiquidGibbsFamily f(ReducedTemperature(Opaque(kMinimumTemperature)), Opaque(0.1));
         f.Gibbs();
         f.GibbsT();
         f.GibbsP();
@@ -353,69 +280,6 @@ double FastPhysics::HelmholtzKernel(Equation e, Kernel k, double chi, double the
     return HelmholtzValue(local.family, which);
 }
 
-// ---- Single equations ----
-
-// As the Entropy and Enthalpy functions of LiquidEquation.cpp, SteamEquation.cpp,
-// DenseEquation.cpp and HotSteamEquation.cpp.
-double FastPhysics::EquationCaloric(Equation e, Caloric what, double p, double t, double v)
-{
-    const double theta = ReducedTemperature(t);
-    if (e == Equation::Liquid) {
-        const double beta = ReducedPressure(p);
-        const double s = -LiquidKernel(Kernel::T, theta, beta) * kReducingPressure * kReducingVolume /
-                         kReducingTemperature;
-        if (what == Caloric::Entropy)
-            return s;
-        return (LiquidKernel(Kernel::Value, theta, beta) +
-                theta * s * kReducingTemperature / (kReducingPressure * kReducingVolume)) *
-               kReducingPressure * kReducingVolume;
-    }
-    const double chi = ReducedVolume(v);
-    const double s = HelmholtzEntropy(HelmholtzKernel(e, Kernel::T, chi, theta));
-    if (what == Caloric::Entropy)
-        return s;
-    return HelmholtzEnthalpy(HelmholtzKernel(e, Kernel::Value, chi, theta), chi, theta, ReducedPressure(p), s);
-}
-
-// As EquationDerivative of DerivedProperties.cpp.
-double FastPhysics::EquationDerived(Derived q, Equation e, double p, double t, double v)
-{
-    constexpr double kPc = kReducingPressure;
-    constexpr double kVc = kReducingVolume;
-    constexpr double kTc = kReducingTemperature;
-    const double theta = ReducedTemperature(t);
-    if (e == Equation::Liquid) {
-        const double beta = ReducedPressure(p);
-        switch (q) {
-        case Derived::Cp: return -theta * LiquidKernel(Kernel::TT, theta, beta) * kPc * kVc / kTc;
-        case Derived::DpDv: return (kPc / kVc) / LiquidKernel(Kernel::VV, theta, beta);
-        case Derived::DpDt:
-            return -(kPc / kTc) * LiquidKernel(Kernel::VT, theta, beta) / LiquidKernel(Kernel::VV, theta, beta);
-        case Derived::DvDpS: break;
-        }
-        const double zTT = LiquidKernel(Kernel::TT, theta, beta);
-        const double zPP = LiquidKernel(Kernel::VV, theta, beta);
-        const double zTP = LiquidKernel(Kernel::VT, theta, beta);
-        return (zPP - IntegerPow(zTP, 2) / zTT) * kVc / kPc;
-    }
-    const double chi = ReducedVolume(v);
-    switch (q) {
-    case Derived::Cp: {
-        const double psiTT = HelmholtzKernel(e, Kernel::TT, chi, theta);
-        const double psiVV = HelmholtzKernel(e, Kernel::VV, chi, theta);
-        const double psiVT = HelmholtzKernel(e, Kernel::VT, chi, theta);
-        return (theta * IntegerPow(psiVT, 2) / psiVV - theta * psiTT) * kPc * kVc / kTc;
-    }
-    case Derived::DpDv: return -(kPc / kVc) * HelmholtzKernel(e, Kernel::VV, chi, theta);
-    case Derived::DpDt: return -(kPc / kTc) * HelmholtzKernel(e, Kernel::VT, chi, theta);
-    case Derived::DvDpS: break;
-    }
-    const double psiTT = HelmholtzKernel(e, Kernel::TT, chi, theta);
-    const double psiVV = HelmholtzKernel(e, Kernel::VV, chi, theta);
-    const double psiVT = HelmholtzKernel(e, Kernel::VT, chi, theta);
-    return (kVc / kPc) / (IntegerPow(psiVT, 2) / psiTT - psiVV);
-}
-
 // ---- Saturation line, boundary isochore, volume roots ----
 
 double FastPhysics::SaturationPressure(double t)
@@ -517,205 +381,10 @@ double FastPhysics::HotSteamEquationVolume(double p, double t)
     });
 }
 
-// ---- Liquid side (SideFunctions.cpp) ----
-
-bool FastPhysics::InNearCriticalWindow(double p, double t)
-{
-    return t > kNearCriticalLow && t <= kCriticalTemperatureLimit && BoundaryPressure(t) > p;
-}
-
-double FastPhysics::LiquidSideCaloric(int what, double p, double t, double v)
-{
-    return m_numbers.Get(MemoKey(kLiquidSide + what, p, t, what == kVolume ? 0.0 : v), [&] {
-        const auto liquid = [&] {
-            if (what == kVolume)
-                return kReducingVolume * LiquidKernel(Kernel::V, ReducedTemperature(t), ReducedPressure(p));
-            return EquationCaloric(Equation::Liquid, what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy, p, t, v);
-        };
-        const auto denseHere = [&] {
-            if (what == kVolume)
-                return DenseEquationVolume(p, t);
-            return EquationCaloric(Equation::Dense, what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy, p, t, v);
-        };
-        if (InNearCriticalWindow(p, t))
-            return LiquidSideNearCritical(what, p, t);
-        if (t <= kLiquidOnlyLimit)
-            return liquid();
-        if (t >= kDenseOnlyLimit)
-            return denseHere();
-        const double w = (kDenseOnlyLimit - t) * 0.05;
-        return denseHere() * (1.0 - w) + liquid() * w;
-    });
-}
-
-double FastPhysics::LiquidSideNearCritical(int what, double p, double t)
-{
-    const Caloric caloric = what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy;
-    // XB at the dense-fluid equation's own volume, XA at the steam equation's liquid root.
-    const auto denseAtOwnVolume = [&](double tx) {
-        const double v = DenseEquationVolume(p, tx);
-        return what == kVolume ? v : EquationCaloric(Equation::Dense, caloric, p, tx, v);
-    };
-    const auto steamLiquidRoot = [&](double tx) {
-        const double v = SteamEquationLiquidVolume(p, tx);
-        return what == kVolume ? v : EquationCaloric(Equation::Steam, caloric, p, tx, v);
-    };
-    const double r1 = NearCriticalAtCorrectionStart().sideRatio[what];
-    double m = r1 - (t - kNearCriticalLow) * (r1 - 1.0) * kNearCriticalSlope;
-
-    const double ts = SaturationTemperature(p);
-    const double tb = BoundaryTemperature(p);
-    const double d = ts - tb;
-    if (std::fabs(d) > 1e-20) {
-        const double rb = denseAtOwnVolume(tb) / steamLiquidRoot(tb);
-        m = rb + (m - rb) * (t - tb) / d;
-    }
-    return steamLiquidRoot(t) * m;
-}
-
-// ---- Vapour side (SideFunctions.cpp) ----
-
-double FastPhysics::VapourSideCaloric(int what, double p, double t, double v)
-{
-    return m_numbers.Get(MemoKey(kVapourSide + what, p, t, what == kVolume ? 0.0 : v), [&] {
-        const Caloric caloric = what == kEntropy ? Caloric::Entropy : Caloric::Enthalpy;
-        if (t <= kSteamOnlyLimit)
-            return what == kVolume ? SteamEquationVapourVolume(p, t) : EquationCaloric(Equation::Steam, caloric, p, t, v);
-        if (t >= kHotSteamOnlyLimit)
-            return what == kVolume ? HotSteamEquationVolume(p, t)
-                                   : EquationCaloric(Equation::HotSteam, caloric, p, t, v);
-        double y[kVapourKnots];
-        for (int k = 0; k < kVapourKnots; ++k) {
-            const double tk = Opaque(kVapourKnotTemperatures[k]);
-            const bool steam = k < kFirstHotSteamKnot;
-            const double vk = steam ? SteamEquationVapourVolume(p, tk) : HotSteamEquationVolume(p, tk);
-            y[k] = what == kVolume ? vk
-                                   : EquationCaloric(steam ? Equation::Steam : Equation::HotSteam, caloric, p, tk, vk);
-        }
-        return CubicSplinePlanValue(VapourSpline(t), y);
-    });
-}
-
-// Every property splined at one temperature shares the spline's plan.
-const CubicSplinePlan& FastPhysics::VapourSpline(double t)
-{
-    if (!(m_vapourSplineTemperature == t)) {
-        m_vapourSpline = MakeCubicSplinePlan(kVapourKnots, kVapourKnotTemperatures, t);
-        m_vapourSplineTemperature = t;
-    }
-    return m_vapourSpline;
-}
-
-// ---- Derived properties (DerivedProperties.cpp) ----
-
-double FastPhysics::SideDerived(PlaneSide side, Derived q, double p, double t, double v)
-{
-    return side == PlaneSide::Liquid ? LiquidSideDerived(q, p, t, v) : VapourSideDerived(q, p, t, v);
-}
-
-double FastPhysics::LiquidSideDerived(Derived q, double p, double t, double v)
-{
-    return m_numbers.Get(MemoKey(kLiquidDerived + static_cast<int>(q), p, t, v), [&] {
-        if (t > kNearCriticalLow && t <= kCriticalTemperatureLimit && BoundaryPressure(t) > p)
-            return NearCriticalDerived(q, p, t, v);
-        if (t <= 340.0)
-            return EquationDerived(q, Equation::Liquid, p, t, v);
-        if (t >= 360.0)
-            return EquationDerived(q, Equation::Dense, p, t, v);
-        const double w = (360.0 - t) * 0.05;
-        return EquationDerived(q, Equation::Dense, p, t, v) * (1.0 - w) + w * EquationDerived(q, Equation::Liquid, p, t, v);
-    });
-}
-
-double FastPhysics::NearCriticalDerived(Derived q, double p, double t, double v)
-{
-    const double ts = SaturationTemperature(p);
-    const double tb = BoundaryTemperature(p);
-    const bool sideVolume = q == Derived::DvDpS;
-
-    double m;
-    if (q == Derived::DpDt) {
-        m = CubicSplineValue(4, kSaturationDpDtTemperatures, kSaturationDpDtValues, ts) /
-            EquationDerived(q, Equation::Steam, p, ts, SteamEquationLiquidVolume(p, ts));
-    } else {
-        const double r0 = NearCriticalAtCorrectionStart().derivedRatio[static_cast<int>(q)];
-        m = r0 - (t - kNearCriticalLow) * (r0 - 1.0) * kNearCriticalSlope;
-    }
-
-    if (std::abs(ts - tb) > 1e-20) {
-        double rb;
-        if (sideVolume) {
-            const double vb = LiquidSideCaloric(kVolume, p, tb, 0.0);
-            rb = EquationDerived(q, Equation::Dense, p, tb, vb) / EquationDerived(q, Equation::Steam, p, tb, vb);
-        } else {
-            rb = EquationDerived(q, Equation::Dense, p, tb, DenseEquationVolume(p, tb)) /
-                 EquationDerived(q, Equation::Steam, p, tb, SteamEquationLiquidVolume(p, tb));
-        }
-        m = rb + (m - rb) * (t - tb) / (ts - tb);
-    }
-
-    const double vState = sideVolume ? v : SteamEquationLiquidVolume(p, t);
-    return EquationDerived(q, Equation::Steam, p, t, vState) * m;
-}
-
-double FastPhysics::VapourSideDerived(Derived q, double p, double t, double v)
-{
-    return m_numbers.Get(MemoKey(kVapourDerived + static_cast<int>(q), p, t, v), [&] {
-        if (t <= 550.0)
-            return EquationDerived(q, Equation::Steam, p, t, v);
-        if (t >= 600.0)
-            return EquationDerived(q, Equation::HotSteam, p, t, v);
-        double values[kVapourKnots];
-        for (int k = 0; k < kVapourKnots; ++k) {
-            const double tk = Opaque(kVapourKnotTemperatures[k]);
-            const Equation e = k < kFirstHotSteamKnot ? Equation::Steam : Equation::HotSteam;
-            values[k] = EquationDerived(q, e, p, tk, VapourSideCaloric(kVolume, p, tk, 0.0));
-        }
-        return CubicSplinePlanValue(VapourSpline(t), values);
-    });
-}
-
-// ---- The StatePhysics functions ----
-
-double FastPhysics::Volume(PlaneSide side, double p, double t)
-{
-    return side == PlaneSide::Liquid ? LiquidSideCaloric(kVolume, p, t, 0.0) : VapourSideCaloric(kVolume, p, t, 0.0);
-}
-
-double FastPhysics::CaloricValue(PlaneSide side, Caloric what, double p, double t, double v)
-{
-    const auto sideValue = [&](int property) {
-        return side == PlaneSide::Liquid ? LiquidSideCaloric(property, p, t, v) : VapourSideCaloric(property, p, t, v);
-    };
-    if (what == Caloric::Entropy)
-        return sideValue(kEntropy);
-    // The internal energy is the side's enthalpy minus p·v.
-    const double h = sideValue(kEnthalpy);
-    return what == Caloric::Enthalpy ? h : h - p * v;
-}
-
-double FastPhysics::Cv(PlaneSide side, double p, double t, double v)
-{
-    return SideDerived(side, Derived::Cp, p, t, v) * SideDerived(side, Derived::DvDpS, p, t, v) *
-           SideDerived(side, Derived::DpDv, p, t, v);
-}
-
-double FastPhysics::Cp(PlaneSide side, double p, double t, double v) { return SideDerived(side, Derived::Cp, p, t, v); }
-
 double FastPhysics::Conductivity(PlaneSide side, double p, double t, double v)
 {
-    return SideConductivity(p, t, v, SideDerived(side, Derived::DpDv, p, t, v), SideDerived(side, Derived::DpDt, p, t, v));
-}
-
-double FastPhysics::InvSoundSpeedSq(PlaneSide side, double p, double t, double v)
-{
-    return -SideDerived(side, Derived::DvDpS, p, t, v) / IntegerPow(v, 2);
-}
-
-double FastPhysics::Expansion(PlaneSide side, double p, double t, double v)
-{
-    const double dvdt = -SideDerived(side, Derived::DpDt, p, t, v) / SideDerived(side, Derived::DpDv, p, t, v);
-    return dvdt / v;
+    return SideConductivity(p, t, v, SideDerived(side, DerivedQuantity::DpDv, p, t, v),
+                             SideDerived(side, DerivedQuantity::DpDt, p, t, v));
 }
 
 double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }

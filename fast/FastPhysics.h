@@ -7,14 +7,15 @@
 // come from replays of the plain bisections (fast/BisectionReplay.h);
 // the temperature bisection and the comparisons of caloric values with a
 // target are decided from estimates with bounds where certain
-// (FastTemperatureBisection.cpp). The region rules of the side functions and
-// the derived and transport properties are those of SideFunctions.cpp,
-// DerivedProperties.cpp and TransportProperties.cpp, written once more over
-// these remembered parts.
+// (FastTemperatureBisection.cpp). The side rules and the derived quantities
+// are the templates of equations/SideRules.h and calculation/DerivedFormulas.h
+// over these remembered parts (FastSides.cpp); the transport properties are
+// those of TransportProperties.cpp, written once more over them.
 // Made fresh for each computing call; allocates nothing.
 #include <limits>
 
 #include "fast/CallMemo.h"
+#include "calculation/DerivedFormulas.h"
 #include "calculation/StatePhysics.h"
 #include "fast/CaloricEstimates.h"
 #include "equations/CubicSplinePlan.h"
@@ -51,11 +52,30 @@ public:
     double HotSteamEquationVolume(double p, double t);
 
     // The derived quantities of one side (DerivedProperties.h).
-    enum class Derived { Cp, DpDv, DpDt, DvDpS };
-    double SideDerived(PlaneSide side, Derived q, double p, double t, double v);
+    double SideDerived(PlaneSide side, DerivedQuantity q, double p, double t, double v);
 
 private:
     enum class Kernel { Value, T, V, TT, VV, VT };  // ψ and its derivatives (ζ: P for χ)
+    // Kinds of the remembered numbers.
+    enum NumberKind : int {
+        kSaturationPressure,
+        kSaturationTemperature,
+        kBoundaryPressure,
+        kBoundaryTemperature,
+        kSteamLiquidVolume,
+        kSteamVapourVolume,
+        kDenseVolume,
+        kHotSteamVolume,
+        kLiquidSide,  // + SideProperty
+        kVapourSide = kLiquidSide + kSideProperties,
+        kLiquidDerived = kVapourSide + kSideProperties,  // + DerivedQuantity
+        kVapourDerived = kLiquidDerived + kDerivedQuantities,
+    };
+    // The evaluator of the side rules and the kernels of the derived
+    // quantities over the call's memo (FastSides.cpp).
+    struct SideEvaluator;
+    struct LiquidKernels;
+    struct HelmholtzKernels;
 
     // Kernels of the equations, remembered per point.
     double LiquidKernel(Kernel k, double theta, double beta);
@@ -66,16 +86,11 @@ private:
 
     // Properties of the single equations at (p, t, v).
     double EquationCaloric(Equation e, Caloric what, double p, double t, double v);
-    double EquationDerived(Derived q, Equation e, double p, double t, double v);
+    double EquationDerived(DerivedQuantity q, Equation e, double p, double t, double v);
 
     // The side functions.
-    double LiquidSideCaloric(int what, double p, double t, double v);  // 0 volume, 1 entropy, 2 enthalpy
-    double VapourSideCaloric(int what, double p, double t, double v);
-    double LiquidSideNearCritical(int what, double p, double t);
-    double LiquidSideDerived(Derived q, double p, double t, double v);
-    double NearCriticalDerived(Derived q, double p, double t, double v);
-    double VapourSideDerived(Derived q, double p, double t, double v);
-    bool InNearCriticalWindow(double p, double t);
+    double LiquidSideCaloric(SideProperty what, double p, double t, double v);
+    double VapourSideCaloric(SideProperty what, double p, double t, double v);
     const CubicSplinePlan& VapourSpline(double t);
     CaloricEstimate MidpointSteamEstimate(Caloric what, double p, double t);
     // The vapour side's estimate at (p, t) (fast/VapourEstimates.h),

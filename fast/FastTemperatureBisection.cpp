@@ -17,14 +17,12 @@
 #include "fast/CaloricEstimates.h"
 #include "fast/ChooseBits.h"
 #include "fast/KernelFamilies.h"
+#include "equations/FormulationLimits.h"
 #include "equations/ReducingConstants.h"
 #include "fast/VapourEstimates.h"
 
 namespace {
 
-constexpr double kLiquidEquationLimit = 340.0;  // °C: the liquid side is the liquid-water equation alone
-constexpr double kSteamEquationLimit = 550.0;   // °C: the vapour side is the steam equation alone
-constexpr double kHotSteamEquationStart = 600.0;  // °C: and from here the hot-steam equation alone
 
 // The estimates' index of a caloric property: 0 entropy, 1 enthalpy, 2 internal energy.
 // True when the estimate decides value ≤ target.
@@ -73,7 +71,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     };
     const auto vapourEstimate = [&](double t, CaloricEstimate* e) {
         double volume = hint(t);
-        if (!(t <= kSteamEquationLimit))
+        if (!(t <= kSteamOnlyLimit))
             return false;
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
         if (!VapourEstimate(what, p, t, terms, e, &volume))
@@ -82,7 +80,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         return true;
     };
     const auto hotSteamEstimate = [&](double t, CaloricEstimate* e) {
-        if (!(t >= kHotSteamEquationStart))
+        if (!(t >= kHotSteamOnlyLimit))
             return false;
         double volume = hint(t);
         HotSteamTemperatureTerms terms(ReducedTemperature(t));
@@ -119,33 +117,34 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     const auto atMostTarget = [&](double t) {
         bool atMost = false;
         CaloricEstimate e{};
-        if (steamEstimates && t <= kSteamEquationLimit) {
+        if (steamEstimates && t <= kSteamOnlyLimit) {
             if (!steamAnchorsSought) {
                 steamAnchorsSought = true;
-                if (bottom < kSteamEquationLimit)
+                if (bottom < kSteamOnlyLimit)
                     steamAnchors =
-                        FindCaloricAnchors(vapourEstimate, steamApproximation, bottom, kSteamEquationLimit, target);
+                        FindCaloricAnchors(vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, target);
             }
             if (steamAnchors.Decides(t, &atMost))
                 return atMost;
             if (vapourEstimate(t, &e) && Certain(e, target, &atMost))
                 return atMost;
         }
-        if (vapour && t >= kHotSteamEquationStart) {
+        if (vapour && t >= kHotSteamOnlyLimit) {
             if (!hotSteamAnchorsSought) {
                 hotSteamAnchorsSought = true;
                 hotSteamAnchors =
-                    FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamEquationStart, 800.0, target);
+                    FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit,
+                                       kMaximumTemperature, target);
             }
             if (hotSteamAnchors.Decides(t, &atMost))
                 return atMost;
             if (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))
                 return atMost;
         }
-        if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit) {
+        if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit) {
             if (Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
                 return atMost;
-        } else if (vapour && t <= kSteamEquationLimit) {
+        } else if (vapour && t <= kSteamOnlyLimit) {
             if (Certain(MidpointSteamEstimate(what, p, t), target, &atMost))
                 return atMost;
         }
@@ -185,19 +184,19 @@ Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, dou
 {
     CaloricEstimate e{};
     Ordering order = Ordering::Unordered;
-    if (side == PlaneSide::Vapour && t <= kSteamEquationLimit && p <= kVapourEstimatePressureLimit) {
+    if (side == PlaneSide::Vapour && t <= kSteamOnlyLimit && p <= kVapourEstimatePressureLimit) {
         double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
         if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) && CertainOrder(e, target, &order))
             return order;
     }
-    if (side == PlaneSide::Vapour && t >= kHotSteamEquationStart) {
+    if (side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
         HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
         HotSteamTemperatureTerms local(ReducedTemperature(t));
         if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) && CertainOrder(e, target, &order))
             return order;
     }
-    if (side == PlaneSide::Liquid && t <= kLiquidEquationLimit &&
+    if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit &&
         CertainOrder(LiquidEquationEstimate(what, p, t), target, &order))
         return order;
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
 #include "equations/VolumeSolvers.h"
@@ -142,94 +143,12 @@ TEST(DerivedProperties, HeatCapacitiesAndSoundSpeedArePhysical)
     }
 }
 
-// Between 340 and 360 °C the liquid side weighs the dense-fluid value by
-// (t − 340)/20 and the liquid-water value by the rest.
-TEST(DerivedLiquidBlend, IsTheLinearMixtureOfBothEquations)
-{
-    const double p = 2e7;
-    const struct {
-        double t, denseWeight;
-    } points[] = {{345, 0.25}, {350, 0.5}, {355, 0.75}};
-    const double roundingTolerance = 1e-12;  // relative
-    for (const SideQuantity& q : kQuantities) {
-        for (const auto& point : points) {
-            SCOPED_TRACE(testing::Message() << q.name << " at " << point.t);
-            const double v = LiquidVolume(p, point.t);
-            const double water = EquationDerivative(q.quantity, Equation::Liquid, p, point.t, v);
-            const double dense = EquationDerivative(q.quantity, Equation::Dense, p, point.t, v);
-            const double mixture = point.denseWeight * dense + (1 - point.denseWeight) * water;
-            EXPECT_NEAR(q.liquid(p, point.t, v) / mixture, 1.0, roundingTolerance);
-        }
-    }
-}
-
-TEST(DerivedLiquidBlend, IsContinuousAt340And360)
-{
-    const double p = 2e7;
-    const double eps = 1e-6;                // K into the blend
-    const double continuityTolerance = 1e-6;  // relative; the two equations differ by far more here
-    for (const SideQuantity& q : kQuantities) {
-        SCOPED_TRACE(q.name);
-        const double water340 = EquationDerivative(q.quantity, Equation::Liquid, p, 340, LiquidVolume(p, 340));
-        const double dense360 = EquationDerivative(q.quantity, Equation::Dense, p, 360, LiquidVolume(p, 360));
-        EXPECT_EQ(q.liquid(p, 340, LiquidVolume(p, 340)), water340);
-        EXPECT_EQ(q.liquid(p, 360, LiquidVolume(p, 360)), dense360);
-        EXPECT_NEAR(q.liquid(p, 340 + eps, LiquidVolume(p, 340 + eps)) / water340, 1.0, continuityTolerance);
-        EXPECT_NEAR(q.liquid(p, 360 - eps, LiquidVolume(p, 360 - eps)) / dense360, 1.0, continuityTolerance);
-    }
-}
-
-// Between 550 and 600 °C the vapour side follows a spline through the steam
-// equation at 545 and 550 °C and the hot-steam equation at 590 and 600 °C.
-TEST(DerivedVapourSpline, MeetsTheEquationsAtItsKnots)
-{
-    const double p = 1e7;
-    const double eps = 1e-6;                // K into the spline
-    const double continuityTolerance = 1e-6;  // relative
-    const double knotTolerance = 1e-12;       // relative; the spline passes through its knots
-    for (const SideQuantity& q : kQuantities) {
-        SCOPED_TRACE(q.name);
-        const double steam550 = EquationDerivative(q.quantity, Equation::Steam, p, 550, VapourVolume(p, 550));
-        const double hot590 = EquationDerivative(q.quantity, Equation::HotSteam, p, 590, VapourVolume(p, 590));
-        const double hot600 = EquationDerivative(q.quantity, Equation::HotSteam, p, 600, VapourVolume(p, 600));
-        EXPECT_EQ(q.vapour(p, 550, VapourVolume(p, 550)), steam550);
-        EXPECT_EQ(q.vapour(p, 600, VapourVolume(p, 600)), hot600);
-        EXPECT_NEAR(q.vapour(p, 550 + eps, VapourVolume(p, 550 + eps)) / steam550, 1.0, continuityTolerance);
-        EXPECT_NEAR(q.vapour(p, 600 - eps, VapourVolume(p, 600 - eps)) / hot600, 1.0, continuityTolerance);
-        EXPECT_NEAR(q.vapour(p, 590, VapourVolume(p, 590)) / hot590, 1.0, knotTolerance);
-    }
-}
-
-TEST(DerivedVapourSpline, IgnoresTheCallersVolume)
-{
-    const double p = 1e7, t = 575;
-    const double v = VapourVolume(p, t);
-    for (const SideQuantity& q : kQuantities) {
-        SCOPED_TRACE(q.name);
-        EXPECT_EQ(q.vapour(p, t, v), q.vapour(p, t, 1.1 * v));
-    }
-}
-
-// The correction window is 371.35 < t ≤ 374.1189 °C below the boundary isochore.
-TEST(DerivedNearCritical, NotUsedAt37135)
-{
-    const double t = 371.35;
-    // Liquid, and below the boundary isochore as the correction requires.
-    const double p = 0.5 * (SaturationPressure(t) + BoundaryPressure(t));
-    ASSERT_LT(SaturationPressure(t), BoundaryPressure(t));
-    const double v = LiquidVolume(p, t);
-    for (const SideQuantity& q : kQuantities) {
-        SCOPED_TRACE(q.name);
-        EXPECT_EQ(q.liquid(p, t, v), EquationDerivative(q.quantity, Equation::Dense, p, t, v));
-    }
-}
-
 // At the critical temperature on the saturation line the factor has faded to
 // 1 (cp, ∂p/∂v, ∂v/∂p at s: the steam equation's liquid root) or reached the
 // tabulated saturation value 271028.66 Pa/K (∂p/∂T).
 TEST(DerivedNearCritical, UsedAt374_1189)
 {
-    const double t = 374.1189;
+    const double t = kCriticalTemperatureLimit;
     const double p = SaturationPressure(t);
     ASSERT_LT(p, BoundaryPressure(t));
     const double v = LiquidVolume(p, t);
@@ -258,27 +177,8 @@ TEST(DerivedNearCritical, DpDtFollowsTheSaturationTable)
     for (double p : {21.6e6, 21.9e6, 22.1e6}) {
         SCOPED_TRACE(p);
         const double ts = SaturationTemperature(p);
-        ASSERT_GT(ts, 371.35);
+        ASSERT_GT(ts, kNearCriticalStart);
         EXPECT_NEAR(LiquidDpDt(p, ts, LiquidVolume(p, ts)) / CubicSplineValue(4, x, y, ts), 1.0, 1e-12);
-    }
-}
-
-// The corrected values meet the dense-fluid values where the boundary
-// isochore reaches the pressure.
-TEST(DerivedNearCritical, IsContinuousAcrossTheBoundaryIsochore)
-{
-    const double p = 21.9e6;
-    const double tb = BoundaryTemperature(p);
-    ASSERT_GT(tb, 371.35);
-    const double eps = 1e-5;                  // K either side of tb
-    const double continuityTolerance = 1e-4;  // relative
-    for (const SideQuantity& q : kQuantities) {
-        SCOPED_TRACE(q.name);
-        const double below = q.liquid(p, tb - eps, LiquidVolume(p, tb - eps));  // above the isochore: dense fluid
-        const double above = q.liquid(p, tb + eps, LiquidVolume(p, tb + eps));  // corrected
-        EXPECT_EQ(below, EquationDerivative(q.quantity, Equation::Dense, p, tb - eps,
-                                            LiquidVolume(p, tb - eps)));
-        EXPECT_NEAR(above / below, 1.0, continuityTolerance);
     }
 }
 
@@ -309,21 +209,5 @@ TEST(DerivedNearCritical, FactorIsPolynomialInTemperature)
         if (q.quantity == DerivedQuantity::DpDt) {
             EXPECT_NEAR(factor[2] - 2 * factor[1] + factor[0], 0.0, scale);  // linear
         }
-    }
-}
-
-// Just inside the window on the saturation line the corrected values take
-// over from the dense-fluid values at 371.35 °C.
-TEST(DerivedNearCritical, IsContinuousAlongTheSaturationLineAt37135)
-{
-    const double p1 = SaturationPressure(371.35);
-    const double p = SaturationPressure(371.35 + 1e-5);
-    const double ts = SaturationTemperature(p);
-    ASSERT_GT(ts, 371.35);
-    const double continuityTolerance = 1e-4;  // relative, over 1e-5 K
-    for (const SideQuantity& q : kQuantities) {
-        SCOPED_TRACE(q.name);
-        const double outside = q.liquid(p1, 371.35, LiquidVolume(p1, 371.35));
-        EXPECT_NEAR(q.liquid(p, ts, LiquidVolume(p, ts)) / outside, 1.0, continuityTolerance);
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculation/PropertiesCalc.h"
+#include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
 #include "units/ArgumentText.h"
 
@@ -120,7 +121,7 @@ TEST(NearCriticalSteam, ExactlyOnTheSaturationPressureIsTheSaturationLine)
 TEST(NearCriticalSteam, JustBelowTheSaturationPressureShowsSoundValuesOrBlanks)
 {
     int blanks = 0;
-    for (double t = 374.09; t <= 374.1189; t += 0.0013) {
+    for (double t = 374.09; t <= kCriticalTemperatureLimit; t += 0.0013) {
         const double ps = SaturationPressure(t);
         for (double p : {ps * (1 - 1e-4), ps * (1 - 1e-6), ps * (1 - 1e-9), std::nextafter(ps, 0.0)}) {
             SCOPED_TRACE("p = " + Text(p) + " Pa, t = " + Text(t) + " °C");

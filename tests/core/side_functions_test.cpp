@@ -3,9 +3,10 @@
 #include "reference_rows.h"
 
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 
+#include "calculation/DerivedProperties.h"
+#include "equations/FormulationLimits.h"
 #include "equations/HotSteamEquation.h"
 #include "equations/LiquidEquation.h"
 #include "equations/SaturationLine.h"
@@ -31,82 +32,164 @@ TEST(SideFunctions, ReproduceReferenceValues)
     ExpectReferenceRows(rows);
 }
 
-// ---- Liquid side: which equation serves a state ----
+// ---- The side rules, for every property of the sides ----
 
-struct LiquidState {
-    double p, t, v;
+// An equation's own volume at (p, t): the steam equation's vapour root.
+double OwnVolume(Equation e, double p, double t)
+{
+    switch (e) {
+    case Equation::Liquid: return LiquidEquationVolume(p, t);
+    case Equation::Steam: return SteamEquationVapourVolume(p, t);
+    case Equation::Dense: return DenseEquationVolume(p, t);
+    case Equation::HotSteam: break;
+    }
+    return HotSteamEquationVolume(p, t);
+}
+
+double EquationEntropy(Equation e, double p, double t, double v)
+{
+    switch (e) {
+    case Equation::Liquid: return LiquidEquationEntropy(p, t);
+    case Equation::Steam: return SteamEquationEntropy(p, t, v);
+    case Equation::Dense: return DenseEquationEntropy(p, t, v);
+    case Equation::HotSteam: break;
+    }
+    return HotSteamEquationEntropy(p, t, v);
+}
+
+double EquationEnthalpy(Equation e, double p, double t, double v)
+{
+    switch (e) {
+    case Equation::Liquid: return LiquidEquationEnthalpy(p, t);
+    case Equation::Steam: return SteamEquationEnthalpy(p, t, v);
+    case Equation::Dense: return DenseEquationEnthalpy(p, t, v);
+    case Equation::HotSteam: break;
+    }
+    return HotSteamEquationEnthalpy(p, t, v);
+}
+
+template <DerivedQuantity Q>
+double EquationDerived(Equation e, double p, double t, double v)
+{
+    return EquationDerivative(Q, e, p, t, v);
+}
+
+// One property of both sides: the side functions at the side's own volume v,
+// and one equation's value at v (the volume: the equation's own root).
+struct Property {
+    const char* name;
+    double (*liquid)(double p, double t, double v);
+    double (*vapour)(double p, double t, double v);
+    double (*equation)(Equation e, double p, double t, double v);
+    bool derived;                    // a derived quantity, steeper near the critical point
+    bool takesVolume;                // the side functions read v somewhere
+    bool nearCriticalReadsVolume;    // the near-critical correction scales at the caller's v
+    double minimumCorrection;        // relative size of the correction at 374.1189 °C
 };
 
-LiquidState Dense(double p, double t) { return {p, t, DenseEquationVolume(p, t)}; }
+constexpr Property kProperties[] = {
+    {"v", [](double p, double t, double) { return LiquidVolume(p, t); },
+     [](double p, double t, double) { return VapourVolume(p, t); },
+     [](Equation e, double p, double t, double) { return OwnVolume(e, p, t); }, false, false, false, 1e-3},
+    {"s", LiquidEntropy, VapourEntropy, EquationEntropy, false, true, false, 1e-4},
+    {"h", LiquidEnthalpy, VapourEnthalpy, EquationEnthalpy, false, true, false, 1e-4},
+    {"cp", LiquidCp, VapourCp, EquationDerived<DerivedQuantity::Cp>, true, true, false, 1e-4},
+    {"dp/dv", LiquidDpDv, VapourDpDv, EquationDerived<DerivedQuantity::DpDv>, true, true, false, 1e-4},
+    {"dp/dT", LiquidDpDt, VapourDpDt, EquationDerived<DerivedQuantity::DpDt>, true, true, false, 1e-4},
+    {"dv/dp at s", LiquidDvDpS, VapourDvDpS, EquationDerived<DerivedQuantity::DvDpS>, true, true, true, 1e-4},
+};
 
-void ExpectDenseFluidAlone(const LiquidState& s)
-{
-    EXPECT_EQ(LiquidVolume(s.p, s.t), s.v);
-    EXPECT_EQ(LiquidEntropy(s.p, s.t, s.v), DenseEquationEntropy(s.p, s.t, s.v));
-    EXPECT_EQ(LiquidEnthalpy(s.p, s.t, s.v), DenseEquationEnthalpy(s.p, s.t, s.v));
-}
+double Liquid(const Property& x, double p, double t) { return x.liquid(p, t, LiquidVolume(p, t)); }
+double Vapour(const Property& x, double p, double t) { return x.vapour(p, t, VapourVolume(p, t)); }
 
-TEST(LiquidSide, LiquidEquationAloneUpTo340)
+// The side's value is that of one equation alone, at the side's volume.
+void ExpectLiquidIs(Equation e, double p, double t)
 {
-    const double p = 2e7;
-    for (double t : {20.0, 200.0, 340.0}) {
-        SCOPED_TRACE(t);
-        const double v = LiquidVolume(p, t);
-        EXPECT_EQ(v, LiquidEquationVolume(p, t));
-        EXPECT_EQ(LiquidEntropy(p, t, v), LiquidEquationEntropy(p, t));
-        EXPECT_EQ(LiquidEnthalpy(p, t, v), LiquidEquationEnthalpy(p, t));
+    const double v = LiquidVolume(p, t);
+    for (const Property& x : kProperties) {
+        SCOPED_TRACE(x.name);
+        EXPECT_EQ(x.liquid(p, t, v), x.equation(e, p, t, v));
     }
 }
 
-TEST(LiquidSide, DenseFluidAloneFrom360)
+void ExpectVapourIs(Equation e, double p, double t)
 {
-    struct Row {
-        const char* name;
-        double p, t;
-    };
-    const Row rows[] = {
-        {"360 C exactly", 2e7, 360.0},
+    const double v = VapourVolume(p, t);
+    for (const Property& x : kProperties) {
+        SCOPED_TRACE(x.name);
+        EXPECT_EQ(x.vapour(p, t, v), x.equation(e, p, t, v));
+    }
+}
+
+struct State {
+    const char* name;
+    double p, t;
+};
+
+// ---- Liquid side: which equation serves a state, and the blend ----
+
+TEST(LiquidSide, OneEquationAloneOutsideTheBlend)
+{
+    const double p1 = SaturationPressure(kNearCriticalStart);
+    const State liquidWater[] = {{"20 C", 2e7, 20.0}, {"200 C", 2e7, 200.0}, {"340 C exactly", 2e7, kLiquidOnlyLimit}};
+    const State denseFluid[] = {
+        {"360 C exactly", 2e7, kDenseOnlyLimit},
         {"supercritical, 300 bar 400 C", 3e7, 400.0},
         {"above the boundary in the near-critical window, 220 bar 373 C", 2.2e7, 373.0},
-        {"371.35 C exactly, lower limit exclusive", 21395175.0, 371.35},
+        {"371.35 C exactly on the saturation line, lower limit exclusive", p1, kNearCriticalStart},
+        {"371.35 C exactly below the boundary isochore", 0.5 * (p1 + BoundaryPressure(kNearCriticalStart)),
+         kNearCriticalStart},
+        {"just past the critical limit below the boundary isochore", 22200000.0, 374.119},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        ExpectDenseFluidAlone(Dense(row.p, row.t));
+    for (const State& s : liquidWater) {
+        SCOPED_TRACE(s.name);
+        ExpectLiquidIs(Equation::Liquid, s.p, s.t);
+    }
+    for (const State& s : denseFluid) {
+        SCOPED_TRACE(s.name);
+        ExpectLiquidIs(Equation::Dense, s.p, s.t);
     }
 }
 
-TEST(LiquidSide, HalfAndHalfAt350)
+// Between 340 and 360 °C the dense fluid weighs (t − 340)/20, liquid water the rest.
+TEST(LiquidSide, BlendIsTheLinearMixtureOfBothEquations)
 {
     const double p = 2e7;
-    const double t = 350.0;
-    const double vb = DenseEquationVolume(p, t);
-    const double v = LiquidVolume(p, t);
-    EXPECT_DOUBLE_EQ(v, 0.5 * vb + 0.5 * LiquidEquationVolume(p, t));
-    EXPECT_DOUBLE_EQ(LiquidEnthalpy(p, t, v),
-                     0.5 * DenseEquationEnthalpy(p, t, v) + 0.5 * LiquidEquationEnthalpy(p, t));
-    EXPECT_DOUBLE_EQ(LiquidEntropy(p, t, v), 0.5 * DenseEquationEntropy(p, t, v) + 0.5 * LiquidEquationEntropy(p, t));
+    const struct {
+        double t, denseWeight;
+    } points[] = {{345.0, 0.25}, {kLiquidBlendMiddle, 0.5}, {355.0, 0.75}};
+    const double roundingTolerance = 1e-12;  // relative
+    for (const Property& x : kProperties) {
+        for (const auto& point : points) {
+            SCOPED_TRACE(testing::Message() << x.name << " at " << point.t);
+            const double v = LiquidVolume(p, point.t);
+            const double mixture = point.denseWeight * x.equation(Equation::Dense, p, point.t, v) +
+                                   (1 - point.denseWeight) * x.equation(Equation::Liquid, p, point.t, v);
+            if (point.t == kLiquidBlendMiddle)
+                EXPECT_DOUBLE_EQ(x.liquid(p, point.t, v), mixture);
+            else
+                EXPECT_NEAR(x.liquid(p, point.t, v) / mixture, 1.0, roundingTolerance);
+        }
+    }
 }
 
 // Approaching each end of the blend from both sides gives the same value; a
 // reversed weight would jump by the difference of the two equations (1e-4 to
-// 1e-3 of the value).
-TEST(LiquidSide, ContinuousAcrossTheBlend)
+// 1e-1 of the value).
+TEST(LiquidSide, ContinuousAcrossTheEndsOfTheBlend)
 {
-    constexpr double kStep = 1e-9;
-    constexpr double kRelativeTolerance = 1e-8;
     const double p = 2e7;
-    for (double edge : {340.0, 360.0}) {
-        SCOPED_TRACE(edge);
-        const double vBelow = LiquidVolume(p, edge - kStep);
-        const double vAbove = LiquidVolume(p, edge + kStep);
-        EXPECT_NEAR(vBelow, vAbove, kRelativeTolerance * vAbove);
-        const double hBelow = LiquidEnthalpy(p, edge - kStep, vBelow);
-        const double hAbove = LiquidEnthalpy(p, edge + kStep, vAbove);
-        EXPECT_NEAR(hBelow, hAbove, kRelativeTolerance * hAbove);
-        const double sBelow = LiquidEntropy(p, edge - kStep, vBelow);
-        const double sAbove = LiquidEntropy(p, edge + kStep, vAbove);
-        EXPECT_NEAR(sBelow, sAbove, kRelativeTolerance * sAbove);
+    const struct {
+        double step, relativeTolerance;
+    } steps[] = {{1e-9, 1e-8}, {1e-6, 1e-6}};
+    for (const Property& x : kProperties) {
+        for (double edge : {kLiquidOnlyLimit, kDenseOnlyLimit}) {
+            for (const auto& s : steps) {
+                SCOPED_TRACE(testing::Message() << x.name << " at " << edge << " ± " << s.step);
+                const double below = Liquid(x, p, edge - s.step);
+                EXPECT_NEAR(Liquid(x, p, edge + s.step) / below, 1.0, s.relativeTolerance);
+            }
+        }
     }
 }
 
@@ -114,25 +197,35 @@ TEST(LiquidSide, ContinuousAcrossTheBlend)
 
 TEST(NearCriticalCorrection, AppliesUpTo374_1189Inclusive)
 {
-    // Below the boundary pressure at 374.1189 °C (22354212 Pa).
-    const double p = 22200000.0;
-    const double t = 374.1189;
-    ASSERT_GT(BoundaryPressure(t), p);
-    const LiquidState dense = Dense(p, t);
-    const double v = LiquidVolume(p, t);
-    EXPECT_GT(std::fabs(v - dense.v), 1e-3 * dense.v);
-    const double hDense = DenseEquationEnthalpy(p, t, dense.v);
-    EXPECT_GT(std::fabs(LiquidEnthalpy(p, t, v) - hDense), 1e-4 * hDense);
-    // Just past the window the dense fluid serves alone.
-    ExpectDenseFluidAlone(Dense(p, 374.119));
+    const double t = kCriticalTemperatureLimit;
+    const State states[] = {
+        {"below the boundary pressure (22354212 Pa)", 22200000.0, t},
+        {"on the saturation line", SaturationPressure(t), t},
+    };
+    for (const State& s : states) {
+        ASSERT_GT(BoundaryPressure(s.t), s.p);
+        const double v = LiquidVolume(s.p, s.t);
+        const double vDense = DenseEquationVolume(s.p, s.t);
+        for (const Property& x : kProperties) {
+            SCOPED_TRACE(testing::Message() << s.name << ": " << x.name);
+            const double dense = x.equation(Equation::Dense, s.p, s.t, vDense);
+            EXPECT_GT(std::fabs(x.liquid(s.p, s.t, v) - dense), x.minimumCorrection * std::fabs(dense));
+        }
+    }
 }
 
+// The correction scales the steam equation's liquid root at its own volume
+// (∂v/∂p at s: at the caller's).
 TEST(NearCriticalCorrection, IgnoresTheCallersVolume)
 {
     const double p = 21900000.0;
     const double t = 373.0;
-    EXPECT_EQ(LiquidEntropy(p, t, 0.002), LiquidEntropy(p, t, 0.003));
-    EXPECT_EQ(LiquidEnthalpy(p, t, 0.002), LiquidEnthalpy(p, t, 0.003));
+    for (const Property& x : kProperties) {
+        if (!x.takesVolume || x.nearCriticalReadsVolume)
+            continue;
+        SCOPED_TRACE(x.name);
+        EXPECT_EQ(x.liquid(p, t, 0.002), x.liquid(p, t, 0.003));
+    }
 }
 
 // The correction meets the dense fluid where its window begins: on the
@@ -140,85 +233,79 @@ TEST(NearCriticalCorrection, IgnoresTheCallersVolume)
 // its interpolation towards tb the volume there would be off by about 1e-4.
 TEST(NearCriticalCorrection, MeetsTheDenseFluidAtItsEdges)
 {
-    constexpr double kRelativeTolerance = 1e-6;
     struct Row {
         const char* name;
-        double p, tOff, tOn;
+        double pOff, tOff;  // the dense fluid alone
+        double pOn, tOn;    // corrected
+        double caloricTolerance, derivedTolerance;  // relative
     };
-    const double p1 = SaturationPressure(371.35);
-    const double pb = 22000000.0;
-    const double tb = BoundaryTemperature(pb);
+    const double p1 = SaturationPressure(kNearCriticalStart);
+    const double pJustPast = SaturationPressure(kNearCriticalStart + 1e-5);
+    const double tb220 = BoundaryTemperature(22000000.0);
+    const double tb219 = BoundaryTemperature(21900000.0);
     const Row rows[] = {
-        {"saturation line at 371.35 C", p1, 371.35, 371.35 + 1e-9},
-        {"boundary isochore at 220 bar", pb, tb - 1e-6, tb + 1e-6},
+        {"saturation line at 371.35 C", p1, kNearCriticalStart, p1, kNearCriticalStart + 1e-9, 1e-6, 1e-6},
+        {"along the saturation line past 371.35 C", p1, kNearCriticalStart, pJustPast,
+         SaturationTemperature(pJustPast), 1e-6, 1e-4},
+        {"boundary isochore at 220 bar", 22000000.0, tb220 - 1e-6, 22000000.0, tb220 + 1e-6, 1e-6, 1e-5},
+        {"boundary isochore at 219 bar", 21900000.0, tb219 - 1e-5, 21900000.0, tb219 + 1e-5, 1e-5, 1e-4},
     };
-    for (const auto& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_GT(BoundaryPressure(row.tOn), row.p);
-        ASSERT_TRUE(row.tOff <= 371.35 || BoundaryPressure(row.tOff) <= row.p);
-        const double vOff = LiquidVolume(row.p, row.tOff);
-        const double vOn = LiquidVolume(row.p, row.tOn);
-        EXPECT_NEAR(vOn, vOff, kRelativeTolerance * vOff);
-        const double hOff = LiquidEnthalpy(row.p, row.tOff, vOff);
-        EXPECT_NEAR(LiquidEnthalpy(row.p, row.tOn, vOn), hOff, kRelativeTolerance * hOff);
-        const double sOff = LiquidEntropy(row.p, row.tOff, vOff);
-        EXPECT_NEAR(LiquidEntropy(row.p, row.tOn, vOn), sOff, kRelativeTolerance * sOff);
+        ASSERT_GT(row.tOn, kNearCriticalStart);
+        ASSERT_GT(BoundaryPressure(row.tOn), row.pOn);
+        ExpectLiquidIs(Equation::Dense, row.pOff, row.tOff);
+        for (const Property& x : kProperties) {
+            SCOPED_TRACE(x.name);
+            const double tolerance = x.derived ? row.derivedTolerance : row.caloricTolerance;
+            EXPECT_NEAR(Liquid(x, row.pOn, row.tOn) / Liquid(x, row.pOff, row.tOff), 1.0, tolerance);
+        }
     }
 }
 
 // ---- Vapour side ----
 
-struct VapourState {
-    double p, t, v;
-};
-
 TEST(VapourSide, SteamEquationUpTo550AndHotSteamFrom600)
 {
     for (double p : {1e5, 1e7, 1e8}) {
         SCOPED_TRACE(p);
-        const double v550 = SteamEquationVapourVolume(p, 550.0);
-        EXPECT_EQ(VapourVolume(p, 550.0), v550);
-        EXPECT_EQ(VapourEntropy(p, 550.0, v550), SteamEquationEntropy(p, 550.0, v550));
-        EXPECT_EQ(VapourEnthalpy(p, 550.0, v550), SteamEquationEnthalpy(p, 550.0, v550));
-        const double v600 = HotSteamEquationVolume(p, 600.0);
-        EXPECT_EQ(VapourVolume(p, 600.0), v600);
-        EXPECT_EQ(VapourEntropy(p, 600.0, v600), HotSteamEquationEntropy(p, 600.0, v600));
-        EXPECT_EQ(VapourEnthalpy(p, 600.0, v600), HotSteamEquationEnthalpy(p, 600.0, v600));
+        ExpectVapourIs(Equation::Steam, p, kSteamOnlyLimit);
+        ExpectVapourIs(Equation::HotSteam, p, kHotSteamOnlyLimit);
     }
 }
 
-// The spline passes through its knots: exactly at 590 °C, and it joins the
-// equations at 550 and 600 °C, each knot at its own volume.
+// The spline passes through its knots: exactly at 590 °C, each knot at its own
+// volume whatever the caller's, and it joins the equations at 550 and 600 °C.
 TEST(VapourSide, SplineReproducesItsKnots)
 {
-    constexpr double kStep = 1e-9;
-    constexpr double kRelativeTolerance = 1e-9;
+    const struct {
+        double step, relativeTolerance;
+    } steps[] = {{1e-9, 1e-9}, {1e-6, 1e-6}};
     for (double p : {1e5, 1e7, 1e8}) {
-        SCOPED_TRACE(p);
-        const double v590 = HotSteamEquationVolume(p, 590.0);
-        EXPECT_EQ(VapourVolume(p, 590.0), v590);
-        EXPECT_EQ(VapourEntropy(p, 590.0, 1.0), HotSteamEquationEntropy(p, 590.0, v590));
-        EXPECT_EQ(VapourEnthalpy(p, 590.0, 1.0), HotSteamEquationEnthalpy(p, 590.0, v590));
-
-        const VapourState edges[] = {{p, 550.0, SteamEquationVapourVolume(p, 550.0)},
-                                     {p, 600.0, HotSteamEquationVolume(p, 600.0)}};
-        for (const auto& e : edges) {
-            SCOPED_TRACE(e.t);
-            const double inside = e.t == 550.0 ? e.t + kStep : e.t - kStep;
-            const double v = VapourVolume(p, inside);
-            EXPECT_NEAR(v, e.v, kRelativeTolerance * e.v);
-            const double h = VapourEnthalpy(p, e.t, e.v);
-            EXPECT_NEAR(VapourEnthalpy(p, inside, v), h, kRelativeTolerance * h);
-            const double s = VapourEntropy(p, e.t, e.v);
-            EXPECT_NEAR(VapourEntropy(p, inside, v), s, kRelativeTolerance * s);
+        const double t = kVapourKnotTemperatures[2];
+        const double v590 = HotSteamEquationVolume(p, t);
+        for (const Property& x : kProperties) {
+            SCOPED_TRACE(testing::Message() << p << " Pa: " << x.name);
+            EXPECT_EQ(x.vapour(p, t, 1.0), x.equation(Equation::HotSteam, p, t, v590));
+            for (double edge : {kSteamOnlyLimit, kHotSteamOnlyLimit}) {
+                for (const auto& s : steps) {
+                    SCOPED_TRACE(testing::Message() << edge << " ± " << s.step);
+                    const double inside = edge == kSteamOnlyLimit ? edge + s.step : edge - s.step;
+                    EXPECT_NEAR(Vapour(x, p, inside) / Vapour(x, p, edge), 1.0, s.relativeTolerance);
+                }
+            }
         }
     }
 }
 
 TEST(VapourSide, SplineIgnoresTheCallersVolume)
 {
-    EXPECT_EQ(VapourEntropy(1e7, 575.0, 0.01), VapourEntropy(1e7, 575.0, 0.05));
-    EXPECT_EQ(VapourEnthalpy(1e7, 575.0, 0.01), VapourEnthalpy(1e7, 575.0, 0.05));
+    const double p = 1e7;
+    const double t = 575.0;
+    for (const Property& x : kProperties) {
+        SCOPED_TRACE(x.name);
+        EXPECT_EQ(x.vapour(p, t, 0.01), x.vapour(p, t, 0.05));
+    }
 }
 
 // ---- Internal energy ----

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "equations/FormulationLimits.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
@@ -14,14 +15,20 @@
 
 namespace {
 
-constexpr double kMaximumPressure = 1e8;     // Pa, 1000 bar
-constexpr double kMaximumTemperature = 800;  // °C
-
 // Every edge where an equation, a blend or a classification rule changes.
-constexpr double kTemperatureEdges[] = {0.0,   100.0, 340.0,   360.0, 371.35, 374.1181954974309,
-                                        374.1189, 374.15, 550.0, 600.0,  800.0};
+constexpr double kTemperatureEdges[] = {kMinimumTemperature,
+                                        100.0,
+                                        kLiquidOnlyLimit,
+                                        kDenseOnlyLimit,
+                                        kNearCriticalStart,
+                                        374.1181954974309,
+                                        kCriticalTemperatureLimit,
+                                        kReducingTemperatureCelsius,
+                                        kSteamOnlyLimit,
+                                        kHotSteamOnlyLimit,
+                                        kMaximumTemperature};
 
-double LowestPressure() { return SaturationPressure(0.0); }
+double LowestPressure() { return SaturationPressure(kMinimumTemperature); }
 
 // ---- Writing a number ----
 
@@ -145,9 +152,11 @@ double PressureLimit(ByteSource& bytes, TextContext& c)
         return SaturationPressure(c.hintTemperature) * 1e-5;
     }
     default: {  // on the boundary isochore
-        c.hintTemperature = kCriticalTemperatureLimit + bytes.Fraction() * (550 - kCriticalTemperatureLimit);
+        c.hintTemperature =
+            kCriticalTemperatureLimit + bytes.Fraction() * (kBoundaryBracketHigh - kCriticalTemperatureLimit);
         if (bytes.Byte() & 1)
-            c.hintTemperature = t < kCriticalTemperatureLimit ? kCriticalTemperatureLimit : std::min(t, 550.0);
+            c.hintTemperature =
+                t < kCriticalTemperatureLimit ? kCriticalTemperatureLimit : std::min(t, kBoundaryBracketHigh);
         return BoundaryPressure(c.hintTemperature) * 1e-5;
     }
     }

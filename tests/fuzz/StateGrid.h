@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "equations/ReducingConstants.h"
+#include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
 #include "tests/fuzz/NumberText.h"
 
@@ -27,17 +27,18 @@ inline std::vector<GridState> StateGrid()
     // their step is larger than that.
     constexpr double kEdgeStep = 1e-9;   // °C
     constexpr double kCurveStep = 1e-5;  // °C
-    constexpr double kEdges[] = {340.0, 360.0, 371.35, kCriticalTemperatureLimit, 550.0, 600.0};
+    constexpr double kEdges[] = {kLiquidOnlyLimit,          kDenseOnlyLimit, kNearCriticalStart,
+                                 kCriticalTemperatureLimit, kSteamOnlyLimit, kHotSteamOnlyLimit};
     constexpr int kLogPressures = 20;
     constexpr double kGridTemperatureStep = 25.0;
     constexpr double kLimitStep = 1e-6;  // °C
 
     // Pressures as typed, in bar; the driver multiplies them by 100000.
-    const double p0 = SaturationPressure(0.0) * 1e-5;
+    const double p0 = SaturationPressure(kMinimumTemperature) * 1e-5;
     const double pcPrime = SaturationPressure(kCriticalTemperatureLimit) * 1e-5;
     std::vector<double> pressures;
     for (int i = 0; i < kLogPressures - 1; ++i)
-        pressures.push_back(p0 * std::pow(1000 / p0, i / double(kLogPressures - 1)));
+        pressures.push_back(p0 * std::pow(kMaximumPressure / 1e5 / p0, i / double(kLogPressures - 1)));
     for (double bar : {1.0, 10.0, 100.0, 200.0, 220.0, 221.1, 221.15, 221.2, 222.0, 223.5, 230.0, 250.0, 300.0, 500.0,
                        950.0, 960.0, 1000.0})
         pressures.push_back(bar);
@@ -47,11 +48,13 @@ inline std::vector<GridState> StateGrid()
     for (const double bar : pressures) {
         const double p = bar * 1e5;
         const std::string at = ShortestText(bar) + " bar, ";
-        for (double t = 0; t <= 800; t += kGridTemperatureStep) {
+        for (double t = kMinimumTemperature; t <= kMaximumTemperature; t += kGridTemperatureStep) {
             // The ends just inside the range: at 0 and 800 °C themselves the
             // caloric values come back through kJ and may miss the limit by a
             // rounding.
-            const double inside = t == 0 ? kLimitStep : (t == 800 ? 800 - kLimitStep : t);
+            const double inside = t == kMinimumTemperature
+                                      ? kMinimumTemperature + kLimitStep
+                                      : (t == kMaximumTemperature ? kMaximumTemperature - kLimitStep : t);
             grid.push_back({at + ShortestText(t) + " °C", bar, inside});
         }
         for (const double edge : kEdges) {
