@@ -22,74 +22,31 @@ struct PlainTerms {
     double ChiPower(int n) const { return std::pow(chi, n); }
     double ChiInverse(int n) const { return std::pow(chi, -n); }
 
-    double Part(int order) const
-    {
-        return order == 0   ? HelmholtzTemperaturePart(theta)
-               : order == 1 ? HelmholtzTemperaturePartT(theta)
-                            : HelmholtzTemperaturePartTT(theta);
-    }
-
-    double Virial(int order, int n)
-    {
-        return order == 0   ? HotSteamTerms::VirialCoefficient<0>(*this, n)
-               : order == 1 ? HotSteamTerms::VirialCoefficient<1>(*this, n)
-                            : HotSteamTerms::VirialCoefficient<2>(*this, n);
-    }
-
-    double Band(int order) const
-    {
-        return order == 0   ? HotSteamEquationData::Band(theta)
-               : order == 1 ? HotSteamEquationData::BandT(theta)
-                            : HotSteamEquationData::BandTT(theta);
-    }
-
+    double Part(int order) const { return HotSteamTerms::TemperaturePartByOrder(order, theta); }
+    double Virial(int order, int n) { return HotSteamTerms::VirialCoefficientByOrder(order, *this, n); }
+    double Band(int order) const { return HotSteamTerms::BandByOrder(order, theta); }
     double BandArgument() const { return HotSteamEquationData::BandArgument(theta); }
-
     HotSteamTerms::CorrectionSums<double> Correction(int order)
     {
-        return order == 0   ? HotSteamTerms::Correction<0>(*this)
-               : order == 1 ? HotSteamTerms::Correction<1>(*this)
-                            : HotSteamTerms::Correction<2>(*this);
+        return HotSteamTerms::CorrectionByOrder(order, *this);
     }
 };
 
+template <double (*kernel)(PlainTerms&)>
+double AtPlainTerms(double chi, double theta)
+{
+    PlainTerms terms{chi, theta};
+    return kernel(terms);
+}
+
 }  // namespace
 
-double HotSteamHelmholtz(double chi, double theta)
-{
-    PlainTerms terms{chi, theta};
-    return HotSteamTerms::Helmholtz(terms);
-}
-
-double HotSteamHelmholtzT(double chi, double theta)
-{
-    PlainTerms terms{chi, theta};
-    return HotSteamTerms::HelmholtzT(terms);
-}
-
-double HotSteamHelmholtzV(double chi, double theta)
-{
-    PlainTerms terms{chi, theta};
-    return HotSteamTerms::HelmholtzV(terms);
-}
-
-double HotSteamHelmholtzTT(double chi, double theta)
-{
-    PlainTerms terms{chi, theta};
-    return HotSteamTerms::HelmholtzTT(terms);
-}
-
-double HotSteamHelmholtzVV(double chi, double theta)
-{
-    PlainTerms terms{chi, theta};
-    return HotSteamTerms::HelmholtzVV(terms);
-}
-
-double HotSteamHelmholtzVT(double chi, double theta)
-{
-    PlainTerms terms{chi, theta};
-    return HotSteamTerms::HelmholtzVT(terms);
-}
+double HotSteamHelmholtz(double chi, double theta) { return AtPlainTerms<HotSteamTerms::Helmholtz>(chi, theta); }
+double HotSteamHelmholtzT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzT>(chi, theta); }
+double HotSteamHelmholtzV(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzV>(chi, theta); }
+double HotSteamHelmholtzTT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzTT>(chi, theta); }
+double HotSteamHelmholtzVV(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVV>(chi, theta); }
+double HotSteamHelmholtzVT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVT>(chi, theta); }
 
 double HotSteamEquationEntropy(double /*p*/, double t, double v)
 {

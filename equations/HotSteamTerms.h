@@ -13,6 +13,7 @@
 //   ChiPower(n), ChiInverse(n) χ^n and χ^(−n)
 // and, for the parts it forms itself, ThetaInverse(i) = θ^(−i).
 // Sums are written as s = s + term so that they read alike for every number type.
+#include "equations/HelmholtzCommon.h"
 #include "equations/HotSteamEquationData.h"
 
 namespace HotSteamTerms {
@@ -66,6 +67,35 @@ CorrectionSums<typename S::Number> Correction(S& s)
         return {-c, -d};
     else
         return {c, d};
+}
+
+// The same with the order given at run time.
+template <class S>
+typename S::Number VirialCoefficientByOrder(int order, S& s, int n)
+{
+    return order == 0   ? VirialCoefficient<0>(s, n)
+           : order == 1 ? VirialCoefficient<1>(s, n)
+                        : VirialCoefficient<2>(s, n);
+}
+
+template <class S>
+CorrectionSums<typename S::Number> CorrectionByOrder(int order, S& s)
+{
+    return order == 0 ? Correction<0>(s) : order == 1 ? Correction<1>(s) : Correction<2>(s);
+}
+
+// P(θ) + (0.658496 − 9.42826·θ)·ln θ and its θ-derivatives, by order.
+inline double TemperaturePartByOrder(int order, double theta)
+{
+    return order == 0   ? HelmholtzTemperaturePart(theta)
+           : order == 1 ? HelmholtzTemperaturePartT(theta)
+                        : HelmholtzTemperaturePartTT(theta);
+}
+
+// E, E′, E″
+inline double BandByOrder(int order, double theta)
+{
+    return order == 0 ? Band(theta) : order == 1 ? BandT(theta) : BandTT(theta);
 }
 
 // The bracket multiplied by E: I·θ·c − 0.001732515·w·d, and its θ-derivative.

@@ -2,7 +2,6 @@
 // Newton's method, with a bound of their distance from the plain values.
 #include <cmath>
 
-#include "equations/HelmholtzCommon.h"
 #include "equations/HotSteamTerms.h"
 #include "fast/KernelFamilies.h"
 #include "fast/MagnitudeArithmetic.h"
@@ -50,6 +49,9 @@ public:
 
     MagnitudeTerms(HotSteamTemperatureTerms& temperature, double chi) : m_temperature(temperature), m_chi(chi)
     {
+        // ln χ to within its own rounding and that of χ.
+        const double log = std::log(chi);
+        m_log = {log, std::fabs(log) + 1.0};
         const M q = 1.0 / Of(chi);
         m_chiPower[0] = m_chiInverse[0] = Of(1.0);
         for (int n = 1; n < kPowers; ++n) {
@@ -60,32 +62,19 @@ public:
 
     M Theta() const { return Of(m_temperature.Theta()); }
     M Chi() const { return Of(m_chi); }
-    // ln χ to within its own rounding and that of χ.
-    M LogChi() const
-    {
-        const double value = std::log(m_chi);
-        return {value, std::fabs(value) + 1.0};
-    }
+    M LogChi() const { return m_log; }
     M ChiPower(int n) const { return m_chiPower[n]; }
     M ChiInverse(int n) const { return m_chiInverse[n]; }
     M Virial(int order, int n) { return Of(m_temperature.Virial(order, n)); }
     M Band(int order) { return Of(m_temperature.Band(order)); }
     M BandArgument() const { return Of(HotSteamEquationData::BandArgument(m_temperature.Theta())); }
 
-    M Part(int order) const
-    {
-        const double theta = m_temperature.Theta();
-        return Of(order == 0   ? HelmholtzTemperaturePart(theta)
-                  : order == 1 ? HelmholtzTemperaturePartT(theta)
-                               : HelmholtzTemperaturePartTT(theta));
-    }
+    M Part(int order) const { return Of(HotSteamTerms::TemperaturePartByOrder(order, m_temperature.Theta())); }
 
     HotSteamTerms::CorrectionSums<M> Correction(int order)
     {
         if (!m_haveCorrection[order]) {
-            m_correction[order] = order == 0   ? HotSteamTerms::Correction<0>(*this)
-                                  : order == 1 ? HotSteamTerms::Correction<1>(*this)
-                                               : HotSteamTerms::Correction<2>(*this);
+            m_correction[order] = HotSteamTerms::CorrectionByOrder(order, *this);
             m_haveCorrection[order] = true;
         }
         return m_correction[order];
@@ -95,6 +84,7 @@ private:
     static constexpr int kPowers = kCorrectionVolumeTerms + 3;  // χ^(±n) up to n = 9
     HotSteamTemperatureTerms& m_temperature;
     double m_chi;
+    M m_log;
     M m_chiPower[kPowers];
     M m_chiInverse[kPowers];
     HotSteamTerms::CorrectionSums<M> m_correction[3];

@@ -4,7 +4,6 @@
 // IntegerPow and each part computed once.
 #include <cmath>
 
-#include "equations/HelmholtzCommon.h"
 #include "equations/HotSteamTerms.h"
 #include "fast/IntegerPower.h"
 #include "fast/KernelFamilies.h"
@@ -50,12 +49,7 @@ struct HotSteamHelmholtzFamily::Terms {
     double Band(int order) { return family.m_temperature->Band(order); }
     double BandArgument() const { return HotSteamEquationData::BandArgument(Theta()); }
 
-    double Part(int order) const
-    {
-        return order == 0   ? HelmholtzTemperaturePart(Theta())
-               : order == 1 ? HelmholtzTemperaturePartT(Theta())
-                            : HelmholtzTemperaturePartTT(Theta());
-    }
+    double Part(int order) const { return HotSteamTerms::TemperaturePartByOrder(order, Theta()); }
 
     HotSteamTerms::CorrectionSums<double> Correction(int order)
     {
@@ -107,11 +101,8 @@ double HotSteamTemperatureTerms::Virial(int order, int n)
 {
     if (!m_computed.Has(kVirialBit + order)) {
         ThetaPowers powers{*this};
-        for (int m = 1; m <= kVirialVolumeTerms; ++m) {
-            m_virial[order][m - 1] = order == 0   ? HotSteamTerms::VirialCoefficient<0>(powers, m)
-                                     : order == 1 ? HotSteamTerms::VirialCoefficient<1>(powers, m)
-                                                  : HotSteamTerms::VirialCoefficient<2>(powers, m);
-        }
+        for (int m = 1; m <= kVirialVolumeTerms; ++m)
+            m_virial[order][m - 1] = HotSteamTerms::VirialCoefficientByOrder(order, powers, m);
         m_computed.Set(kVirialBit + order);
     }
     return m_virial[order][n - 1];
@@ -120,9 +111,7 @@ double HotSteamTemperatureTerms::Virial(int order, int n)
 double HotSteamTemperatureTerms::Band(int order)
 {
     if (!m_computed.Has(kBandBit + order)) {
-        m_band[order] = order == 0   ? HotSteamEquationData::Band(m_theta)
-                        : order == 1 ? BandT(m_theta)
-                                     : BandTT(m_theta);
+        m_band[order] = HotSteamTerms::BandByOrder(order, m_theta);
         m_computed.Set(kBandBit + order);
     }
     return m_band[order];
@@ -132,9 +121,7 @@ HotSteamHelmholtzFamily::Sums HotSteamHelmholtzFamily::Correction(int order)
 {
     if (!m_computed.Has(kCorrectionBit + order)) {
         Terms terms{*this};
-        const HotSteamTerms::CorrectionSums<double> s = order == 0   ? HotSteamTerms::Correction<0>(terms)
-                                                        : order == 1 ? HotSteamTerms::Correction<1>(terms)
-                                                                     : HotSteamTerms::Correction<2>(terms);
+        const HotSteamTerms::CorrectionSums<double> s = HotSteamTerms::CorrectionByOrder(order, terms);
         m_correction[order] = {s.c, s.d};
         m_computed.Set(kCorrectionBit + order);
     }
