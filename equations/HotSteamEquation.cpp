@@ -1,117 +1,52 @@
 #include "equations/HotSteamEquation.h"
 
-#include <array>
 #include <cmath>
 
 #include "equations/HelmholtzCommon.h"
-#include "equations/HotSteamEquationData.h"
+#include "equations/HotSteamTerms.h"
 #include "equations/ReducingConstants.h"
-
-using namespace HotSteamEquationData;
 
 namespace {
 
-// Bn(θ) = Σi b(i,n)·θ^(−i), and d(θ·Bn)/dθ, d²(θ·Bn)/dθ²; n = 1…5.
-double VirialCoefficient(int n, double theta)
-{
-    double sum = 0.0;
-    for (int i = 0; i < kVirialTemperatureTerms; ++i) {
-        sum += kVirial[i][n - 1] * std::pow(theta, -i);
-    }
-    return sum;
-}
+// The plain evaluation of the hot-steam terms: every power by std::pow, every
+// part formed where a kernel takes it.
+struct PlainTerms {
+    using Number = double;
+    double chi;
+    double theta;
 
-double VirialCoefficientT(int n, double theta)
-{
-    double sum = 0.0;
-    for (int i = 0; i < kVirialTemperatureTerms; ++i) {
-        sum += (1 - i) * kVirial[i][n - 1] * std::pow(theta, -i);
-    }
-    return sum;
-}
+    double Theta() const { return theta; }
+    double Chi() const { return chi; }
+    double LogChi() const { return std::log(chi); }
+    double ThetaInverse(int i) const { return std::pow(theta, -i); }
+    double ChiPower(int n) const { return std::pow(chi, n); }
+    double ChiInverse(int n) const { return std::pow(chi, -n); }
 
-double VirialCoefficientTT(int n, double theta)
-{
-    double sum = 0.0;
-    for (int i = 0; i < kVirialTemperatureTerms; ++i) {
-        sum += i * (i - 1) * kVirial[i][n - 1] * std::pow(theta, -i - 1);
+    double Part(int order) const { return HotSteamTerms::TemperaturePartByOrder(order, theta); }
+    double Virial(int order, int n) { return HotSteamTerms::VirialCoefficientByOrder(order, *this, n); }
+    double Band(int order) const { return HotSteamTerms::BandByOrder(order, theta); }
+    double BandArgument() const { return HotSteamEquationData::BandArgument(theta); }
+    HotSteamTerms::CorrectionSums<double> Correction(int order)
+    {
+        return HotSteamTerms::CorrectionByOrder(order, *this);
     }
-    return sum;
-}
+};
 
-CorrectionSums Correction(double chi)
+template <double (*kernel)(PlainTerms&)>
+double AtPlainTerms(double chi, double theta)
 {
-    CorrectionSums s{0.0, 0.0};
-    for (int n = 1; n <= kCorrectionVolumeTerms; ++n) {
-        s.c += kCorrection[n - 1].cPrime / (n * std::pow(chi, n));
-        s.d += kCorrection[n - 1].d * std::pow(chi, -n);
-    }
-    return s;
+    PlainTerms terms{chi, theta};
+    return kernel(terms);
 }
 
 }  // namespace
 
-double HotSteamHelmholtz(double chi, double theta)
-{
-    double virial = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        virial += 1.0 / (n * std::pow(chi, n)) * VirialCoefficient(n, theta);
-    }
-    return HelmholtzTemperaturePart(theta) - kI * theta * std::log(chi) + kI * theta * virial +
-           Band(theta) * BandTerm(Correction(chi), theta);
-}
-
-double HotSteamHelmholtzT(double chi, double theta)
-{
-    double virial = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        virial += 1.0 / (n * std::pow(chi, n)) * VirialCoefficientT(n, theta);
-    }
-    const CorrectionSums s = Correction(chi);
-    return HelmholtzTemperaturePartT(theta) - kI * std::log(chi) + kI * virial +
-           BandT(theta) * BandTerm(s, theta) + Band(theta) * BandTermT(s);
-}
-
-double HotSteamHelmholtzV(double chi, double theta)
-{
-    double virial = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        virial += VirialCoefficient(n, theta) * std::pow(chi, -n - 1);
-    }
-    return -kI * theta / chi - kI * theta * virial + Band(theta) * BandTerm(CorrectionV(chi), theta);
-}
-
-double HotSteamHelmholtzTT(double chi, double theta)
-{
-    double virial = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        virial += 1.0 / (n * std::pow(chi, n)) * VirialCoefficientTT(n, theta);
-    }
-    // The bracket is linear in θ, so its second θ-derivative vanishes.
-    const CorrectionSums s = Correction(chi);
-    return HelmholtzTemperaturePartTT(theta) + kI * virial + BandTT(theta) * BandTerm(s, theta) +
-           2.0 * BandT(theta) * BandTermT(s);
-}
-
-double HotSteamHelmholtzVV(double chi, double theta)
-{
-    double virial = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        virial += (n + 1) * VirialCoefficient(n, theta) * std::pow(chi, -n - 2);
-    }
-    return kI * theta / std::pow(chi, 2.0) + kI * theta * virial +
-           Band(theta) * BandTerm(CorrectionVV(chi), theta);
-}
-
-double HotSteamHelmholtzVT(double chi, double theta)
-{
-    double virial = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        virial += VirialCoefficientT(n, theta) * std::pow(chi, -n - 1);
-    }
-    const CorrectionSums s = CorrectionV(chi);
-    return -kI / chi - kI * virial + BandT(theta) * BandTerm(s, theta) + Band(theta) * BandTermT(s);
-}
+double HotSteamHelmholtz(double chi, double theta) { return AtPlainTerms<HotSteamTerms::Helmholtz>(chi, theta); }
+double HotSteamHelmholtzT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzT>(chi, theta); }
+double HotSteamHelmholtzV(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzV>(chi, theta); }
+double HotSteamHelmholtzTT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzTT>(chi, theta); }
+double HotSteamHelmholtzVV(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVV>(chi, theta); }
+double HotSteamHelmholtzVT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVT>(chi, theta); }
 
 double HotSteamEquationEntropy(double /*p*/, double t, double v)
 {

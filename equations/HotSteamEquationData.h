@@ -1,7 +1,6 @@
 #pragma once
-// Coefficients of the hot-steam equation (C) and the parts of its kernels that
-// the kernels and the evaluation of all six kernels in one pass share: the band
-// factor around 550 °C and the χ-derivatives of the correction sums.
+// Coefficients of the hot-steam equation (C) and its band factor around
+// 550 °C; the terms built on them are in HotSteamTerms.h.
 #include <array>
 #include <cmath>
 
@@ -59,41 +58,5 @@ inline double BandTT(double theta)
 {
     return -2.0 * kBandSlope * (kBandSlope * Band(theta) + BandArgument(theta) * BandT(theta));
 }
-
-// The two volume sums of the correction and their χ-derivatives:
-// c = Σ c′(n)/(n·χ^n), d = Σ d(n)·χ^(−n).
-struct CorrectionSums {
-    double c;
-    double d;
-};
-
-inline CorrectionSums CorrectionV(double chi)
-{
-    double c = 0.0;
-    double d = 0.0;
-    for (int n = 1; n <= kCorrectionVolumeTerms; ++n) {
-        c += kCorrection[n - 1].cPrime * std::pow(chi, -n - 1);
-        d += n * kCorrection[n - 1].d * std::pow(chi, -n - 1);
-    }
-    return {-c, -d};
-}
-
-inline CorrectionSums CorrectionVV(double chi)
-{
-    CorrectionSums s{0.0, 0.0};
-    for (int n = 1; n <= kCorrectionVolumeTerms; ++n) {
-        s.c += (n + 1) * kCorrection[n - 1].cPrime * std::pow(chi, -n - 2);
-        s.d += n * (n + 1) * kCorrection[n - 1].d * std::pow(chi, -n - 2);
-    }
-    return s;
-}
-
-// The bracket multiplied by E: I·θ·c − 0.001732515·w·d, and its θ-derivative.
-inline double BandTerm(CorrectionSums s, double theta)
-{
-    return kI * theta * s.c - kBandWeight * BandArgument(theta) * s.d;
-}
-
-inline double BandTermT(CorrectionSums s) { return kI * s.c - kBandWeight * kBandSlope * s.d; }
 
 }  // namespace HotSteamEquationData

@@ -2,8 +2,7 @@
 // Newton's method, with a bound of their distance from the plain values.
 #include <cmath>
 
-#include "equations/HelmholtzCommon.h"
-#include "equations/HotSteamEquationData.h"
+#include "equations/HotSteamTerms.h"
 #include "fast/KernelFamilies.h"
 #include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
@@ -41,6 +40,57 @@ struct HotIsotherm {
     }
 };
 
+// The terms at the root with their magnitudes: those of θ alone as the
+// temperature terms hold them, the powers of χ and of q = 1/χ by repeated
+// multiplication.
+class MagnitudeTerms {
+public:
+    using Number = M;
+
+    MagnitudeTerms(HotSteamTemperatureTerms& temperature, double chi) : m_temperature(temperature), m_chi(chi)
+    {
+        // ln χ to within its own rounding and that of χ.
+        const double log = std::log(chi);
+        m_log = {log, std::fabs(log) + 1.0};
+        const M q = 1.0 / Of(chi);
+        m_chiPower[0] = m_chiInverse[0] = Of(1.0);
+        for (int n = 1; n < kPowers; ++n) {
+            m_chiPower[n] = m_chiPower[n - 1] * Of(chi);
+            m_chiInverse[n] = m_chiInverse[n - 1] * q;
+        }
+    }
+
+    M Theta() const { return Of(m_temperature.Theta()); }
+    M Chi() const { return Of(m_chi); }
+    M LogChi() const { return m_log; }
+    M ChiPower(int n) const { return m_chiPower[n]; }
+    M ChiInverse(int n) const { return m_chiInverse[n]; }
+    M Virial(int order, int n) { return Of(m_temperature.Virial(order, n)); }
+    M Band(int order) { return Of(m_temperature.Band(order)); }
+    M BandArgument() const { return Of(HotSteamEquationData::BandArgument(m_temperature.Theta())); }
+
+    M Part(int order) const { return Of(HotSteamTerms::TemperaturePartByOrder(order, m_temperature.Theta())); }
+
+    HotSteamTerms::CorrectionSums<M> Correction(int order)
+    {
+        if (!m_haveCorrection[order]) {
+            m_correction[order] = HotSteamTerms::CorrectionByOrder(order, *this);
+            m_haveCorrection[order] = true;
+        }
+        return m_correction[order];
+    }
+
+private:
+    static constexpr int kPowers = kCorrectionVolumeTerms + 3;  // χ^(±n) up to n = 9
+    HotSteamTemperatureTerms& m_temperature;
+    double m_chi;
+    M m_log;
+    M m_chiPower[kPowers];
+    M m_chiInverse[kPowers];
+    HotSteamTerms::CorrectionSums<M> m_correction[3];
+    bool m_haveCorrection[3] = {};
+};
+
 }  // namespace
 
 bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
@@ -51,15 +101,13 @@ bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& te
         return false;
     const double beta = ReducedPressure(p);
     const double band = terms.Band(0);
-    const double bandT = terms.Band(1);
     const double w = BandArgument(theta);
 
     HotIsotherm iso;
     iso.gas = kI * theta;
     for (int n = 1; n <= kCorrectionVolumeTerms; ++n) {
         const double b = n <= kVirialVolumeTerms ? terms.Virial(0, n) : 0.0;
-        iso.k[n] = iso.gas * b + band * iso.gas * kCorrection[n - 1].cPrime -
-                   band * kBandWeight * w * n * kCorrection[n - 1].d;
+        iso.k[n] = HotSteamTerms::PressureCoefficient(n, iso.gas, b, band, w);
     }
 
     // Newton's method on q = 1/χ from the hint or the ideal gas, with one more
@@ -84,49 +132,11 @@ bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& te
     if (!converged || !(v < 0.99 * kVolumeBracketHigh))
         return false;
 
-    // The terms at the root with their magnitudes: q^n, the virial sums, the
-    // correction sums c = Σ c′n·q^n/n, d = Σ dn·q^n and their χ-derivatives.
-    const M qM = 1.0 / Of(chi);
-    M qPower[kCorrectionVolumeTerms + 2];
-    qPower[0] = Of(1.0);
-    for (int n = 1; n <= kCorrectionVolumeTerms + 1; ++n)
-        qPower[n] = qPower[n - 1] * qM;
-    M virial = Of(0.0);
-    M virialT = Of(0.0);
-    M virialV = Of(0.0);  // Σ Bn·q^(n+1)
-    double virialVT = 0.0;
-    for (int n = 1; n <= kVirialVolumeTerms; ++n) {
-        const M b = Of(terms.Virial(0, n));
-        const M bT = Of(terms.Virial(1, n));
-        virial = virial + b * qPower[n] * Of(1.0 / n);
-        virialT = virialT + bT * qPower[n] * Of(1.0 / n);
-        virialV = virialV + b * qPower[n + 1];
-        virialVT += bT.v * qPower[n + 1].v;
-    }
-    M c = Of(0.0);
-    M d = Of(0.0);
-    M cV = Of(0.0);
-    M dV = Of(0.0);
-    for (int n = 1; n <= kCorrectionVolumeTerms; ++n) {
-        c = c + (kCorrection[n - 1].cPrime / n) * qPower[n];
-        d = d + kCorrection[n - 1].d * qPower[n];
-        cV = cV - kCorrection[n - 1].cPrime * qPower[n + 1];
-        dV = dV - (n * kCorrection[n - 1].d) * qPower[n + 1];
-    }
-    const double logValue = std::log(chi);
-    const M logChi{logValue, std::fabs(logValue) + 1.0};
-    const M gas = kI * Of(theta);
-    const M bandM = Of(band);
-    const M bandTM = Of(bandT);
-    const M wM = Of(w);
-    const auto bandTerm = [&](M cs, M ds) { return gas * cs - kBandWeight * (wM * ds); };
-    const auto bandTermT = [&](M cs, M ds) { return kI * cs - (kBandWeight * kBandSlope) * ds; };
-
-    const M psi = Of(HelmholtzTemperaturePart(theta)) - gas * logChi + gas * virial + bandM * bandTerm(c, d);
-    const M psiT = Of(HelmholtzTemperaturePartT(theta)) - kI * logChi + kI * virialT + bandTM * bandTerm(c, d) +
-                   bandM * bandTermT(c, d);
-    const M pressure = gas * qM + gas * virialV - bandM * bandTerm(cV, dV);  // −∂ψ/∂χ
-    const double psiVT = -kI * qM.v - kI * virialVT + bandT * bandTerm(cV, dV).v + band * bandTermT(cV, dV).v;
+    MagnitudeTerms at(terms, chi);
+    const M psi = HotSteamTerms::Helmholtz(at);
+    const M psiT = HotSteamTerms::HelmholtzT(at);
+    const M pressure = -HotSteamTerms::HelmholtzV(at);  // −∂ψ/∂χ
+    const double psiVT = HotSteamTerms::HelmholtzVT(at).v;
 
     // dβ/dχ = −q²·dβ/dq
     double atRoot = 0.0;

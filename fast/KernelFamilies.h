@@ -204,6 +204,7 @@ public:
     double HelmholtzVT();
 
 private:
+    struct Terms;  // the parts below as the kernels of HotSteamTerms.h take them
     double ChiPower(int n);     // χ^n, n = 1…7
     double ChiInverse(int n);   // χ^(−n), n = 1…9
     struct Sums {

@@ -94,6 +94,32 @@ TEST(KernelFamilies, HotSteamEqualsThePlainKernels)
     }
 }
 
+// Families at several volumes that share one temperature's terms, each asked
+// for its kernels in another order, give the plain kernels: no part is taken
+// from the cache of another order or another family's volume.
+TEST(KernelFamilies, HotSteamSharingTemperatureTermsInAnyOrder)
+{
+    const Kernel plain[6] = {HotSteamHelmholtz,   HotSteamHelmholtzT,  HotSteamHelmholtzV,
+                             HotSteamHelmholtzTT, HotSteamHelmholtzVV, HotSteamHelmholtzVT};
+    using Member = double (HotSteamHelmholtzFamily::*)();
+    const Member fast[6] = {&HotSteamHelmholtzFamily::Helmholtz,   &HotSteamHelmholtzFamily::HelmholtzT,
+                            &HotSteamHelmholtzFamily::HelmholtzV,  &HotSteamHelmholtzFamily::HelmholtzTT,
+                            &HotSteamHelmholtzFamily::HelmholtzVV, &HotSteamHelmholtzFamily::HelmholtzVT};
+    const int orders[][6] = {{5, 4, 3, 2, 1, 0}, {3, 0, 4, 1, 5, 2}, {2, 5, 4, 0, 3, 1}};
+    std::mt19937_64 random(71);
+    for (int k = 0; k < kPoints / 10; ++k) {
+        const double theta = Draw(random, {1.25, 1.7, false});
+        HotSteamTemperatureTerms temperature(theta);
+        for (const auto& order : orders) {
+            const double chi = Draw(random, {0.4, 2e6, true});
+            HotSteamHelmholtzFamily family(chi, temperature);
+            for (int i : order)
+                ASSERT_EQ(Bits((family.*fast[i])()), Bits(plain[i](chi, theta)))
+                    << "kernel " << i << " at chi " << chi << ", theta " << theta;
+        }
+    }
+}
+
 TEST(KernelFamilies, LiquidWaterEqualsThePlainKernels)
 {
     const Kernel plain[6] = {LiquidGibbs, LiquidGibbsT, LiquidGibbsP, LiquidGibbsTT, LiquidGibbsPP, LiquidGibbsTP};
