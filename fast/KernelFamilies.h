@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "equations/HelmholtzSeries.h"
+#include "equations/LiquidGibbsTerms.h"
 
 // A value the compiler cannot see, so that no library function is evaluated
 // at compile time on a constant argument (possibly with other bits than the
@@ -23,7 +24,8 @@ private:
     std::uint64_t m_bits = 0;
 };
 
-// The liquid-water equation at (θ, β): ζ and its five derivatives.
+// The liquid-water equation at (θ, β): ζ and its five derivatives, the terms
+// of LiquidGibbsTerms.h with each power read from a table filled when first asked.
 class LiquidGibbsFamily {
 public:
     LiquidGibbsFamily(double theta, double beta);
@@ -39,27 +41,19 @@ public:
     double GibbsTP();
 
     enum Power : int;  // the powers with constant exponents
-    static constexpr int kPowerSlots = 28;
+    static constexpr int kPowerSlots = 31;
 
 private:
+    struct Powers;  // the table as the powers policy of the terms
+
     // Flag bits: the powers, the series powers θ^k, ln θ, then the six kernels.
     static constexpr int kSeriesBit = kPowerSlots;
     static constexpr int kLogBit = kSeriesBit + 10;
     static constexpr int kValueBit = kLogBit + 1;
 
-    // Y, Yθ, Yθθ, R, Z, Zθ, Zβ as the kernels compute them.
-    struct Auxiliary {
-        double Y, YT, YTT, R, Z, ZT, ZP;
-    };
-
-    double Pow(Power which);
-    double SeriesPower(int k);  // θ^k with a variable exponent, k = 0…9
-    double LogTheta();
-    double ZTermBracketT() const;
-
     double m_theta;
     double m_beta;
-    Auxiliary m_aux;
+    LiquidWaterEquation::GibbsAuxiliary<double> m_aux;
     double m_powers[kPowerSlots];
     double m_seriesPowers[10];
     double m_log = 0.0;

@@ -26,3 +26,13 @@ inline Magnitude operator/(double c, Magnitude positive) { return {c / positive.
 // The bound of the difference between two evaluations of the formula, each
 // within unit times the magnitude of the exact value.
 inline double ErrorOf(Magnitude a, double unit = kMagnitudeUnit) { return 2.0 * unit * a.m; }
+
+// A constant in a formula counts as Of(c). Division by a constant is done as
+// multiplication by its reciprocal: one rounding more, which the magnitude
+// allows for.
+inline Magnitude operator+(double c, Magnitude a) { return {c + a.v, std::fabs(c) + a.m}; }
+inline Magnitude operator+(Magnitude a, double c) { return {a.v + c, a.m + std::fabs(c)}; }
+inline Magnitude operator-(double c, Magnitude a) { return {c - a.v, std::fabs(c) + a.m}; }
+inline Magnitude operator-(Magnitude a, double c) { return {a.v - c, a.m + std::fabs(c)}; }
+inline Magnitude operator*(Magnitude a, double c) { return {a.v * c, a.m * std::fabs(c)}; }
+inline Magnitude operator/(Magnitude a, double c) { return {a.v * (1.0 / c), a.m * (1.0 / std::fabs(c))}; }
