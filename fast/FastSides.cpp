@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "calculation/DerivedFormulas.h"
-#include "equations/GibbsCaloric.h"
 #include "equations/HelmholtzCommon.h"
+#include "equations/LiquidGibbsTerms.h"
 #include "equations/PlainSideEvaluator.h"
 #include "equations/ReducingConstants.h"
 #include "fast/FastPhysics.h"
@@ -76,7 +76,7 @@ struct FastPhysics::SideEvaluator {
     {
         switch (equation) {
         case Equation::Liquid:
-            return kReducingVolume * f.LiquidKernel(Kernel::V, ReducedTemperature(t), ReducedPressure(p));
+            return LiquidWaterEquation::VolumeOfZetaP(f.LiquidKernel(Kernel::V, ReducedTemperature(t), ReducedPressure(p)));
         case Equation::Steam: return f.SteamEquationVapourVolume(p, t);
         case Equation::Dense: return f.DenseEquationVolume(p, t);
         case Equation::HotSteam: break;
@@ -111,10 +111,10 @@ double FastPhysics::EquationCaloric(Equation e, Caloric what, double p, double t
     const double theta = ReducedTemperature(t);
     if (e == Equation::Liquid) {
         const double beta = ReducedPressure(p);
-        const double s = GibbsEntropy(LiquidKernel(Kernel::T, theta, beta));
+        const double s = LiquidWaterEquation::EntropyOfZetaT(LiquidKernel(Kernel::T, theta, beta));
         if (what == Caloric::Entropy)
             return s;
-        return GibbsEnthalpy(LiquidKernel(Kernel::Value, theta, beta), theta, s);
+        return LiquidWaterEquation::EnthalpyOfZeta(LiquidKernel(Kernel::Value, theta, beta), theta, s);
     }
     const double chi = ReducedVolume(v);
     const double s = HelmholtzEntropy(HelmholtzKernel(e, Kernel::T, chi, theta));
