@@ -89,7 +89,10 @@ public:
     static constexpr int kPowerSlots = 26;
 
 private:
+    struct Powers;
     double P(int e);
+    template <int Order>
+    const CommonFactors& FactorsOfOrder();
 
     double m_theta;
     CommonFactors m_factors[3];
@@ -113,7 +116,10 @@ public:
     double DensityVV();
 
 private:
+    struct Powers;
     double ChiPower(int k);  // χ^(−k), k = 1…6
+    template <int Order>
+    double VolumeLogOfOrder();
 
     double m_chi;
     double m_x;
@@ -136,6 +142,8 @@ public:
     double HelmholtzVT();
 
 private:
+    template <class>
+    friend struct HelmholtzFamilyTerms;
     static constexpr int kSeries = 7;
     const double* Series(int order);  // the series Si, Si′ or Si″ at x
     double WeightedSum(int order, int factorOrder);  // Σi of series order × factors of factorOrder
@@ -160,6 +168,8 @@ public:
     double HelmholtzVT();
 
 private:
+    template <class>
+    friend struct HelmholtzFamilyTerms;
     static constexpr int kSeries = static_cast<int>(kCommonFactorCount);
     const double* Series(int order);
     double WeightedSum(int order, int factorOrder);
