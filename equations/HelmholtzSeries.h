@@ -19,10 +19,28 @@ inline constexpr double kDensityOffsetY = 0.73;
 inline double DensityVariableX(double chi) { return kDensityOffsetX - kDensityScale / chi; }
 // y = 0.73 − 0.315457413/χ
 inline double DensityVariableY(double chi) { return kDensityOffsetY - kDensityScale / chi; }
-// dx/dχ = dy/dχ = 0.315457413/χ²
-inline double DensityVariableV(double chi) { return kDensityScale / std::pow(chi, 2.0); }
-// d²x/dχ² = d²y/dχ² = −2·0.315457413/χ³
-inline double DensityVariableVV(double chi) { return -2.0 * kDensityScale / std::pow(chi, 3.0); }
+// dx/dχ = dy/dχ = 0.315457413/χ² and d²x/dχ² = d²y/dχ² = −2·0.315457413/χ³;
+// p gives the powers of χ.
+template <class Powers>
+auto DensityVariableVOf(Powers& p)
+{
+    return kDensityScale / p(2);
+}
+template <class Powers>
+auto DensityVariableVVOf(Powers& p)
+{
+    return -2.0 * kDensityScale / p(3);
+}
+inline double DensityVariableV(double chi)
+{
+    LibraryPowers p{chi};
+    return DensityVariableVOf(p);
+}
+inline double DensityVariableVV(double chi)
+{
+    LibraryPowers p{chi};
+    return DensityVariableVVOf(p);
+}
 
 // L(χ) and its χ-derivatives
 inline double VolumeLog(double chi)

@@ -72,40 +72,41 @@ inline double SteamFactor6TT(double theta)
 
 // The six kernels over the terms t of one (χ, θ): t.Sum(order, factorOrder) =
 // Σi Si^(order)(x)·Fi^(factorOrder)(θ), t.Part(order) the ideal part's,
-// t.VolumeLog(order) L's, t.DensityV() and t.DensityVV() dx/dχ and d²x/dχ².
+// t.VolumeLog(order) L's, t.DensityV() and t.DensityVV() dx/dχ and d²x/dχ²,
+// in the number type of the terms.
 template <class Terms>
-double SteamHelmholtzOf(Terms& t)
+auto SteamHelmholtzOf(Terms& t)
 {
     return t.Sum(0, 0) + (t.Part(0) - kReducedGasConstant * t.Theta() * t.VolumeLog(0));
 }
 
 template <class Terms>
-double SteamHelmholtzTOf(Terms& t)
+auto SteamHelmholtzTOf(Terms& t)
 {
     return t.Sum(0, 1) + t.Part(1) - kReducedGasConstant * t.VolumeLog(0);
 }
 
 template <class Terms>
-double SteamHelmholtzVOf(Terms& t)
+auto SteamHelmholtzVOf(Terms& t)
 {
     return t.DensityV() * t.Sum(1, 0) - kReducedGasConstant * t.Theta() * t.VolumeLog(1);
 }
 
 template <class Terms>
-double SteamHelmholtzTTOf(Terms& t)
+auto SteamHelmholtzTTOf(Terms& t)
 {
     return t.Sum(0, 2) + t.Part(2);
 }
 
 template <class Terms>
-double SteamHelmholtzVVOf(Terms& t)
+auto SteamHelmholtzVVOf(Terms& t)
 {
     return t.Square(t.DensityV()) * t.Sum(2, 0) + t.DensityVV() * t.Sum(1, 0) -
            kReducedGasConstant * t.Theta() * t.VolumeLog(2);
 }
 
 template <class Terms>
-double SteamHelmholtzVTOf(Terms& t)
+auto SteamHelmholtzVTOf(Terms& t)
 {
     return t.DensityV() * t.Sum(1, 1) - kReducedGasConstant * t.VolumeLog(1);
 }

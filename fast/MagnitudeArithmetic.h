@@ -26,3 +26,74 @@ inline Magnitude operator/(double c, Magnitude positive) { return {c / positive.
 // The bound of the difference between two evaluations of the formula, each
 // within unit times the magnitude of the exact value.
 inline double ErrorOf(Magnitude a, double unit = kMagnitudeUnit) { return 2.0 * unit * a.m; }
+
+// ---- Powers by repeated multiplication, for the estimates' instances of the
+// equations' terms (HelmholtzTerms.h), in plain or in Magnitude arithmetic ----
+#include <type_traits>
+
+// ln of a positive value; its magnitude |ln x| + 1 covers the rounding of the
+// library's logarithm.
+inline Magnitude MagnitudeLog(Magnitude x)
+{
+    const double value = std::log(x.v);
+    return {value, std::fabs(value) + 1.0};
+}
+
+// y^n, n ≥ 0, by binary powering: the squares of y times each other.
+template <class T>
+T MultipliedPower(T y, int n)
+{
+    T result = y;
+    bool first = true;
+    for (T base = y; n > 0; n >>= 1) {
+        if (n & 1) {
+            result = first ? base : result * base;
+            first = false;
+        }
+        if (n > 1)
+            base = base * base;
+    }
+    if (first) {
+        if constexpr (std::is_same_v<T, Magnitude>)
+            return Of(1.0);
+        else
+            return 1.0;
+    }
+    return result;
+}
+
+// The powers policy of HelmholtzTerms.h: b^e of a positive base b, those with
+// |e| up to kTable from a table, negative ones as powers of 1/b.
+template <class T>
+class MultipliedPowers {
+public:
+    static constexpr int kTable = 8;
+    explicit MultipliedPowers(T base) : m_base(base)
+    {
+        m_up[0] = m_up[1] = base;
+        m_down[0] = m_down[1] = 1.0 / base;
+        for (int k = 2; k <= kTable; ++k) {
+            m_up[k] = m_up[k - 1] * base;
+            m_down[k] = m_down[k - 1] * m_down[1];
+        }
+    }
+    T operator()(int e) const
+    {
+        if (e >= 0)
+            return e <= kTable && e > 0 ? m_up[e] : MultipliedPower(m_base, e);
+        return -e <= kTable ? m_down[-e] : MultipliedPower(m_down[1], -e);
+    }
+    T Log() const
+    {
+        if constexpr (std::is_same_v<T, Magnitude>)
+            return MagnitudeLog(m_base);
+        else
+            return std::log(m_base);
+    }
+    static T Power(T y, int n) { return MultipliedPower(y, n); }
+
+private:
+    T m_base;
+    T m_up[kTable + 1];
+    T m_down[kTable + 1];
+};
