@@ -1,8 +1,8 @@
 #pragma once
 // The terms of the steam and dense-fluid equations written once, over the
 // number type T and over how powers are formed. A powers policy p gives
-// p(e) = b^e of its base b (θ or χ), p.Log() = ln b and p.Power(y, n) = y^n
-// of another value. LibraryPowers is the plain kernels' own: the library's
+// p(e) = b^e of its base b (θ or χ), p.Log() = ln b, p.Power(y, n) = y^n of
+// another value and p.Constant(c), the constant c in the number type. LibraryPowers is the plain kernels' own: the library's
 // power function with the exponent as a double; the kernel families and the
 // estimates bring theirs. Every instance keeps the plain expression trees.
 #include <array>
@@ -15,6 +15,7 @@ struct LibraryPowers {
     double operator()(int e) const { return std::pow(base, static_cast<double>(e)); }
     double Log() const { return std::log(base); }
     static double Power(double y, int n) { return std::pow(y, static_cast<double>(n)); }
+    static double Constant(double c) { return c; }
 };
 
 // ---- Sums of powers Σ a·θ^n and their derivatives ----
@@ -48,7 +49,7 @@ T PowerSum(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
             continue;
         const double k = Order == 0 ? term.a : factor * term.a;
         const int e = term.n - Order;
-        const T value = e == 0 ? T(k) : e == 1 ? k * theta : k * p(e);
+        const T value = e == 0 ? p.Constant(k) : e == 1 ? k * theta : k * p(e);
         sum = first ? value : sum + value;
         first = false;
     }
@@ -126,11 +127,11 @@ FactorsOf<T> TemperatureFactorsOf(T theta, Powers& p)
                                            PowerSums<Order>(kFactor4Denominator, theta, p), p);
     const T f5 = PowerSum<Order>(kFactor5, theta, p);
     if constexpr (Order == 0)
-        return {T(1.0), 1.0 / theta, p(-5), f3, f4, f5};
+        return {p.Constant(1.0), 1.0 / theta, p(-5), f3, f4, f5};
     else if constexpr (Order == 1)
-        return {T(0.0), -1.0 / p(2), -5.0 * p(-6), f3, f4, f5};
+        return {p.Constant(0.0), -1.0 / p(2), -5.0 * p(-6), f3, f4, f5};
     else
-        return {T(0.0), 2.0 / p(3), 30.0 * p(-7), f3, f4, f5};
+        return {p.Constant(0.0), 2.0 / p(3), 30.0 * p(-7), f3, f4, f5};
 }
 
 // ---- The ideal part P(θ) + (0.658496 − 9.42826·θ)·ln θ ----
@@ -143,7 +144,7 @@ template <int Order, class T, class Powers>
 T IdealPartOf(T theta, Powers& p)
 {
     const T P = PowerSum<Order>(kIdealPart, theta, p);
-    const T linear = kIdealLog[0] + kIdealLog[1] * theta;
+    const T linear = p.Constant(kIdealLog[0]) + kIdealLog[1] * theta;
     if constexpr (Order == 0)
         return P + linear * p.Log();
     else if constexpr (Order == 1)

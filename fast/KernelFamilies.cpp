@@ -75,6 +75,7 @@ struct HelmholtzTemperatureTerms::Powers {
     HelmholtzTemperatureTerms* terms;
     double operator()(int e) const { return terms->P(e); }
     static double Power(double y, int n) { return IntegerPow(y, n); }
+    static double Constant(double c) { return c; }
 };
 
 // The factors of HelmholtzTerms.h, as TemperatureFactors, TemperatureFactorsT

@@ -57,7 +57,7 @@ T MultipliedPower(T y, int n)
         if constexpr (std::is_same_v<T, Magnitude>)
             return Of(1.0);
         else
-            return 1.0;
+            return T(1.0);
     }
     return result;
 }
@@ -91,6 +91,13 @@ public:
             return std::log(m_base);
     }
     static T Power(T y, int n) { return MultipliedPower(y, n); }
+    static T Constant(double c)
+    {
+        if constexpr (std::is_same_v<T, Magnitude>)
+            return Of(c);
+        else
+            return c;
+    }
 
 private:
     T m_base;
