@@ -41,7 +41,9 @@ namespace {
 struct CommonFactorsAt {
     CommonFactors operator()(int order, double theta) const
     {
-        return order == 0 ? TemperatureFactors(theta) : order == 1 ? TemperatureFactorsT(theta) : TemperatureFactorsTT(theta);
+        return order == 0   ? TemperatureFactors(theta)
+               : order == 1 ? TemperatureFactorsT(theta)
+                            : TemperatureFactorsTT(theta);
     }
 };
 
@@ -63,48 +65,42 @@ private:
     double m_y;
 };
 
+template <class Kernel>
+double AtPoint(Kernel kernel, const DenseSeriesTable& series, double chi, double theta)
+{
+    DenseTerms t(series, chi, theta);
+    return kernel(t);
+}
+
 }  // namespace
 
 double DenseHelmholtz(const DenseSeriesTable& series, double chi, double theta)
 {
-    DenseTerms t(series, chi, theta);
-    return DenseHelmholtzOf(t);
+    return AtPoint(DenseHelmholtzOf<DenseTerms>, series, chi, theta);
 }
-
 double DenseHelmholtzV(const DenseSeriesTable& series, double chi, double theta)
 {
-    DenseTerms t(series, chi, theta);
-    return DenseHelmholtzVOf(t);
+    return AtPoint(DenseHelmholtzVOf<DenseTerms>, series, chi, theta);
 }
-
 double DenseHelmholtzVV(const DenseSeriesTable& series, double chi, double theta)
 {
-    DenseTerms t(series, chi, theta);
-    return DenseHelmholtzVVOf(t);
+    return AtPoint(DenseHelmholtzVVOf<DenseTerms>, series, chi, theta);
 }
-
 double DenseHelmholtzVT(const DenseSeriesTable& series, double chi, double theta)
 {
-    DenseTerms t(series, chi, theta);
-    return DenseHelmholtzVTOf(t);
+    return AtPoint(DenseHelmholtzVTOf<DenseTerms>, series, chi, theta);
 }
 
 double DenseHelmholtz(double chi, double theta) { return DenseHelmholtz(kDenseSeries, chi, theta); }
-
 double DenseHelmholtzT(double chi, double theta)
 {
-    DenseTerms t(kDenseSeries, chi, theta);
-    return DenseHelmholtzTOf(t);
+    return AtPoint(DenseHelmholtzTOf<DenseTerms>, kDenseSeries, chi, theta);
 }
-
 double DenseHelmholtzV(double chi, double theta) { return DenseHelmholtzV(kDenseSeries, chi, theta); }
-
 double DenseHelmholtzTT(double chi, double theta)
 {
-    DenseTerms t(kDenseSeries, chi, theta);
-    return DenseHelmholtzTTOf(t);
+    return AtPoint(DenseHelmholtzTTOf<DenseTerms>, kDenseSeries, chi, theta);
 }
-
 double DenseHelmholtzVV(double chi, double theta) { return DenseHelmholtzVV(kDenseSeries, chi, theta); }
 double DenseHelmholtzVT(double chi, double theta) { return DenseHelmholtzVT(kDenseSeries, chi, theta); }
 

@@ -107,10 +107,10 @@ inline constexpr std::array<PowerTerm, 8> kFactor3 = {{
     {-3795.8482, -4},
     {1166.534, -5},
 }};
-// F4 = N/D, N = 1.7 − 3.0153273·θ^22, D = 0.3 + 1.0102442·θ^44
+// F4 = N/D, N and D sums of powers
 inline constexpr std::array<PowerTerm, 2> kFactor4Numerator = {{{1.7, 0}, {-3.0153273, 22}}};
 inline constexpr std::array<PowerTerm, 2> kFactor4Denominator = {{{0.3, 0}, {1.0102442, 44}}};
-// F5 = 0.00213843·θ^24 − 3.98559e−05·θ^36
+// F5 = Σ ak·θ^nk
 inline constexpr std::array<PowerTerm, 2> kFactor5 = {{{0.00213843, 24}, {-3.98559e-05, 36}}};
 
 inline constexpr std::size_t kCommonFactorCount = 6;
@@ -134,7 +134,9 @@ FactorsOf<T> TemperatureFactorsOf(T theta, Powers& p)
         return {p.Constant(0.0), 2.0 / p(3), 30.0 * p(-7), f3, f4, f5};
 }
 
-// ---- The ideal part P(θ) + (0.658496 − 9.42826·θ)·ln θ ----
+// ---- The ideal part P(θ) + (b0 + b1·θ)·ln θ ----
+
+// P(θ) = Σ ak·θ^nk
 
 inline constexpr std::array<PowerTerm, 3> kIdealPart = {{{30.71788, 0}, {-35.66832, 1}, {-2.264825, 2}}};
 // (b0 + b1·θ)·ln θ

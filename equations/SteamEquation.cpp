@@ -23,43 +23,21 @@ struct SteamFactorsAt {
 
 using SteamTerms = PlainHelmholtzTerms<13, kSteamSeriesCount, SteamFactorsAt>;
 
+template <class Kernel>
+double AtPoint(Kernel kernel, double chi, double theta)
+{
+    SteamTerms t(kSteamSeries, chi, theta);
+    return kernel(t);
+}
+
 }  // namespace
 
-double SteamHelmholtz(double chi, double theta)
-{
-    SteamTerms t(kSteamSeries, chi, theta);
-    return SteamHelmholtzOf(t);
-}
-
-double SteamHelmholtzT(double chi, double theta)
-{
-    SteamTerms t(kSteamSeries, chi, theta);
-    return SteamHelmholtzTOf(t);
-}
-
-double SteamHelmholtzV(double chi, double theta)
-{
-    SteamTerms t(kSteamSeries, chi, theta);
-    return SteamHelmholtzVOf(t);
-}
-
-double SteamHelmholtzTT(double chi, double theta)
-{
-    SteamTerms t(kSteamSeries, chi, theta);
-    return SteamHelmholtzTTOf(t);
-}
-
-double SteamHelmholtzVV(double chi, double theta)
-{
-    SteamTerms t(kSteamSeries, chi, theta);
-    return SteamHelmholtzVVOf(t);
-}
-
-double SteamHelmholtzVT(double chi, double theta)
-{
-    SteamTerms t(kSteamSeries, chi, theta);
-    return SteamHelmholtzVTOf(t);
-}
+double SteamHelmholtz(double chi, double theta) { return AtPoint(SteamHelmholtzOf<SteamTerms>, chi, theta); }
+double SteamHelmholtzT(double chi, double theta) { return AtPoint(SteamHelmholtzTOf<SteamTerms>, chi, theta); }
+double SteamHelmholtzV(double chi, double theta) { return AtPoint(SteamHelmholtzVOf<SteamTerms>, chi, theta); }
+double SteamHelmholtzTT(double chi, double theta) { return AtPoint(SteamHelmholtzTTOf<SteamTerms>, chi, theta); }
+double SteamHelmholtzVV(double chi, double theta) { return AtPoint(SteamHelmholtzVVOf<SteamTerms>, chi, theta); }
+double SteamHelmholtzVT(double chi, double theta) { return AtPoint(SteamHelmholtzVTOf<SteamTerms>, chi, theta); }
 
 double SteamEquationEntropy(double /*p*/, double t, double v)
 {

@@ -37,7 +37,7 @@ constexpr HelmholtzSeriesTable<13, kSteamSeriesCount> kSteamSeries = {
 };
 static_assert(SeriesLengthsFit(kSteamSeries));
 
-// F6 = 1/D, D = θ^207 + 0.02382955
+// F6 = 1/D, D = θ^207 + d0
 inline constexpr std::array<PowerTerm, 2> kFactor6Denominator = {{{1.0, 207}, {0.02382955, 0}}};
 
 template <int Order, class T, class Powers>
