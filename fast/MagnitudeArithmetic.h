@@ -63,16 +63,17 @@ T MultipliedPower(T y, int n)
 }
 
 // The powers policy of HelmholtzTerms.h: b^e of a positive base b, those with
-// |e| up to kTable from a table, negative ones as powers of 1/b.
+// |e| up to the reach (at most kTable) from a table, negative ones as powers
+// of 1/b.
 template <class T>
 class MultipliedPowers {
 public:
     static constexpr int kTable = 8;
-    explicit MultipliedPowers(T base) : m_base(base)
+    explicit MultipliedPowers(T base, int reach = kTable) : m_base(base), m_reach(reach)
     {
-        m_up[0] = m_up[1] = base;
-        m_down[0] = m_down[1] = 1.0 / base;
-        for (int k = 2; k <= kTable; ++k) {
+        m_up[1] = base;
+        m_down[1] = 1.0 / base;
+        for (int k = 2; k <= reach; ++k) {
             m_up[k] = m_up[k - 1] * base;
             m_down[k] = m_down[k - 1] * m_down[1];
         }
@@ -80,8 +81,8 @@ public:
     T operator()(int e) const
     {
         if (e >= 0)
-            return e <= kTable && e > 0 ? m_up[e] : MultipliedPower(m_base, e);
-        return -e <= kTable ? m_down[-e] : MultipliedPower(m_down[1], -e);
+            return e <= m_reach && e > 0 ? m_up[e] : MultipliedPower(m_base, e);
+        return -e <= m_reach ? m_down[-e] : MultipliedPower(m_down[1], -e);
     }
     T Log() const
     {
@@ -101,6 +102,7 @@ public:
 
 private:
     T m_base;
+    int m_reach;
     T m_up[kTable + 1];
     T m_down[kTable + 1];
 };

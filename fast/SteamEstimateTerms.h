@@ -54,35 +54,52 @@ public:
 
     // x as the caller bounds it, at the reduced volume chi.
     SteamEstimateTerms(T x, T chi, double theta, const SteamFactorValues<T>& factors)
-        : m_chi(chi), m_chiPowers(chi), m_theta(theta), m_factors(factors)
+        : m_chi(chi), m_chiPowers(chi, 5), m_theta(theta), m_factors(factors)
     {
-        T xPower[13];
-        xPower[0] = MultipliedPower(x, 0);
-        for (int j = 1; j <= 12; ++j)
-            xPower[j] = j == 1 ? x : xPower[j - 1] * x;
-        const auto power = [&xPower](int j) { return xPower[j]; };
-        for (std::size_t i = 0; i < kCount; ++i) {
-            m_series[0][i] = SeriesValue<0, T>(SteamEquationData::kSteamSeries, i, power);
-            m_series[1][i] = SeriesValue<1, T>(SteamEquationData::kSteamSeries, i, power);
-        }
+        m_xPower[0] = MultipliedPower(x, 0);
+        m_xPower[1] = x;
+        for (int j = 2; j <= 12; ++j)
+            m_xPower[j] = m_xPower[j - 1] * x;
     }
     double Theta() const { return m_theta; }
-    T Sum(int order, int factorOrder) const
+    T Sum(int order, int factorOrder)
     {
-        return WeightedSum<T, kCount>([&](std::size_t i) { return m_series[order][i]; },
+        const T* s = Series(order);
+        return WeightedSum<T, kCount>([s](std::size_t i) { return s[i]; },
                                       [&](std::size_t i) { return m_factors.f[factorOrder][i]; });
     }
     T Part(int order) const { return m_factors.part[order]; }
-    T VolumeLog(int order) const
+    T VolumeLog(int order)
     {
-        return order == 0 ? VolumeLogOf<0>(m_chi, m_chiPowers) : VolumeLogOf<1>(m_chi, m_chiPowers);
+        if (!m_hasLog[order]) {
+            m_log[order] = order == 0 ? VolumeLogOf<0>(m_chi, m_chiPowers) : VolumeLogOf<1>(m_chi, m_chiPowers);
+            m_hasLog[order] = true;
+        }
+        return m_log[order];
     }
     T DensityV() const { return DensityVariableVOf(m_chiPowers); }
 
 private:
+    // Si or Si′ of every series, at the first use.
+    const T* Series(int order)
+    {
+        if (!m_hasSeries[order]) {
+            const auto power = [this](int j) { return m_xPower[j]; };
+            for (std::size_t i = 0; i < kCount; ++i)
+                m_series[order][i] = order == 0 ? SeriesValue<0, T>(SteamEquationData::kSteamSeries, i, power)
+                                                : SeriesValue<1, T>(SteamEquationData::kSteamSeries, i, power);
+            m_hasSeries[order] = true;
+        }
+        return m_series[order];
+    }
+
     T m_chi;
     MultipliedPowers<T> m_chiPowers;
     double m_theta;
     SteamFactorValues<T> m_factors;
+    T m_xPower[13];
     T m_series[2][kCount];
+    bool m_hasSeries[2] = {};
+    T m_log[2];
+    bool m_hasLog[2] = {};
 };

@@ -60,7 +60,7 @@ PressureSlope PressureAt(const GatheredIsotherm& iso, double chi)
         dX = dX * x + d;
         d = d * x + iso.g[k];
     }
-    const MultipliedPowers<double> powers(chi);
+    const MultipliedPowers<double> powers(chi, 6);  // χ^(−6) … χ^(−1), χ², χ³
     const double xV = DensityVariableVOf(powers);
     const double xVV = DensityVariableVVOf(powers);
     const double psiV = xV * d - iso.gas * VolumeLogOf<1>(chi, powers);
