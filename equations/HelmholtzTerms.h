@@ -2,12 +2,14 @@
 // The terms of the steam and dense-fluid equations written once, over the
 // number type T and over how powers are formed. A powers policy p gives
 // p(e) = b^e of its base b (θ or χ), p.Log() = ln b, p.Power(y, n) = y^n of
-// another value and p.Constant(c), the constant c in the number type. LibraryPowers is the plain kernels' own: the library's
-// power function with the exponent as a double; the kernel families and the
-// estimates bring theirs. Every instance keeps the plain expression trees.
+// another value and p.Constant(c), the constant c in the number type.
+// LibraryPowers is the plain kernels' own: the library's power function with
+// the exponent as a double; the kernel families and the estimates bring
+// theirs. Every instance keeps the plain expression trees.
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 // Powers by the library's power function, as the plain kernels take them.
 struct LibraryPowers {
@@ -38,22 +40,30 @@ constexpr int FallingFactorial(int n)
 
 // d^Order/dθ^Order of Σ ak·θ^nk, term by term from the first: a term whose
 // exponent falls to 0 adds its coefficient, to 1 its coefficient times θ.
-template <int Order, class T, std::size_t N, class Powers>
-T PowerSum(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
+// The terms are unrolled, each with its exponent known to the compiler.
+template <int Order, class T, std::size_t N, class Powers, std::size_t... K>
+T PowerSumOfTerms(const std::array<PowerTerm, N>& terms, T theta, Powers& p, std::index_sequence<K...>)
 {
     T sum{};
     bool first = true;
-    for (const PowerTerm& term : terms) {
+    const auto add = [&](const PowerTerm& term) {
         const int factor = FallingFactorial<Order>(term.n);
         if (factor == 0)
-            continue;
+            return;
         const double k = Order == 0 ? term.a : factor * term.a;
         const int e = term.n - Order;
         const T value = e == 0 ? p.Constant(k) : e == 1 ? k * theta : k * p(e);
         sum = first ? value : sum + value;
         first = false;
-    }
+    };
+    (add(terms[K]), ...);
     return sum;
+}
+
+template <int Order, class T, std::size_t N, class Powers>
+T PowerSum(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
+{
+    return PowerSumOfTerms<Order>(terms, theta, p, std::make_index_sequence<N>{});
 }
 
 // d^Order/dθ^Order of N/D from those of N and D.

@@ -69,11 +69,11 @@ template <class T>
 class MultipliedPowers {
 public:
     static constexpr int kTable = 8;
-    explicit MultipliedPowers(T base, int reach = kTable) : m_base(base), m_reach(reach)
+    explicit MultipliedPowers(T base, int reach = kTable) : m_base(base), m_reach(reach < kTable ? reach : kTable)
     {
         m_up[1] = base;
         m_down[1] = 1.0 / base;
-        for (int k = 2; k <= reach; ++k) {
+        for (int k = 2; k <= m_reach; ++k) {
             m_up[k] = m_up[k - 1] * base;
             m_down[k] = m_down[k - 1] * m_down[1];
         }
@@ -81,8 +81,8 @@ public:
     T operator()(int e) const
     {
         if (e >= 0)
-            return e <= m_reach && e > 0 ? m_up[e] : MultipliedPower(m_base, e);
-        return -e <= m_reach ? m_down[-e] : MultipliedPower(m_down[1], -e);
+            return e > 0 && e <= kTable && e <= m_reach ? m_up[e] : MultipliedPower(m_base, e);
+        return -e <= kTable && -e <= m_reach ? m_down[-e] : MultipliedPower(m_down[1], -e);
     }
     T Log() const
     {

@@ -119,11 +119,55 @@ bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& term
 
 namespace {
 
+// The powers of θ the factors F0…F6 and F0′…F6′ take, by repeated
+// multiplication: the large ones each from earlier ones, once.
+class ApproximationPowers {
+public:
+    explicit ApproximationPowers(double theta) : m_small(theta)
+    {
+        const double t7 = m_small(7);
+        m_t21 = t7 * t7 * t7;
+        m_t22 = m_t21 * theta;
+        m_t23 = m_t22 * theta;
+        m_t24 = m_t23 * theta;
+        m_t35 = m_t21 * t7 * t7;
+        m_t36 = m_t35 * theta;
+        m_t43 = m_t36 * t7;
+        m_t44 = m_t43 * theta;
+        const double t88 = m_t44 * m_t44;
+        m_t206 = t88 * t88 * m_t22 * t7 * theta;  // 176 + 22 + 7 + 1
+        m_t207 = m_t206 * theta;
+    }
+    double operator()(int e) const
+    {
+        switch (e) {
+        case 21: return m_t21;
+        case 22: return m_t22;
+        case 23: return m_t23;
+        case 24: return m_t24;
+        case 35: return m_t35;
+        case 36: return m_t36;
+        case 43: return m_t43;
+        case 44: return m_t44;
+        case 206: return m_t206;
+        case 207: return m_t207;
+        default: return m_small(e);
+        }
+    }
+    double Log() const { return m_small.Log(); }
+    static double Power(double y, int n) { return MultipliedPower(y, n); }
+    static double Constant(double c) { return c; }
+
+private:
+    MultipliedPowers<double> m_small;
+    double m_t21, m_t22, m_t23, m_t24, m_t35, m_t36, m_t43, m_t44, m_t206, m_t207;
+};
+
 // The temperature factors and part by repeated multiplication, for the
 // approximation only.
 SteamFactorValues<double> ApproximateFactors(double theta)
 {
-    const MultipliedPowers<double> powers(theta);
+    const ApproximationPowers powers(theta);
     const SteamEquationData::SteamFactors f = SteamEquationData::SteamFactorsOf<0>(theta, powers);
     const SteamEquationData::SteamFactors fT = SteamEquationData::SteamFactorsOf<1>(theta, powers);
     SteamFactorValues<double> e;
