@@ -304,6 +304,15 @@ struct HelmholtzFamilyTerms {
         return m_values[index];                            \
     }
 
+// The six kernels of a family, each the template prefix…Of of its equation.
+#define FAMILY_KERNELS(family, prefix)                   \
+    FAMILY_KERNEL(family, Helmholtz, 0, prefix##Of)      \
+    FAMILY_KERNEL(family, HelmholtzT, 1, prefix##TOf)    \
+    FAMILY_KERNEL(family, HelmholtzV, 2, prefix##VOf)    \
+    FAMILY_KERNEL(family, HelmholtzTT, 3, prefix##TTOf)  \
+    FAMILY_KERNEL(family, HelmholtzVV, 4, prefix##VVOf)  \
+    FAMILY_KERNEL(family, HelmholtzVT, 5, prefix##VTOf)
+
 // ---- Steam equation ----
 
 SteamHelmholtzFamily::SteamHelmholtzFamily(HelmholtzVolumeTerms& volume, HelmholtzTemperatureTerms& temperature)
@@ -336,12 +345,7 @@ double SteamHelmholtzFamily::WeightedSum(int order, int factorOrder)
     return m_sums[order][factorOrder];
 }
 
-FAMILY_KERNEL(SteamHelmholtzFamily, Helmholtz, 0, SteamEquationData::SteamHelmholtzOf)
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzT, 1, SteamEquationData::SteamHelmholtzTOf)
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzV, 2, SteamEquationData::SteamHelmholtzVOf)
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzTT, 3, SteamEquationData::SteamHelmholtzTTOf)
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVV, 4, SteamEquationData::SteamHelmholtzVVOf)
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVT, 5, SteamEquationData::SteamHelmholtzVTOf)
+FAMILY_KERNELS(SteamHelmholtzFamily, SteamEquationData::SteamHelmholtz)
 
 // ---- Dense-fluid equation ----
 
@@ -383,11 +387,7 @@ double DenseHelmholtzFamily::Y(int order)
     return m_yTerms[order];
 }
 
-FAMILY_KERNEL(DenseHelmholtzFamily, Helmholtz, 0, DenseEquationData::DenseHelmholtzOf)
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzT, 1, DenseEquationData::DenseHelmholtzTOf)
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzV, 2, DenseEquationData::DenseHelmholtzVOf)
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzTT, 3, DenseEquationData::DenseHelmholtzTTOf)
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVV, 4, DenseEquationData::DenseHelmholtzVVOf)
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVT, 5, DenseEquationData::DenseHelmholtzVTOf)
+FAMILY_KERNELS(DenseHelmholtzFamily, DenseEquationData::DenseHelmholtz)
 
+#undef FAMILY_KERNELS
 #undef FAMILY_KERNEL
