@@ -36,67 +36,71 @@ static_assert(SeriesLengthsFit(kDenseSeries));
 
 using namespace DenseEquationData;
 
+namespace {
+
+struct CommonFactorsAt {
+    CommonFactors operator()(int order, double theta) const
+    {
+        return order == 0   ? TemperatureFactors(theta)
+               : order == 1 ? TemperatureFactorsT(theta)
+                            : TemperatureFactorsTT(theta);
+    }
+};
+
+// The steam equation's terms with Y(y)/θ^200 and D(θ).
+class DenseTerms : public PlainHelmholtzTerms<13, kCommonFactorCount, CommonFactorsAt> {
+public:
+    DenseTerms(const DenseSeriesTable& series, double chi, double theta)
+        : PlainHelmholtzTerms(series, chi, theta), m_y(DensityVariableY(chi))
+    {
+    }
+    double Y(int order) const { return order == 0 ? YTerm(m_y) : order == 1 ? YTermY(m_y) : YTermYY(m_y); }
+    double PowTheta(int k) const { return std::pow(Theta(), kDenseYTemperatureExponent + k); }
+    double D(int order) const
+    {
+        return order == 0 ? DTerm(Theta()) : order == 1 ? DTermT(Theta()) : DTermTT(Theta());
+    }
+
+private:
+    double m_y;
+};
+
+template <class Kernel>
+double AtPoint(Kernel kernel, const DenseSeriesTable& series, double chi, double theta)
+{
+    DenseTerms t(series, chi, theta);
+    return kernel(t);
+}
+
+}  // namespace
+
 double DenseHelmholtz(const DenseSeriesTable& series, double chi, double theta)
 {
-    const double x = DensityVariableX(chi);
-    const double y = DensityVariableY(chi);
-    const double common = HelmholtzTemperaturePart(theta) - kReducedGasConstant * theta * VolumeLog(chi);
-    return SeriesSum(series, x, TemperatureFactors(theta)) +
-           YTerm(y) / std::pow(theta, kDenseYTemperatureExponent) + DTerm(theta) + common;
+    return AtPoint(DenseHelmholtzOf<DenseTerms>, series, chi, theta);
 }
-
 double DenseHelmholtzV(const DenseSeriesTable& series, double chi, double theta)
 {
-    const double x = DensityVariableX(chi);
-    const double y = DensityVariableY(chi);
-    return DensityVariableV(chi) * (SeriesSumX(series, x, TemperatureFactors(theta)) +
-                                    YTermY(y) / std::pow(theta, kDenseYTemperatureExponent)) -
-           kReducedGasConstant * theta * VolumeLogV(chi);
+    return AtPoint(DenseHelmholtzVOf<DenseTerms>, series, chi, theta);
 }
-
 double DenseHelmholtzVV(const DenseSeriesTable& series, double chi, double theta)
 {
-    const double x = DensityVariableX(chi);
-    const double y = DensityVariableY(chi);
-    const CommonFactors f = TemperatureFactors(theta);
-    const double powTheta = std::pow(theta, kDenseYTemperatureExponent);
-    return std::pow(DensityVariableV(chi), 2.0) * (SeriesSumXX(series, x, f) + YTermYY(y) / powTheta) +
-           DensityVariableVV(chi) * (SeriesSumX(series, x, f) + YTermY(y) / powTheta) -
-           kReducedGasConstant * theta * VolumeLogVV(chi);
+    return AtPoint(DenseHelmholtzVVOf<DenseTerms>, series, chi, theta);
 }
-
 double DenseHelmholtzVT(const DenseSeriesTable& series, double chi, double theta)
 {
-    const double x = DensityVariableX(chi);
-    const double y = DensityVariableY(chi);
-    const double n = kDenseYTemperatureExponent;
-    return DensityVariableV(chi) * (SeriesSumX(series, x, TemperatureFactorsT(theta)) -
-                                    n * YTermY(y) / std::pow(theta, n + 1.0)) -
-           kReducedGasConstant * VolumeLogV(chi);
+    return AtPoint(DenseHelmholtzVTOf<DenseTerms>, series, chi, theta);
 }
 
 double DenseHelmholtz(double chi, double theta) { return DenseHelmholtz(kDenseSeries, chi, theta); }
-
 double DenseHelmholtzT(double chi, double theta)
 {
-    const double x = DensityVariableX(chi);
-    const double y = DensityVariableY(chi);
-    const double n = kDenseYTemperatureExponent;
-    return SeriesSum(kDenseSeries, x, TemperatureFactorsT(theta)) + HelmholtzTemperaturePartT(theta) -
-           kReducedGasConstant * VolumeLog(chi) - n * YTerm(y) / std::pow(theta, n + 1.0) + DTermT(theta);
+    return AtPoint(DenseHelmholtzTOf<DenseTerms>, kDenseSeries, chi, theta);
 }
-
 double DenseHelmholtzV(double chi, double theta) { return DenseHelmholtzV(kDenseSeries, chi, theta); }
-
 double DenseHelmholtzTT(double chi, double theta)
 {
-    const double x = DensityVariableX(chi);
-    const double y = DensityVariableY(chi);
-    const double n = kDenseYTemperatureExponent;
-    return SeriesSum(kDenseSeries, x, TemperatureFactorsTT(theta)) + HelmholtzTemperaturePartTT(theta) +
-           n * (n + 1.0) * YTerm(y) / std::pow(theta, n + 2.0) + DTermTT(theta);
+    return AtPoint(DenseHelmholtzTTOf<DenseTerms>, kDenseSeries, chi, theta);
 }
-
 double DenseHelmholtzVV(double chi, double theta) { return DenseHelmholtzVV(kDenseSeries, chi, theta); }
 double DenseHelmholtzVT(double chi, double theta) { return DenseHelmholtzVT(kDenseSeries, chi, theta); }
 

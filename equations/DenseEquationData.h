@@ -1,10 +1,12 @@
 #pragma once
 // The two terms of the dense-fluid equation (B) that the steam equation lacks,
-// Y(y)/θ^200 and D(θ), with their derivatives; shared by the kernels and by the
-// evaluation of all six kernels in one pass.
+// Y(y)/θ^200 and D(θ), with their derivatives, and its six kernels over their
+// terms: the plain kernels and the kernel family are instances of these.
 #include <array>
 #include <cmath>
 #include <cstddef>
+
+#include "equations/HelmholtzCommon.h"
 
 namespace DenseEquationData {
 
@@ -84,6 +86,52 @@ inline double DTermTT(double theta)
         sum += n * (n + 1.0) * kDenseD[k] * std::pow(theta, -n - 2.0);
     }
     return sum;
+}
+
+// The six kernels over the terms t of one (χ, θ): those of the steam
+// equation's kernels (SteamEquationData.h), with t.Y(order) = Y, dY/dy or
+// d²Y/dy², t.PowTheta(k) = θ^(200 + k) and t.D(order) = D, D′ or D″.
+template <class Terms>
+double DenseHelmholtzOf(Terms& t)
+{
+    return t.Sum(0, 0) + t.Y(0) / t.PowTheta(0) + t.D(0) +
+           (t.Part(0) - kReducedGasConstant * t.Theta() * t.VolumeLog(0));
+}
+
+template <class Terms>
+double DenseHelmholtzTOf(Terms& t)
+{
+    constexpr double n = kDenseYTemperatureExponent;
+    return t.Sum(0, 1) + t.Part(1) - kReducedGasConstant * t.VolumeLog(0) - n * t.Y(0) / t.PowTheta(1) + t.D(1);
+}
+
+template <class Terms>
+double DenseHelmholtzVOf(Terms& t)
+{
+    return t.DensityV() * (t.Sum(1, 0) + t.Y(1) / t.PowTheta(0)) -
+           kReducedGasConstant * t.Theta() * t.VolumeLog(1);
+}
+
+template <class Terms>
+double DenseHelmholtzTTOf(Terms& t)
+{
+    constexpr double n = kDenseYTemperatureExponent;
+    return t.Sum(0, 2) + t.Part(2) + n * (n + 1.0) * t.Y(0) / t.PowTheta(2) + t.D(2);
+}
+
+template <class Terms>
+double DenseHelmholtzVVOf(Terms& t)
+{
+    return t.Square(t.DensityV()) * (t.Sum(2, 0) + t.Y(2) / t.PowTheta(0)) +
+           t.DensityVV() * (t.Sum(1, 0) + t.Y(1) / t.PowTheta(0)) -
+           kReducedGasConstant * t.Theta() * t.VolumeLog(2);
+}
+
+template <class Terms>
+double DenseHelmholtzVTOf(Terms& t)
+{
+    constexpr double n = kDenseYTemperatureExponent;
+    return t.DensityV() * (t.Sum(1, 1) - n * t.Y(1) / t.PowTheta(1)) - kReducedGasConstant * t.VolumeLog(1);
 }
 
 }  // namespace DenseEquationData

@@ -3,31 +3,27 @@
 // the temperature-only ideal part P(θ) + (0.658496 − 9.42826·θ)·ln θ with its
 // derivatives, the reduced gas constant, and the scaling of a reduced Helmholtz
 // function back to entropy and enthalpy.
-#include <cmath>
-
+#include "equations/HelmholtzTerms.h"
 #include "equations/ReducingConstants.h"
 
 // I·pc·vc/Tc = 461.51 J/(kg·K)
 inline constexpr double kReducedGasConstant = 4.260321148;
 
-// P(θ) + (0.658496 − 9.42826·θ)·ln θ
+// P(θ) + (0.658496 − 9.42826·θ)·ln θ and its θ-derivatives
 inline double HelmholtzTemperaturePart(double theta)
 {
-    const double P = 30.71788 - 35.66832 * theta - 2.264825 * std::pow(theta, 2.0);
-    return P + (0.658496 - 9.42826 * theta) * std::log(theta);
+    LibraryPowers p{theta};
+    return IdealPartOf<0>(theta, p);
 }
-
-// d/dθ: P′(θ) − 9.42826·ln θ + (0.658496 − 9.42826·θ)/θ
 inline double HelmholtzTemperaturePartT(double theta)
 {
-    const double dP = -35.66832 - 2.0 * 2.264825 * theta;
-    return dP - 9.42826 * std::log(theta) + (0.658496 - 9.42826 * theta) / theta;
+    LibraryPowers p{theta};
+    return IdealPartOf<1>(theta, p);
 }
-
-// d²/dθ²: P″ − 9.42826/θ − 0.658496/θ²
 inline double HelmholtzTemperaturePartTT(double theta)
 {
-    return -2.0 * 2.264825 - 9.42826 / theta - 0.658496 / std::pow(theta, 2.0);
+    LibraryPowers p{theta};
+    return IdealPartOf<2>(theta, p);
 }
 
 // s = −(∂ψ/∂θ)·pc·vc/Tc, J/(kg·K)

@@ -1,12 +1,13 @@
 #pragma once
-// The series table of the steam equation (A) and its seventh temperature
-// factor F6, shared by the kernels and by the evaluation of all six kernels in
-// one pass.
+// The series table of the steam equation (A), its seventh temperature factor
+// F6 and its six kernels over their terms: the plain kernels, the kernel
+// family and the estimates are instances of these.
 #include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "equations/HelmholtzSeries.h"
+#include "equations/HelmholtzCommon.h"
+#include "equations/HelmholtzTerms.h"
 
 namespace SteamEquationData {
 
@@ -36,22 +37,78 @@ constexpr HelmholtzSeriesTable<13, kSteamSeriesCount> kSteamSeries = {
 };
 static_assert(SeriesLengthsFit(kSteamSeries));
 
-// F6 = 1/(θ^207 + 0.02382955)
-inline double SteamFactor6(double theta) { return 1.0 / (std::pow(theta, 207.0) + 0.02382955); }
+// F6 = 1/D, D = θ^207 + d0
+inline constexpr std::array<PowerTerm, 2> kFactor6Denominator = {{{1.0, 207}, {0.02382955, 0}}};
 
-// F6′ = −207·θ^206/(θ^207 + 0.02382955)²
-inline double SteamFactor6T(double theta)
+template <int Order, class T, class Powers>
+T SteamFactor6Of(T theta, Powers& p)
 {
-    const double d = std::pow(theta, 207.0) + 0.02382955;
-    return -207.0 * std::pow(theta, 206.0) / std::pow(d, 2.0);
+    return ReciprocalDerivative<Order>(PowerSums<Order>(kFactor6Denominator, theta, p), p);
 }
 
-// F6″ = −207·206·θ^205/D² + 2·(207·θ^206)²/D³
+// F0…F6 or their θ-derivatives
+template <int Order, class T, class Powers>
+std::array<T, kSteamSeriesCount> SteamFactorsOf(T theta, Powers& p)
+{
+    const FactorsOf<T> f = TemperatureFactorsOf<Order>(theta, p);
+    return {f[0], f[1], f[2], f[3], f[4], f[5], SteamFactor6Of<Order>(theta, p)};
+}
+
+inline double SteamFactor6(double theta)
+{
+    LibraryPowers p{theta};
+    return SteamFactor6Of<0>(theta, p);
+}
+inline double SteamFactor6T(double theta)
+{
+    LibraryPowers p{theta};
+    return SteamFactor6Of<1>(theta, p);
+}
 inline double SteamFactor6TT(double theta)
 {
-    const double d = std::pow(theta, 207.0) + 0.02382955;
-    return -207.0 * 206.0 * std::pow(theta, 205.0) / std::pow(d, 2.0) +
-           2.0 * std::pow(207.0 * std::pow(theta, 206.0), 2.0) / std::pow(d, 3.0);
+    LibraryPowers p{theta};
+    return SteamFactor6Of<2>(theta, p);
+}
+
+// The six kernels over the terms t of one (χ, θ): t.Sum(order, factorOrder) =
+// Σi Si^(order)(x)·Fi^(factorOrder)(θ), t.Part(order) the ideal part's,
+// t.VolumeLog(order) L's, t.DensityV() and t.DensityVV() dx/dχ and d²x/dχ²,
+// in the number type of the terms.
+template <class Terms>
+auto SteamHelmholtzOf(Terms& t)
+{
+    return t.Sum(0, 0) + (t.Part(0) - kReducedGasConstant * t.Theta() * t.VolumeLog(0));
+}
+
+template <class Terms>
+auto SteamHelmholtzTOf(Terms& t)
+{
+    return t.Sum(0, 1) + t.Part(1) - kReducedGasConstant * t.VolumeLog(0);
+}
+
+template <class Terms>
+auto SteamHelmholtzVOf(Terms& t)
+{
+    return t.DensityV() * t.Sum(1, 0) - kReducedGasConstant * t.Theta() * t.VolumeLog(1);
+}
+
+template <class Terms>
+auto SteamHelmholtzTTOf(Terms& t)
+{
+    return t.Sum(0, 2) + t.Part(2);
+}
+
+template <class Terms>
+auto SteamHelmholtzVVOf(Terms& t)
+{
+    return t.Square(t.DensityV()) * t.Sum(2, 0) + t.DensityVV() * t.Sum(1, 0) -
+           kReducedGasConstant * t.Theta() * t.VolumeLog(2);
+}
+
+template <class Terms>
+auto SteamHelmholtzVTOf(Terms& t)
+{
+    return t.DensityV() * t.Sum(1, 1) - kReducedGasConstant * t.VolumeLog(1);
 }
 
 }  // namespace SteamEquationData

@@ -9,6 +9,7 @@
 #include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquationData.h"
+#include "fast/SteamEstimateTerms.h"
 
 using namespace LiquidWaterEquation;
 
@@ -113,44 +114,17 @@ CaloricEstimate LiquidEquationEstimate(Caloric what, double p, double t)
     return {u.v, ErrorOf(u)};
 }
 
-// The formulas of SteamHelmholtz and SteamHelmholtzT with the temperature
-// factors of the terms (the plain kernels' own values), each series summed as
-// the kernels sum it, its powers by repeated multiplication.
+// The kernels SteamHelmholtz and SteamHelmholtzT with the temperature
+// factors of the terms (the plain kernels' own values), in Magnitude
+// arithmetic, the powers by repeated multiplication.
 CaloricEstimate SteamEquationEstimate(Caloric what, double p, double v, HelmholtzTemperatureTerms& terms)
 {
     using M = Magnitude;
-    using SteamEquationData::kSteamSeries;
     const double chi = ReducedVolume(v);
     const double theta = terms.Theta();
-    const M x = Of(DensityVariableX(chi));
-    M xPower[13];
-    xPower[0] = Of(1.0);
-    for (int j = 1; j <= 12; ++j)
-        xPower[j] = xPower[j - 1] * x;
-    const CommonFactors& f = terms.Factors();
-    const CommonFactors& fT = terms.FactorsT();
-    M psi = Of(terms.Part());
-    M psiT = Of(terms.PartT());
-    for (std::size_t i = 0; i < SteamEquationData::kSteamSeriesCount; ++i) {
-        M series = Of(0.0);
-        for (int j = 0; j <= kSteamSeries.length[i]; ++j)
-            series = series + kSteamSeries.c[j][i] * xPower[j];
-        const double factor = i < kCommonFactorCount ? f[i] : terms.SteamFactor6();
-        const double factorT = i < kCommonFactorCount ? fT[i] : terms.SteamFactor6T();
-        psi = psi + factor * series;
-        psiT = psiT + factorT * series;
-    }
-    // L(χ) = ln χ − Σ cn·χ^(−n)
-    const double logValue = std::log(chi);
-    M volumeLog{logValue, std::fabs(logValue) + 1.0};
-    const double inverse = 1.0 / chi;
-    double power = 1.0;
-    for (double c : kVolumeLogCorrection) {
-        power *= inverse;
-        volumeLog = volumeLog - c * Of(power);
-    }
-    psi = psi - (kReducedGasConstant * theta) * volumeLog;
-    psiT = psiT - kReducedGasConstant * volumeLog;
+    SteamEstimateTerms<M> t(Of(DensityVariableX(chi)), Of(chi), theta, WithMagnitudes(SteamFactorValuesOf(terms)));
+    const M psi = SteamEquationData::SteamHelmholtzOf(t);
+    const M psiT = SteamEquationData::SteamHelmholtzTOf(t);
     if (what == Caloric::Entropy) {
         const M s = -(kReducingPressure * kReducingVolume / kReducingTemperature) * psiT;
         return {s.v, ErrorOf(s)};

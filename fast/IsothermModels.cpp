@@ -10,6 +10,7 @@
 #include "equations/HotSteamEquation.h"
 #include "equations/HotSteamEquationData.h"
 #include "fast/KernelFamilies.h"
+#include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquationData.h"
 #include "equations/SteamEquations.h"
@@ -26,14 +27,14 @@ constexpr double kRounding = 256.0 * kUnit;
 constexpr double kExpansionRounding = 1e-13;
 
 constexpr double kAlpha = kDensityScale;  // ρ/(1000 kg/m3) = α/χ
-constexpr double kX0 = 0.43;              // x = 0.43 − α/χ
-constexpr double kYOffset = 0.73 - 0.43;  // y − x, exact in double
+constexpr double kX0 = kDensityOffsetX;   // x = 0.43 − α/χ
+constexpr double kYOffset = kDensityOffsetY - kDensityOffsetX;  // y − x, exact in double
 constexpr int kMaxDegree = 32;
 constexpr int kSeriesDegree = 11;         // of D(x) = Σi Fi·Si′(x)
 constexpr int kDerivativeDegree = 12;     // of the series part of d(pe/pc)/dq in x
 
-constexpr double kLog[4] = {kVolumeLogCorrection[0], kVolumeLogCorrection[1], kVolumeLogCorrection[2],
-                            kVolumeLogCorrection[3]};
+// The volume log's correction constants, c1…c4.
+constexpr const std::array<double, 4>& kLog = kVolumeLogCorrection;
 
 // L′(χ) = q + Σ n·cn·q^(n+1) and 1 + Σ n·(n+1)·cn·q^n, q = 1/χ; all terms positive.
 double VolumeLogDerivative(double q)
@@ -64,36 +65,12 @@ double HornerDerivative(const double* a, int degree, double x)
     return s;
 }
 
-double IntegerPower(double y, int n)
-{
-    double result = 1.0;
-    double base = y;
-    while (n > 0) {
-        if (n & 1)
-            result *= base;
-        base *= base;
-        n >>= 1;
-    }
-    return result;
-}
+// The coefficients of Si′ of the series tables.
+constexpr DerivedSeriesTable kSteamDerivatives(SteamEquationData::kSteamSeries);
 
-// j·C(j, i) of a series table with the row below: the coefficients of Si′,
-// zero past the series' length.
-template <std::size_t Rows, std::size_t Count>
-struct DerivativeSeries {
-    double d[kSeriesDegree + 1][Count] = {};
-    constexpr explicit DerivativeSeries(const HelmholtzSeriesTable<Rows, Count>& table)
-    {
-        for (std::size_t i = 0; i < Count; ++i)
-            for (int j = 1; j <= table.length[i]; ++j)
-                d[j - 1][i] = j * table.c[j][i];
-    }
-};
-constexpr DerivativeSeries kSteamDerivatives(SteamEquationData::kSteamSeries);
-
-const DerivativeSeries<13, kCommonFactorCount>& DenseDerivatives()
+const DerivedSeriesTable<13, kCommonFactorCount>& DenseDerivatives()
 {
-    static const DerivativeSeries<13, kCommonFactorCount> table(kDenseSeries);
+    static const DerivedSeriesTable<13, kCommonFactorCount> table(kDenseSeries);
     return table;
 }
 
@@ -205,7 +182,7 @@ IsothermModel::IsothermModel(Equation equation, HelmholtzTemperatureTerms& terms
         factors[6] = terms.SteamFactor6();
         for (int k = 0; k <= kSeriesDegree; ++k) {
             for (int i = 0; i < 7; ++i) {
-                const double term = factors[i] * kSteamDerivatives.d[k][i];
+                const double term = factors[i] * kSteamDerivatives.c[1][k + 1][i];
                 m_g[k] += term;
                 m_gAbs[k] += std::fabs(term);
             }
@@ -214,7 +191,7 @@ IsothermModel::IsothermModel(Equation equation, HelmholtzTemperatureTerms& terms
         const auto& dense = DenseDerivatives();
         for (int k = 0; k <= kSeriesDegree; ++k) {
             for (std::size_t i = 0; i < kCommonFactorCount; ++i) {
-                const double term = f[i] * dense.d[k][i];
+                const double term = f[i] * dense.c[1][k + 1][i];
                 m_g[k] += term;
                 m_gAbs[k] += std::fabs(term);
             }
@@ -327,7 +304,7 @@ double IsothermModel::ErrorBound(double q, double x, double t1, double y) const
     for (int k = 0; k < m_yTerms; ++k) {
         const double c = std::fabs(m_yCoefficient[k]);
         const int n = m_yExponent[k];
-        const double power = IntegerPower(yAbs, n - 1);
+        const double power = MultipliedPower(yAbs, n - 1);
         yValue += c * power * yAbs;
         ySlope += c * n * power;
     }
@@ -351,11 +328,11 @@ ModelPressure IsothermModel::Pressure(double m) const
     // x and y exactly as the kernels form them.
     const double t1 = kDensityScale / chi;
     const double x = kX0 - t1;
-    const double y = 0.73 - t1;
+    const double y = kDensityOffsetY - t1;
     if (m_yTerms > 0) {
         double h = Horner(m_g, m_degree, x);
         for (int k = 0; k < m_yTerms; ++k)
-            h += m_yCoefficient[k] * IntegerPower(y, m_yExponent[k]);
+            h += m_yCoefficient[k] * MultipliedPower(y, m_yExponent[k]);
         const double psiV = kAlpha * q * q * h - m_gas * VolumeLogDerivative(q);
         return {-kReducingPressure * psiV, ErrorBound(q, x, t1, y)};
     }
@@ -398,7 +375,7 @@ void IsothermModel::PressureAndDerivative(double q, double* p, double* derivativ
         const double y = x + kYOffset;
         for (int k = 0; k < m_yTerms; ++k) {
             const int n = m_yExponent[k];
-            const double power = IntegerPower(y, n - 1);
+            const double power = MultipliedPower(y, n - 1);
             h += m_yCoefficient[k] * power * y;
             hx += m_yCoefficient[k] * n * power;
         }

@@ -1,6 +1,7 @@
 // The steam and dense-fluid equations: their kernels at one (χ, θ) with the
 // temperature factors, the powers of x and χ and the series sums shared. The
-// kernel bodies are those of SteamEquation.cpp and DenseEquation.cpp.
+// terms and kernels are the templates that the plain kernels instantiate,
+// with certified integer powers in place of the library's power function.
 #include "fast/KernelFamilies.h"
 
 #include <cmath>
@@ -69,89 +70,49 @@ double HelmholtzTemperatureTerms::P(int e)
     return m_powers[kPositiveSlots.slot[e]];
 }
 
-// The bodies of TemperatureFactors, TemperatureFactorsT and TemperatureFactorsTT.
-const CommonFactors& HelmholtzTemperatureTerms::Factors()
+// The powers of the factors: θ^e from the tables above, other powers by IntegerPow.
+struct HelmholtzTemperatureTerms::Powers {
+    HelmholtzTemperatureTerms* terms;
+    double operator()(int e) const { return terms->P(e); }
+    static double Power(double y, int n) { return IntegerPow(y, n); }
+    static double Constant(double c) { return c; }
+};
+
+// The factors of HelmholtzTerms.h, as TemperatureFactors, TemperatureFactorsT
+// and TemperatureFactorsTT form them.
+template <int Order>
+const CommonFactors& HelmholtzTemperatureTerms::FactorsOfOrder()
 {
-    if (!m_computed.Has(kFactorsBit)) {
-        const double theta = m_theta;
-        m_factors[0] = [&]() -> CommonFactors {
-            const double f3 = -0.065231876 * P(7) + 1.9419 * theta - 1.87 +
-                              454.98995 * P(-1) - 2370.615 * P(-2) +
-                              4544.9462 * P(-3) - 3795.8482 * P(-4) +
-                              1166.534 * P(-5);
-            const double f4 = (1.7 - 3.0153273 * P(22)) / (0.3 + 1.0102442 * P(44));
-            const double f5 = 0.00213843 * P(24) - 3.98559e-05 * P(36);
-            return {1.0, 1.0 / theta, P(-5), f3, f4, f5};
-        }();
-        m_computed.Set(kFactorsBit);
+    if (!m_computed.Has(kFactorsBit + Order)) {
+        Powers powers{this};
+        m_factors[Order] = TemperatureFactorsOf<Order>(m_theta, powers);
+        m_computed.Set(kFactorsBit + Order);
     }
-    return m_factors[0];
+    return m_factors[Order];
 }
 
-const CommonFactors& HelmholtzTemperatureTerms::FactorsT()
-{
-    if (!m_computed.Has(kFactorsBit + 1)) {
-        m_factors[1] = [&]() -> CommonFactors {
-            const double f3 = -7.0 * 0.065231876 * P(6) + 1.9419 -
-                              454.98995 * P(-2) + 2.0 * 2370.615 * P(-3) -
-                              3.0 * 4544.9462 * P(-4) + 4.0 * 3795.8482 * P(-5) -
-                              5.0 * 1166.534 * P(-6);
-            // F4 = N/D: F4′ = (N′·D − N·D′)/D²
-            const double n = 1.7 - 3.0153273 * P(22);
-            const double d = 0.3 + 1.0102442 * P(44);
-            const double dn = -22.0 * 3.0153273 * P(21);
-            const double dd = 44.0 * 1.0102442 * P(43);
-            const double f4 = (dn * d - n * dd) / IntegerPow(d, 2);
-            const double f5 = 24.0 * 0.00213843 * P(23) - 36.0 * 3.98559e-05 * P(35);
-            return {0.0, -1.0 / P(2), -5.0 * P(-6), f3, f4, f5};
-        }();
-        m_computed.Set(kFactorsBit + 1);
-    }
-    return m_factors[1];
-}
-
-const CommonFactors& HelmholtzTemperatureTerms::FactorsTT()
-{
-    if (!m_computed.Has(kFactorsBit + 2)) {
-        m_factors[2] = [&]() -> CommonFactors {
-            const double f3 = -42.0 * 0.065231876 * P(5) + 2.0 * 454.98995 * P(-3) -
-                              6.0 * 2370.615 * P(-4) + 12.0 * 4544.9462 * P(-5) -
-                              20.0 * 3795.8482 * P(-6) + 30.0 * 1166.534 * P(-7);
-            // F4″ = (N″·D − N·D″)/D² − 2·D′·(N′·D − N·D′)/D³
-            const double n = 1.7 - 3.0153273 * P(22);
-            const double d = 0.3 + 1.0102442 * P(44);
-            const double dn = -22.0 * 3.0153273 * P(21);
-            const double dd = 44.0 * 1.0102442 * P(43);
-            const double ddn = -22.0 * 21.0 * 3.0153273 * P(20);
-            const double ddd = 44.0 * 43.0 * 1.0102442 * P(42);
-            const double f4 = (ddn * d - n * ddd) / IntegerPow(d, 2) - 2.0 * dd * (dn * d - n * dd) / IntegerPow(d, 3);
-            const double f5 = 24.0 * 23.0 * 0.00213843 * P(22) -
-                              36.0 * 35.0 * 3.98559e-05 * P(34);
-            return {0.0, 2.0 / P(3), 30.0 * P(-7), f3, f4, f5};
-        }();
-        m_computed.Set(kFactorsBit + 2);
-    }
-    return m_factors[2];
-}
+const CommonFactors& HelmholtzTemperatureTerms::Factors() { return FactorsOfOrder<0>(); }
+const CommonFactors& HelmholtzTemperatureTerms::FactorsT() { return FactorsOfOrder<1>(); }
+const CommonFactors& HelmholtzTemperatureTerms::FactorsTT() { return FactorsOfOrder<2>(); }
 
 #define TEMPERATURE_TERM(name, index, expression)      \
     double HelmholtzTemperatureTerms::name()           \
     {                                                  \
         if (!m_computed.Has(kValuesBit + (index))) {   \
             const double theta = m_theta;              \
+            Powers powers{this};                       \
             static_cast<void>(theta);                  \
+            static_cast<void>(powers);                 \
             m_values[index] = (expression);            \
             m_computed.Set(kValuesBit + (index));      \
         }                                              \
         return m_values[index];                        \
     }
 
-// The bodies of SteamFactor6, SteamFactor6T and SteamFactor6TT.
-TEMPERATURE_TERM(SteamFactor6, 0, 1.0 / (P(207) + 0.02382955))
-TEMPERATURE_TERM(SteamFactor6T, 1, -207.0 * P(206) / IntegerPow(P(207) + 0.02382955, 2))
-TEMPERATURE_TERM(SteamFactor6TT, 2,
-                 -207.0 * 206.0 * P(205) / IntegerPow(P(207) + 0.02382955, 2) +
-                     2.0 * IntegerPow(207.0 * P(206), 2) / IntegerPow(P(207) + 0.02382955, 3))
+// F6 as SteamFactor6, SteamFactor6T and SteamFactor6TT form it, with these powers.
+TEMPERATURE_TERM(SteamFactor6, 0, SteamEquationData::SteamFactor6Of<0>(theta, powers))
+TEMPERATURE_TERM(SteamFactor6T, 1, SteamEquationData::SteamFactor6Of<1>(theta, powers))
+TEMPERATURE_TERM(SteamFactor6TT, 2, SteamEquationData::SteamFactor6Of<2>(theta, powers))
 TEMPERATURE_TERM(Part, 3, HelmholtzTemperaturePart(theta))
 TEMPERATURE_TERM(PartT, 4, HelmholtzTemperaturePartT(theta))
 TEMPERATURE_TERM(PartTT, 5, HelmholtzTemperaturePartTT(theta))
@@ -223,46 +184,28 @@ double HelmholtzVolumeTerms::ChiPower(int k)
     return m_chiPowers[k];
 }
 
-// As VolumeLog, VolumeLogV and VolumeLogVV of HelmholtzSeries.h.
-double HelmholtzVolumeTerms::VolumeLog()
+// The powers of χ that L(χ) takes: χ^(−k) from the table, χ² by IntegerPow.
+struct HelmholtzVolumeTerms::Powers {
+    HelmholtzVolumeTerms* terms;
+    double operator()(int e) const { return e < 0 ? terms->ChiPower(-e) : IntegerPow(terms->m_chi, e); }
+    double Log() const { return std::log(terms->m_chi); }
+};
+
+// L(χ) of HelmholtzTerms.h, as VolumeLog, VolumeLogV and VolumeLogVV form it.
+template <int Order>
+double HelmholtzVolumeTerms::VolumeLogOfOrder()
 {
-    if (!m_computed.Has(kLogBit)) {
-        double sum = 0.0;
-        for (std::size_t k = 0; k < kVolumeLogCorrection.size(); ++k)
-            sum += kVolumeLogCorrection[k] * ChiPower(static_cast<int>(k + 1));
-        m_logs[0] = std::log(m_chi) - sum;
-        m_computed.Set(kLogBit);
+    if (!m_computed.Has(kLogBit + Order)) {
+        Powers powers{this};
+        m_logs[Order] = VolumeLogOf<Order>(m_chi, powers);
+        m_computed.Set(kLogBit + Order);
     }
-    return m_logs[0];
+    return m_logs[Order];
 }
 
-double HelmholtzVolumeTerms::VolumeLogV()
-{
-    if (!m_computed.Has(kLogBit + 1)) {
-        double sum = 0.0;
-        for (std::size_t k = 0; k < kVolumeLogCorrection.size(); ++k) {
-            const double n = static_cast<double>(k + 1);
-            sum += n * kVolumeLogCorrection[k] * ChiPower(static_cast<int>(k + 2));
-        }
-        m_logs[1] = 1.0 / m_chi + sum;
-        m_computed.Set(kLogBit + 1);
-    }
-    return m_logs[1];
-}
-
-double HelmholtzVolumeTerms::VolumeLogVV()
-{
-    if (!m_computed.Has(kLogBit + 2)) {
-        double sum = 0.0;
-        for (std::size_t k = 0; k < kVolumeLogCorrection.size(); ++k) {
-            const double n = static_cast<double>(k + 1);
-            sum += n * (n + 1.0) * kVolumeLogCorrection[k] * ChiPower(static_cast<int>(k + 3));
-        }
-        m_logs[2] = -1.0 / IntegerPow(m_chi, 2) - sum;
-        m_computed.Set(kLogBit + 2);
-    }
-    return m_logs[2];
-}
+double HelmholtzVolumeTerms::VolumeLog() { return VolumeLogOfOrder<0>(); }
+double HelmholtzVolumeTerms::VolumeLogV() { return VolumeLogOfOrder<1>(); }
+double HelmholtzVolumeTerms::VolumeLogVV() { return VolumeLogOfOrder<2>(); }
 
 double HelmholtzVolumeTerms::DensityV()
 {
@@ -286,55 +229,29 @@ double HelmholtzVolumeTerms::DensityVV()
 
 namespace {
 
-// A series table with its terms' factors of Si′ and Si″ taken in: j·C(j, i)
-// and j·(j − 1)·C(j, i), the products SeriesSumX and SeriesSumXX form first.
-template <std::size_t Rows, std::size_t Count>
-struct ScaledSeries {
-    double c[Rows][Count] = {};
-    double first[Rows][Count] = {};
-    double second[Rows][Count] = {};
-    int length[Count] = {};
-    constexpr explicit ScaledSeries(const HelmholtzSeriesTable<Rows, Count>& table)
-    {
-        for (std::size_t i = 0; i < Count; ++i) {
-            length[i] = table.length[i];
-            for (int j = 0; j <= table.length[i]; ++j) {
-                c[j][i] = table.c[j][i];
-                first[j][i] = j * table.c[j][i];
-                second[j][i] = j * (j - 1) * table.c[j][i];
-            }
-        }
-    }
-};
+constexpr DerivedSeriesTable kSteamDerived(SteamEquationData::kSteamSeries);
 
-constexpr ScaledSeries kSteamScaled(SteamEquationData::kSteamSeries);
-
-const ScaledSeries<13, kCommonFactorCount>& DenseScaled()
+const DerivedSeriesTable<13, kCommonFactorCount>& DenseDerived()
 {
-    static const ScaledSeries<13, kCommonFactorCount> table(kDenseSeries);
+    static const DerivedSeriesTable<13, kCommonFactorCount> table(kDenseSeries);
     return table;
 }
 
-// Si, Si′ or Si″ at x for every series of a table, summed as SeriesSum,
-// SeriesSumX and SeriesSumXX of HelmholtzSeries.h sum them.
+// Si, Si′ or Si″ at x for every series of a table, as the plain kernels form them.
 template <std::size_t Rows, std::size_t Count>
-void SeriesAt(const ScaledSeries<Rows, Count>& table, HelmholtzVolumeTerms& volume, int order, double* series)
+void SeriesAt(const DerivedSeriesTable<Rows, Count>& table, HelmholtzVolumeTerms& volume, int order, double* series)
 {
     const double* xPower = volume.XPowers();
-    for (std::size_t i = 0; i < Count; ++i) {
-        double s = 0.0;
-        if (order == 0) {
-            for (int j = 0; j <= table.length[i]; ++j)
-                s += table.c[j][i] * xPower[j];
-        } else if (order == 1) {
-            for (int j = 1; j <= table.length[i]; ++j)
-                s += table.first[j][i] * xPower[j - 1];
-        } else {
-            for (int j = 2; j <= table.length[i]; ++j)
-                s += table.second[j][i] * xPower[j - 2];
-        }
-        series[i] = s;
-    }
+    const auto power = [xPower](int j) { return xPower[j]; };
+    for (std::size_t i = 0; i < Count; ++i)
+        series[i] = order == 0   ? SeriesValue<0, double>(table, i, power)
+                    : order == 1 ? SeriesValue<1, double>(table, i, power)
+                                 : SeriesValue<2, double>(table, i, power);
+}
+
+const CommonFactors& FactorsOfOrder(HelmholtzTemperatureTerms& t, int order)
+{
+    return order == 0 ? t.Factors() : order == 1 ? t.FactorsT() : t.FactorsTT();
 }
 
 enum FamilyBit : int {
@@ -346,6 +263,56 @@ enum FamilyBit : int {
 
 }  // namespace
 
+// The terms the kernels of SteamEquationData.h and DenseEquationData.h ask
+// for, from a family's shared values.
+template <class Family>
+struct HelmholtzFamilyTerms {
+    Family* family;
+    double Theta() const { return family->m_temperature->Theta(); }
+    double Sum(int order, int factorOrder) { return family->WeightedSum(order, factorOrder); }
+    double Part(int order)
+    {
+        HelmholtzTemperatureTerms& t = *family->m_temperature;
+        return order == 0 ? t.Part() : order == 1 ? t.PartT() : t.PartTT();
+    }
+    double VolumeLog(int order)
+    {
+        HelmholtzVolumeTerms& v = *family->m_volume;
+        return order == 0 ? v.VolumeLog() : order == 1 ? v.VolumeLogV() : v.VolumeLogVV();
+    }
+    double DensityV() { return family->m_volume->DensityV(); }
+    double DensityVV() { return family->m_volume->DensityVV(); }
+    static double Square(double v) { return IntegerPow(v, 2); }
+    // The dense fluid's
+    double Y(int order) { return family->Y(order); }
+    double PowTheta(int k) { return family->m_temperature->PowTheta(k); }
+    double D(int order)
+    {
+        HelmholtzTemperatureTerms& t = *family->m_temperature;
+        return order == 0 ? t.DenseD() : order == 1 ? t.DenseDT() : t.DenseDTT();
+    }
+};
+
+#define FAMILY_KERNEL(family, name, index, kernel)         \
+    double family::name()                                  \
+    {                                                      \
+        if (!m_computed.Has(kValueBit + (index))) {        \
+            HelmholtzFamilyTerms<family> terms{this};      \
+            m_values[index] = kernel(terms);               \
+            m_computed.Set(kValueBit + (index));           \
+        }                                                  \
+        return m_values[index];                            \
+    }
+
+// The six kernels of a family, each the template prefix…Of of its equation.
+#define FAMILY_KERNELS(family, prefix)                   \
+    FAMILY_KERNEL(family, Helmholtz, 0, prefix##Of)      \
+    FAMILY_KERNEL(family, HelmholtzT, 1, prefix##TOf)    \
+    FAMILY_KERNEL(family, HelmholtzV, 2, prefix##VOf)    \
+    FAMILY_KERNEL(family, HelmholtzTT, 3, prefix##TTOf)  \
+    FAMILY_KERNEL(family, HelmholtzVV, 4, prefix##VVOf)  \
+    FAMILY_KERNEL(family, HelmholtzVT, 5, prefix##VTOf)
+
 // ---- Steam equation ----
 
 SteamHelmholtzFamily::SteamHelmholtzFamily(HelmholtzVolumeTerms& volume, HelmholtzTemperatureTerms& temperature)
@@ -356,7 +323,7 @@ SteamHelmholtzFamily::SteamHelmholtzFamily(HelmholtzVolumeTerms& volume, Helmhol
 const double* SteamHelmholtzFamily::Series(int order)
 {
     if (!m_computed.Has(kSeriesBit + order)) {
-        SeriesAt(kSteamScaled, *m_volume, order, m_series[order]);
+        SeriesAt(kSteamDerived, *m_volume, order, m_series[order]);
         m_computed.Set(kSeriesBit + order);
     }
     return m_series[order];
@@ -367,48 +334,18 @@ double SteamHelmholtzFamily::WeightedSum(int order, int factorOrder)
     const int bit = kSumBit + 3 * order + factorOrder;
     if (!m_computed.Has(bit)) {
         const double* s = Series(order);
-        const CommonFactors& f = factorOrder == 0   ? m_temperature->Factors()
-                                 : factorOrder == 1 ? m_temperature->FactorsT()
-                                                    : m_temperature->FactorsTT();
+        const CommonFactors& f = FactorsOfOrder(*m_temperature, factorOrder);
         const double f6 = factorOrder == 0   ? m_temperature->SteamFactor6()
                           : factorOrder == 1 ? m_temperature->SteamFactor6T()
                                              : m_temperature->SteamFactor6TT();
-        double sum = 0.0;
-        for (int i = 0; i < kSeries; ++i)
-            sum += s[i] * (i < kSeries - 1 ? f[i] : f6);
-        m_sums[order][factorOrder] = sum;
+        m_sums[order][factorOrder] = ::WeightedSum<double, kSeries>(
+            [s](std::size_t i) { return s[i]; }, [&](std::size_t i) { return i < kCommonFactorCount ? f[i] : f6; });
         m_computed.Set(bit);
     }
     return m_sums[order][factorOrder];
 }
 
-#define FAMILY_KERNEL(family, name, index, expression) \
-    double family::name()                              \
-    {                                                  \
-        if (!m_computed.Has(kValueBit + (index))) {    \
-            const double chi = m_volume->Chi();        \
-            const double theta = m_temperature->Theta(); \
-            static_cast<void>(chi);                    \
-            static_cast<void>(theta);                  \
-            m_values[index] = (expression);            \
-            m_computed.Set(kValueBit + (index));       \
-        }                                              \
-        return m_values[index];                        \
-    }
-
-// The bodies of SteamHelmholtz … SteamHelmholtzVT.
-FAMILY_KERNEL(SteamHelmholtzFamily, Helmholtz, 0,
-              WeightedSum(0, 0) + (m_temperature->Part() - kReducedGasConstant * theta * m_volume->VolumeLog()))
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzT, 1,
-              WeightedSum(0, 1) + m_temperature->PartT() - kReducedGasConstant * m_volume->VolumeLog())
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzV, 2,
-              m_volume->DensityV() * WeightedSum(1, 0) - kReducedGasConstant * theta * m_volume->VolumeLogV())
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzTT, 3, WeightedSum(0, 2) + m_temperature->PartTT())
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVV, 4,
-              IntegerPow(m_volume->DensityV(), 2) * WeightedSum(2, 0) + m_volume->DensityVV() * WeightedSum(1, 0) -
-                  kReducedGasConstant * theta * m_volume->VolumeLogVV())
-FAMILY_KERNEL(SteamHelmholtzFamily, HelmholtzVT, 5,
-              m_volume->DensityV() * WeightedSum(1, 1) - kReducedGasConstant * m_volume->VolumeLogV())
+FAMILY_KERNELS(SteamHelmholtzFamily, SteamEquationData::SteamHelmholtz)
 
 // ---- Dense-fluid equation ----
 
@@ -420,7 +357,7 @@ DenseHelmholtzFamily::DenseHelmholtzFamily(HelmholtzVolumeTerms& volume, Helmhol
 const double* DenseHelmholtzFamily::Series(int order)
 {
     if (!m_computed.Has(kSeriesBit + order)) {
-        SeriesAt(DenseScaled(), *m_volume, order, m_series[order]);
+        SeriesAt(DenseDerived(), *m_volume, order, m_series[order]);
         m_computed.Set(kSeriesBit + order);
     }
     return m_series[order];
@@ -431,13 +368,9 @@ double DenseHelmholtzFamily::WeightedSum(int order, int factorOrder)
     const int bit = kSumBit + 3 * order + factorOrder;
     if (!m_computed.Has(bit)) {
         const double* s = Series(order);
-        const CommonFactors& f = factorOrder == 0   ? m_temperature->Factors()
-                                 : factorOrder == 1 ? m_temperature->FactorsT()
-                                                    : m_temperature->FactorsTT();
-        double sum = 0.0;
-        for (int i = 0; i < kSeries; ++i)
-            sum += s[i] * f[i];
-        m_sums[order][factorOrder] = sum;
+        const CommonFactors& f = FactorsOfOrder(*m_temperature, factorOrder);
+        m_sums[order][factorOrder] = ::WeightedSum<double, kSeries>([s](std::size_t i) { return s[i]; },
+                                                                    [&f](std::size_t i) { return f[i]; });
         m_computed.Set(bit);
     }
     return m_sums[order][factorOrder];
@@ -454,29 +387,7 @@ double DenseHelmholtzFamily::Y(int order)
     return m_yTerms[order];
 }
 
-namespace {
-constexpr double kN = DenseEquationData::kDenseYTemperatureExponent;  // 200
-}  // namespace
+FAMILY_KERNELS(DenseHelmholtzFamily, DenseEquationData::DenseHelmholtz)
 
-// The bodies of DenseHelmholtz … DenseHelmholtzVT.
-FAMILY_KERNEL(DenseHelmholtzFamily, Helmholtz, 0,
-              WeightedSum(0, 0) + Y(0) / m_temperature->PowTheta(0) + m_temperature->DenseD() +
-                  (m_temperature->Part() - kReducedGasConstant * theta * m_volume->VolumeLog()))
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzT, 1,
-              WeightedSum(0, 1) + m_temperature->PartT() - kReducedGasConstant * m_volume->VolumeLog() -
-                  kN * Y(0) / m_temperature->PowTheta(1) + m_temperature->DenseDT())
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzV, 2,
-              m_volume->DensityV() * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
-                  kReducedGasConstant * theta * m_volume->VolumeLogV())
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzTT, 3,
-              WeightedSum(0, 2) + m_temperature->PartTT() + kN * (kN + 1.0) * Y(0) / m_temperature->PowTheta(2) +
-                  m_temperature->DenseDTT())
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVV, 4,
-              IntegerPow(m_volume->DensityV(), 2) * (WeightedSum(2, 0) + Y(2) / m_temperature->PowTheta(0)) +
-                  m_volume->DensityVV() * (WeightedSum(1, 0) + Y(1) / m_temperature->PowTheta(0)) -
-                  kReducedGasConstant * theta * m_volume->VolumeLogVV())
-FAMILY_KERNEL(DenseHelmholtzFamily, HelmholtzVT, 5,
-              m_volume->DensityV() * (WeightedSum(1, 1) - kN * Y(1) / m_temperature->PowTheta(1)) -
-                  kReducedGasConstant * m_volume->VolumeLogV())
-
+#undef FAMILY_KERNELS
 #undef FAMILY_KERNEL

@@ -83,7 +83,10 @@ public:
     static constexpr int kPowerSlots = 26;
 
 private:
+    struct Powers;
     double P(int e);
+    template <int Order>
+    const CommonFactors& FactorsOfOrder();
 
     double m_theta;
     CommonFactors m_factors[3];
@@ -107,7 +110,10 @@ public:
     double DensityVV();
 
 private:
+    struct Powers;
     double ChiPower(int k);  // χ^(−k), k = 1…6
+    template <int Order>
+    double VolumeLogOfOrder();
 
     double m_chi;
     double m_x;
@@ -130,6 +136,8 @@ public:
     double HelmholtzVT();
 
 private:
+    template <class>
+    friend struct HelmholtzFamilyTerms;
     static constexpr int kSeries = 7;
     const double* Series(int order);  // the series Si, Si′ or Si″ at x
     double WeightedSum(int order, int factorOrder);  // Σi of series order × factors of factorOrder
@@ -154,6 +162,8 @@ public:
     double HelmholtzVT();
 
 private:
+    template <class>
+    friend struct HelmholtzFamilyTerms;
     static constexpr int kSeries = static_cast<int>(kCommonFactorCount);
     const double* Series(int order);
     double WeightedSum(int order, int factorOrder);

@@ -6,7 +6,9 @@
 
 #include "equations/HelmholtzSeries.h"
 #include "equations/ReducingConstants.h"
+#include "equations/SteamEquationData.h"
 #include "equations/SteamEquations.h"
+#include "fast/MagnitudeArithmetic.h"
 
 namespace {
 
@@ -252,6 +254,49 @@ TEST(SteamEquationProperties, AgreeWithSteamTables)
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(row.entropy(row.p, row.t, row.v), row.s, kFormulationDifference * row.s);
         EXPECT_NEAR(row.enthalpy(row.p, row.t, row.v), row.h, kFormulationDifference * row.h);
+    }
+}
+
+// The estimates' instance of the terms, in Magnitude arithmetic with powers
+// by repeated multiplication, lies within its own error bound of the plain
+// instance: every factor and derivative, over both equations' temperatures
+// and volumes. A power or constant taken wrongly by either instance is off by
+// far more than the bound.
+TEST(SteamEquationTerms, MultipliedMagnitudesBoundThePlainTerms)
+{
+    using M = Magnitude;
+    using Plain = double (*)(double);
+    // Within the bound, and the bound no wider than F3's cancellation makes it.
+    const auto bounds = [](M estimate, double plain) {
+        return std::fabs(estimate.v - plain) <= ErrorOf(estimate) && ErrorOf(estimate) < 1e-6 * (std::fabs(plain) + 1.0);
+    };
+    for (double theta = 0.42; theta <= 1.3; theta += 0.0173) {
+        SCOPED_TRACE(theta);
+        MultipliedPowers<M> p(Of(theta));
+        const std::array<M, 7> f[3] = {SteamEquationData::SteamFactorsOf<0>(Of(theta), p),
+                                       SteamEquationData::SteamFactorsOf<1>(Of(theta), p),
+                                       SteamEquationData::SteamFactorsOf<2>(Of(theta), p)};
+        const CommonFactors plain[3] = {TemperatureFactors(theta), TemperatureFactorsT(theta),
+                                        TemperatureFactorsTT(theta)};
+        const Plain plainF6[3] = {SteamEquationData::SteamFactor6, SteamEquationData::SteamFactor6T,
+                                  SteamEquationData::SteamFactor6TT};
+        const M part[3] = {IdealPartOf<0>(Of(theta), p), IdealPartOf<1>(Of(theta), p), IdealPartOf<2>(Of(theta), p)};
+        const Plain plainPart[3] = {HelmholtzTemperaturePart, HelmholtzTemperaturePartT, HelmholtzTemperaturePartTT};
+        for (int order = 0; order < 3; ++order) {
+            SCOPED_TRACE(order);
+            for (std::size_t i = 0; i < kCommonFactorCount; ++i)
+                EXPECT_TRUE(bounds(f[order][i], plain[order][i])) << "F" << i;
+            EXPECT_TRUE(bounds(f[order][6], plainF6[order](theta))) << "F6";
+            EXPECT_TRUE(bounds(part[order], plainPart[order](theta))) << "ideal part";
+        }
+    }
+    const Plain plainLog[3] = {VolumeLog, VolumeLogV, VolumeLogVV};
+    for (double chi = 0.35; chi < 400.0; chi *= 1.19) {
+        SCOPED_TRACE(chi);
+        MultipliedPowers<M> p(Of(chi));
+        const M log[3] = {VolumeLogOf<0>(Of(chi), p), VolumeLogOf<1>(Of(chi), p), VolumeLogOf<2>(Of(chi), p)};
+        for (int order = 0; order < 3; ++order)
+            EXPECT_TRUE(bounds(log[order], plainLog[order](chi))) << "L of order " << order;
     }
 }
 
