@@ -104,15 +104,9 @@ double DenseHelmholtzTT(double chi, double theta)
 double DenseHelmholtzVV(double chi, double theta) { return DenseHelmholtzVV(kDenseSeries, chi, theta); }
 double DenseHelmholtzVT(double chi, double theta) { return DenseHelmholtzVT(kDenseSeries, chi, theta); }
 
-double DenseEquationEntropy(double /*p*/, double t, double v)
-{
-    return HelmholtzEntropy(DenseHelmholtzT(ReducedVolume(v), ReducedTemperature(t)));
-}
+double DenseEquationEntropy(double /*p*/, double t, double v) { return HelmholtzEquationEntropy<DenseHelmholtzT>(t, v); }
 
 double DenseEquationEnthalpy(double p, double t, double v)
 {
-    const double chi = ReducedVolume(v);
-    const double theta = ReducedTemperature(t);
-    return HelmholtzEnthalpy(DenseHelmholtz(chi, theta), chi, theta, ReducedPressure(p),
-                             DenseEquationEntropy(p, t, v));
+    return HelmholtzEquationEnthalpy<DenseHelmholtz, DenseHelmholtzT>(p, t, v);
 }

@@ -39,3 +39,20 @@ inline double HelmholtzEnthalpy(double psi, double chi, double theta, double bet
     return (psi + chi * beta + theta * s * kReducingTemperature / (kReducingPressure * kReducingVolume)) *
            kReducingPressure * kReducingVolume;
 }
+
+// s and h of a Helmholtz equation at (p Pa, t °C, v m3/kg) from its kernels ψ
+// and ∂ψ/∂θ; the pressure enters h through β only.
+template <double (*PsiT)(double, double)>
+double HelmholtzEquationEntropy(double t, double v)
+{
+    return HelmholtzEntropy(PsiT(ReducedVolume(v), ReducedTemperature(t)));
+}
+
+template <double (*Psi)(double, double), double (*PsiT)(double, double)>
+double HelmholtzEquationEnthalpy(double p, double t, double v)
+{
+    const double chi = ReducedVolume(v);
+    const double theta = ReducedTemperature(t);
+    const double s = HelmholtzEquationEntropy<PsiT>(t, v);
+    return HelmholtzEnthalpy(Psi(chi, theta), chi, theta, ReducedPressure(p), s);
+}

@@ -48,15 +48,9 @@ double HotSteamHelmholtzTT(double chi, double theta) { return AtPlainTerms<HotSt
 double HotSteamHelmholtzVV(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVV>(chi, theta); }
 double HotSteamHelmholtzVT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVT>(chi, theta); }
 
-double HotSteamEquationEntropy(double /*p*/, double t, double v)
-{
-    return HelmholtzEntropy(HotSteamHelmholtzT(ReducedVolume(v), ReducedTemperature(t)));
-}
+double HotSteamEquationEntropy(double /*p*/, double t, double v) { return HelmholtzEquationEntropy<HotSteamHelmholtzT>(t, v); }
 
 double HotSteamEquationEnthalpy(double p, double t, double v)
 {
-    const double chi = ReducedVolume(v);
-    const double theta = ReducedTemperature(t);
-    const double s = HotSteamEquationEntropy(p, t, v);
-    return HelmholtzEnthalpy(HotSteamHelmholtz(chi, theta), chi, theta, ReducedPressure(p), s);
+    return HelmholtzEquationEnthalpy<HotSteamHelmholtz, HotSteamHelmholtzT>(p, t, v);
 }

@@ -39,15 +39,9 @@ double SteamHelmholtzTT(double chi, double theta) { return AtPoint(SteamHelmholt
 double SteamHelmholtzVV(double chi, double theta) { return AtPoint(SteamHelmholtzVVOf<SteamTerms>, chi, theta); }
 double SteamHelmholtzVT(double chi, double theta) { return AtPoint(SteamHelmholtzVTOf<SteamTerms>, chi, theta); }
 
-double SteamEquationEntropy(double /*p*/, double t, double v)
-{
-    return HelmholtzEntropy(SteamHelmholtzT(ReducedVolume(v), ReducedTemperature(t)));
-}
+double SteamEquationEntropy(double /*p*/, double t, double v) { return HelmholtzEquationEntropy<SteamHelmholtzT>(t, v); }
 
 double SteamEquationEnthalpy(double p, double t, double v)
 {
-    const double chi = ReducedVolume(v);
-    const double theta = ReducedTemperature(t);
-    return HelmholtzEnthalpy(SteamHelmholtz(chi, theta), chi, theta, ReducedPressure(p),
-                             SteamEquationEntropy(p, t, v));
+    return HelmholtzEquationEnthalpy<SteamHelmholtz, SteamHelmholtzT>(p, t, v);
 }
