@@ -22,7 +22,6 @@ namespace {
 
 using namespace user_session;
 
-constexpr COLORREF kGreyFill = RGB(160, 160, 160);
 constexpr COLORREF kTintFill[3] = {RGB(0, 128, 128), RGB(128, 0, 128), RGB(140, 110, 0)};
 
 CRect RectOf(const LayoutBox& b) { return CRect(b.x, b.y, b.x + b.w, b.y + b.h); }

@@ -26,7 +26,6 @@ constexpr COLORREF kFace = RGB(192, 192, 192);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kGreyFill = RGB(160, 160, 160);
-constexpr COLORREF kTintFill[3] = {RGB(0, 128, 128), RGB(128, 0, 128), RGB(140, 110, 0)};
 constexpr COLORREF kPopupGreyStart = RGB(140, 145, 140);
 
 // The controls of the working view, which the title hides.
