@@ -37,9 +37,7 @@ void CPropertiesDlg::OnModeButton(int modeCode)
     InvalidateRect(&table, FALSE);
     for (int& r : m_selectedRow) r = -1;
     GetDlgItem(1006)->EnableWindow(FALSE);
-    if (m_screen >= 0) m_modeCode = modeCode;
-    const ModeSettings mode = SettingsOfMode(modeCode);
-    SelectInputMode(mode.phase, mode.argumentKind);
+    SelectInputMode(modeCode);
     CRect label = m_argLabelClient.Rect();
     if (modeCode != ModePs) {
         label.right = label.left + m_argLabelBox.w;
@@ -48,11 +46,10 @@ void CPropertiesDlg::OnModeButton(int modeCode)
     InvalidateRect(&label, FALSE);
 }
 
-void CPropertiesDlg::SelectInputMode(int phase, int argumentKind)
+void CPropertiesDlg::SelectInputMode(int modeCode)
 {
     if (m_screen < 0) return;
-    m_argumentKind = argumentKind;
-    m_phase = phase;
+    SelectMode(modeCode);
     m_argumentsValid = 0;
     m_firstArg.clear();
     m_secondArg.clear();

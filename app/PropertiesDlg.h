@@ -62,7 +62,7 @@ public:
     static bool IsArgumentChar(char c);
     bool FindBadCharacter(CString text, int* position);
     void FilterArgumentText(int which, int controlId);
-    void SelectInputMode(int phase, int argumentKind);
+    void SelectInputMode(int modeCode);
 
     void CreateSurfaceObjects();
     void DestroySurfaces();

@@ -17,14 +17,12 @@
 
 namespace {
 
-void ComputingCall(benchmark::State& state, bool straightforward, int mode, int kind, const char* first,
-                   const char* second)
+void ComputingCall(benchmark::State& state, bool straightforward, int mode, const char* first, const char* second)
 {
     CPropertiesCalc calc;
-    calc.m_modeCode = mode;
-    calc.m_argumentKind = kind;
+    calc.SelectMode(mode);
     calc.m_straightforward = straightforward;
-    const bool saturation = mode == ModePs || mode == ModeTs;
+    const bool saturation = calc.m_phase == SaturationLine;
     const std::string a = first;
     const std::string b = second;
     for (auto _ : state) {
@@ -34,22 +32,22 @@ void ComputingCall(benchmark::State& state, bool straightforward, int mode, int 
     }
 }
 
-#define CALLS(name, mode, kind, first, second)                                   \
-    BENCHMARK_CAPTURE(ComputingCall, fast_##name, false, mode, kind, first, second);  \
-    BENCHMARK_CAPTURE(ComputingCall, plain_##name, true, mode, kind, first, second)
+#define CALLS(name, mode, first, second)                                   \
+    BENCHMARK_CAPTURE(ComputingCall, fast_##name, false, mode, first, second);  \
+    BENCHMARK_CAPTURE(ComputingCall, plain_##name, true, mode, first, second)
 
-CALLS(ps_10bar, ModePs, PressureOnly, "10", "");
-CALLS(ts_100C, ModeTs, TemperatureArg, "100", "");
-CALLS(pt_liquid_10bar_100C, ModePT, TemperatureArg, "10", "100");
-CALLS(pt_vapour_10bar_300C, ModePT, TemperatureArg, "10", "300");
-CALLS(pt_supercritical_300bar_400C, ModePT, TemperatureArg, "300", "400");
-CALLS(pt_spline_100bar_575C, ModePT, TemperatureArg, "100", "575");
-CALLS(pt_near_critical_219bar_373C, ModePT, TemperatureArg, "219", "373");
-CALLS(ps_near_critical_221bar, ModePs, PressureOnly, "221", "");
-CALLS(ph_two_phase_10bar_2000, ModePH, EnthalpyArg, "10", "2000");
-CALLS(ph_vapour_10bar_3000, ModePH, EnthalpyArg, "10", "3000");
-CALLS(pu_vapour_10bar_2800, ModePU, EnergyArg, "10", "2800");
-CALLS(ps_liquid_10bar_1, ModePS, EntropyArg, "10", "1");
+CALLS(ps_10bar, ModePs, "10", "");
+CALLS(ts_100C, ModeTs, "100", "");
+CALLS(pt_liquid_10bar_100C, ModePT, "10", "100");
+CALLS(pt_vapour_10bar_300C, ModePT, "10", "300");
+CALLS(pt_supercritical_300bar_400C, ModePT, "300", "400");
+CALLS(pt_spline_100bar_575C, ModePT, "100", "575");
+CALLS(pt_near_critical_219bar_373C, ModePT, "219", "373");
+CALLS(ps_near_critical_221bar, ModePs, "221", "");
+CALLS(ph_two_phase_10bar_2000, ModePH, "10", "2000");
+CALLS(ph_vapour_10bar_3000, ModePH, "10", "3000");
+CALLS(pu_vapour_10bar_2800, ModePU, "10", "2800");
+CALLS(ps_liquid_10bar_1, ModePS, "10", "1");
 
 // p,t states drawn from a fixed seed: pressures spread evenly in their
 // logarithm between the lowest accepted pressure and 1000 bar, temperatures
@@ -94,8 +92,7 @@ void PTGrid(benchmark::State& state, bool straightforward)
     const std::vector<GridState>& grid = Grid();
     std::vector<double> seconds(grid.size(), 0.0);
     CPropertiesCalc calc;
-    calc.m_modeCode = ModePT;
-    calc.m_argumentKind = TemperatureArg;
+    calc.SelectMode(ModePT);
     calc.m_straightforward = straightforward;
     long passes = 0;
     for (auto _ : state) {

@@ -71,8 +71,7 @@ void BareComputingCalls(benchmark::State& state)
     const auto& states = States();
     for (auto _ : state) {
         CPropertiesCalc calc;
-        calc.m_modeCode = ModePT;
-        calc.m_argumentKind = TemperatureArg;
+        calc.SelectMode(ModePT);
         for (const auto& [first, second] : states) {
             calc.m_phase = Pending;
             benchmark::DoNotOptimize(calc.CheckAndCalculate(first, second, true));

@@ -22,18 +22,16 @@ struct Call {
 
 struct Mode {
     int code;
-    int kind;
     int row;  // the property typed as the second argument; -1 for p,t
 };
-constexpr Mode kPT{ModePT, TemperatureArg, -1};
-constexpr Mode kPH{ModePH, EnthalpyArg, RowEnthalpy};
-constexpr Mode kPU{ModePU, EnergyArg, RowInternalEnergy};
-constexpr Mode kPS{ModePS, EntropyArg, RowEntropy};
+constexpr Mode kPT{ModePT, -1};
+constexpr Mode kPH{ModePH, RowEnthalpy};
+constexpr Mode kPU{ModePU, RowInternalEnergy};
+constexpr Mode kPS{ModePS, RowEntropy};
 
 bool Calculate(CPropertiesCalc& calc, const Mode& mode, const Call& call)
 {
-    calc.m_modeCode = mode.code;
-    calc.m_argumentKind = mode.kind;
+    calc.SelectMode(mode.code);
     calc.m_phase = Pending;
     return calc.CheckAndCalculate(call.first, call.second, true);
 }

@@ -295,8 +295,7 @@ BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // steam, calculated as "Рассчитать" does after the p,h mode button.
 bool CalculateTwoPhaseState(CPropertiesDlg& dlg)
 {
-    dlg.m_modeCode = ModePH;
-    dlg.m_argumentKind = EnthalpyArg;
+    dlg.SelectMode(ModePH);
     dlg.m_phase = Pending;
     if (!dlg.CheckAndCalculate("10", "2000", true)) return false;
     dlg.m_resultState = 0;

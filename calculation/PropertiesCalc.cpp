@@ -24,6 +24,14 @@ CPropertiesCalc::CPropertiesCalc()
     }
 }
 
+void CPropertiesCalc::SelectMode(int modeCode)
+{
+    const ModeSettings mode = SettingsOfMode(modeCode);
+    m_modeCode = modeCode;
+    m_argumentKind = mode.argumentKind;
+    m_phase = mode.phase;
+}
+
 std::string CPropertiesCalc::FormatSignificant(double x, bool exact) const
 {
     return ::FormatSignificant(x, exact, m_digits);

@@ -14,6 +14,9 @@ public:
     CPropertiesCalc();
     virtual ~CPropertiesCalc() = default;
 
+    // Sets the mode code, and from the mode's settings (kModeSettings) the
+    // argument kind and the phase, as the mode's button does.
+    void SelectMode(int modeCode);
     // Checks the argument texts against the limits of the mode; when compute is
     // true and they are acceptable, evaluates the state. Refuses (false, nothing
     // changed) while no input mode is chosen.

@@ -1,7 +1,6 @@
 #pragma once
 // Coefficients of the viscosity and thermal-conductivity correlations and their
-// reduced state, shared by the correlations and by their evaluation with shared
-// powers.
+// reduced state (the correlations themselves: calculation/TransportTerms.h).
 #include "equations/ReducingConstants.h"
 
 namespace TransportConstants {

@@ -44,15 +44,10 @@ struct Window {
 bool PressureBelow(const IsothermModel& model, double p, double m)
 {
     const ModelPressure value = model.Pressure(m);
-    if (value.p + value.error < p) {
-        ++ReplayStatistics().byModel;
+    if (value.p + value.error < p)
         return true;
-    }
-    if (value.p - value.error >= p) {
-        ++ReplayStatistics().byModel;
+    if (value.p - value.error >= p)
         return false;
-    }
-    ++ReplayStatistics().byPlainKernel;
     return model.PlainPressure(m) < p;
 }
 
@@ -235,12 +230,6 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
 
 }  // namespace
 
-ReplayCounts& ReplayStatistics()
-{
-    thread_local ReplayCounts counts;
-    return counts;
-}
-
 double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p)
 {
     return ReplayFallingBisection(steam, p, 0.0, 0.003147, 0.003147, std::numeric_limits<double>::quiet_NaN());
@@ -293,7 +282,6 @@ void MakeExact(const IsothermModel& model, MarchPoint& point)
     if (!point.exact) {
         point.lo = point.hi = model.PlainPressure(point.v);
         point.exact = true;
-        ++ReplayStatistics().byPlainKernel;
     }
 }
 
@@ -374,10 +362,7 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
         if (!last) {
             if (dHi < bLo) {
                 goesOn = true;
-                ++ReplayStatistics().byModel;
-            } else if (dLo >= bHi) {
-                ++ReplayStatistics().byModel;
-            } else {
+            } else if (!(dLo >= bHi)) {  // the model is not certain: the plain kernel decides
                 MakeExact(dense, here);
                 if (step >= 2)
                     MakeExact(dense, before);

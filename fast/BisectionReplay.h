@@ -19,10 +19,3 @@ double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, dou
 double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t);
 double ReplayDenseEquationVolume(const IsothermModel& dense, double p);
 
-// How many comparisons of the replays in this thread have been decided from
-// the model and from the plain kernel so far (the others by position).
-struct ReplayCounts {
-    long byModel = 0;
-    long byPlainKernel = 0;
-};
-ReplayCounts& ReplayStatistics();

@@ -7,6 +7,7 @@
 #include "calculation/DerivedProperties.h"
 #include "calculation/TransportConstants.h"
 #include "calculation/TransportProperties.h"
+#include "calculation/TransportTerms.h"
 #include "fast/BisectionReplay.h"
 #include "fast/CurveReplay.h"
 #include "fast/CaloricEstimates.h"
@@ -403,45 +404,52 @@ CaloricEstimate FastPhysics::MidpointSteamEstimate(Caloric what, double p, doubl
     return SteamEquationEstimate(what, p, v, terms);
 }
 
-// ---- Transport properties (TransportProperties.cpp) ----
+// ---- Transport properties (calculation/TransportTerms.h) ----
+
+namespace {
+
+// The correlations' integer powers by IntegerPow, each run of one base formed
+// at once and shared by viscosity and conductivity.
+struct FastTransportPowers {
+    template <std::size_t N>
+    struct Ascending {
+        explicit Ascending(double x)
+        {
+            powers[0] = 1.0;
+            powers[1] = x;
+            IntegerPowRun(x, 2, static_cast<int>(N) - 1, powers + 2);
+        }
+        double operator[](std::size_t k) const { return powers[k]; }
+        double powers[N];
+    };
+    template <std::size_t N>
+    struct Reciprocal {
+        explicit Reciprocal(double x)
+        {
+            powers[0] = 1.0;
+            IntegerPowRun(x, -1, -(static_cast<int>(N) - 1), powers + 1);
+        }
+        double operator[](std::size_t k) const { return powers[k]; }
+        double powers[N];
+    };
+    static double Pow(double x, int n) { return IntegerPow(x, n); }
+};
+
+}  // namespace
 
 FastPhysics::TransportTerms FastPhysics::MakeTransport(double t, double v)
 {
-    using namespace TransportConstants;
-    const ReducedState s = Reduce(t, v);
+    const TransportConstants::ReducedState s = TransportConstants::Reduce(t, v);
+    const TransportCorrelations<FastTransportPowers> parts({Opaque(s.tr), Opaque(s.rhoR)});
     TransportTerms terms;
-    terms.tr = Opaque(s.tr);
-    terms.rhoR = Opaque(s.rhoR);
-    // Tr^(−k) and the powers of 1/Tr − 1 and ρr − 1 that both correlations take
-    // with variable exponents.
-    double trPowers[4];
-    trPowers[0] = 1.0;
-    IntegerPowRun(terms.tr, -1, -3, trPowers + 1);
-    const double x = 1.0 / terms.tr - 1.0;
-    const double y = terms.rhoR - 1.0;
-    double xPowers[6] = {1.0, x};
-    double yPowers[6] = {1.0, y};
-    IntegerPowRun(x, 2, 5, xPowers + 2);
-    IntegerPowRun(y, 2, 5, yPowers + 2);
-    const auto dilute = [&](const double (&a)[4]) {
-        double sum = 0.0;
-        for (int k = 0; k < 4; ++k)
-            sum += a[k] * trPowers[k];
-        return std::sqrt(terms.tr) / sum;
-    };
-    const auto dense = [&](const auto& c, int rows, int columns) {
-        double sum = 0.0;
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < columns; ++j)
-                sum += c[i][j] * xPowers[i] * yPowers[j];
-        return std::exp(terms.rhoR * sum);
-    };
-    terms.viscosityDilute = dilute(kViscosityA);
-    terms.viscosityDense = dense(kViscosityB, 6, 5);
-    terms.conductivityDilute = dilute(kConductivityL);
-    terms.conductivityDense = dense(kConductivityC, 5, 6);
-    terms.trSquare = IntegerPow(terms.tr - 1.0, 2);
-    terms.rhoFourth = IntegerPow(terms.rhoR - 1.0, 4);
+    terms.tr = parts.Tr();
+    terms.rhoR = parts.RhoR();
+    terms.viscosityDilute = parts.ViscosityDilute();
+    terms.viscosityDense = parts.ViscosityDense();
+    terms.conductivityDilute = parts.ConductivityDilute();
+    terms.conductivityDense = parts.ConductivityDense();
+    terms.trSquare = parts.TrSquare();
+    terms.rhoFourth = parts.RhoFourth();
     return terms;
 }
 
@@ -456,40 +464,12 @@ const FastPhysics::TransportTerms& FastPhysics::Transport(double t, double v)
     return m_spareTransport;
 }
 
-double FastPhysics::BaseViscosity(double t, double v)
-{
-    const TransportTerms& s = Transport(t, v);
-    return 1e-6 * s.viscosityDilute * s.viscosityDense;
-}
-
 double FastPhysics::DynamicViscosity(double /*p*/, double t, double v)
 {
-    const TransportTerms& s = Transport(t, v);
-    const double rho = 1.0 / v;
-    const double mu0 = s.viscosityDilute;
-    const double mu1 = s.viscosityDense;
-
-    const double dT = std::abs(s.tr - 1.0);
-    const double rhoS = 317.763 + 107.661 * std::pow(dT, 0.067174) * std::exp(-543.48 * std::pow(dT, 0.37835));
-    const double q = rho / rhoS;
-    const double c = std::sqrt(5.11063 / s.tr + 3.88937);
-    const double k = std::abs((q / s.tr) / (IntegerPow(c / (c - q), 2) - 2.25 * q / s.tr));
-    const double near = 0.01204 * k * std::exp(-5279.0 * s.trSquare - 102.4 * s.rhoFourth);
-    const double core = 0.1432 * std::exp(-308000.0 * s.trSquare - 1107.0 * s.rhoFourth);
-    return 1e-6 * mu0 * (mu1 + near + core);
+    return DynamicViscosityOf<FastTransportPowers>(Transport(t, v), v);
 }
 
 double FastPhysics::SideConductivity(double /*p*/, double t, double v, double dpdv, double dpdt)
 {
-    using namespace TransportConstants;
-    const TransportTerms& s = Transport(t, v);
-    const double lambda0 = s.conductivityDilute;
-    const double lambda1 = s.conductivityDense;
-    const double drhodp = -1.0 / (dpdv * IntegerPow(v, 2));
-    const double chi = s.rhoR * drhodp * kReferencePressure / kReferenceDensity;
-    const double lambda2 = (3.7711e-08 / BaseViscosity(t, v)) * IntegerPow(s.tr / s.rhoR, 2) *
-                           IntegerPow(dpdt * kReferenceTemperature / kReferencePressure, 2) *
-                           std::pow(chi, 0.4678) * std::sqrt(s.rhoR) *
-                           std::exp(-18.66 * s.trSquare - s.rhoFourth);
-    return lambda0 * lambda1 + lambda2;
+    return ConductivityOf<FastTransportPowers>(Transport(t, v), v, dpdv, dpdt);
 }

@@ -98,7 +98,8 @@ private:
     bool VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
                         double* volume);
 
-    // The parts of viscosity and conductivity at one (t, v).
+    // The parts of viscosity and conductivity at one (t, v), kept for the call
+    // (calculation/TransportTerms.h), with the accessors the formulas read.
     struct TransportTerms {
         double tr = 0.0;
         double rhoR = 0.0;
@@ -106,12 +107,19 @@ private:
         double viscosityDense = 0.0;      // μ1
         double conductivityDilute = 0.0;  // λ0
         double conductivityDense = 0.0;   // λ1
-        double trSquare = 0.0;            // (Tr − 1)², as the correlations write it
+        double trSquare = 0.0;            // (Tr − 1)²
         double rhoFourth = 0.0;           // (ρr − 1)⁴
+        double Tr() const { return tr; }
+        double RhoR() const { return rhoR; }
+        double ViscosityDilute() const { return viscosityDilute; }
+        double ViscosityDense() const { return viscosityDense; }
+        double ConductivityDilute() const { return conductivityDilute; }
+        double ConductivityDense() const { return conductivityDense; }
+        double TrSquare() const { return trSquare; }
+        double RhoFourth() const { return rhoFourth; }
     };
     TransportTerms MakeTransport(double t, double v);
     const TransportTerms& Transport(double t, double v);
-    double BaseViscosity(double t, double v);
     double SideConductivity(double p, double t, double v, double dpdv, double dpdt);
 
     struct LiquidEntry {

@@ -3,19 +3,20 @@
 # window layer and dialog (label ui, headless); then builds the same sources
 # and tests once more with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, which also builds the libFuzzer target and its short run, label
-# fuzz) and runs every test there. Fails when any test fails in either tree.
+# fuzz) and runs every test there. Both trees treat warnings as errors. Fails
+# when any test fails in either tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
 status=0
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWSP_WERROR=ON
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 || status=1
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DWSP_SANITIZE=ON -DWSP_WITH_BENCH=OFF
+  -DWSP_SANITIZE=ON -DWSP_WITH_BENCH=OFF -DWSP_WERROR=ON
 cmake --build build-sanitize
 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 600 || status=1

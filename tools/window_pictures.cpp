@@ -33,8 +33,7 @@ constexpr Picture kPictures[] = {
 
 void Calculate(CPropertiesDlg& dlg)
 {
-    dlg.m_modeCode = ModePH;
-    dlg.m_argumentKind = EnthalpyArg;
+    dlg.SelectMode(ModePH);
     dlg.m_phase = Pending;
     dlg.CheckAndCalculate("10", "2000", true);
     dlg.m_resultState = 0;

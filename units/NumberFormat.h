@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/StateRecord.h"
+#include "common/PropertyRows.h"
 
 inline constexpr std::string_view kSaturationText = "Линия насыщения";   // −1003
 inline constexpr std::string_view kSupercriticalText = "Закритика";      // −1004

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/StateRecord.h"
+#include "common/PropertyRows.h"
 #include "units/UnitTables.h"
 
 enum class NameLanguage { Russian, English };

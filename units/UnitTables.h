@@ -6,11 +6,11 @@
 //
 // A factor is the number of units of a system per internal unit. Internal units
 // of the arguments: bar, °C, kJ/kg, kJ/kg, kJ/(kg·K); of the results: those of
-// StateProperties.
+// the result rows (common/PropertyRows.h).
 #include <array>
 #include <string_view>
 
-#include "calculation/StateRecord.h"
+#include "common/PropertyRows.h"
 
 // Index of either unit combo box.
 enum UnitSystem : int {

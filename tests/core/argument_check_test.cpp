@@ -18,16 +18,15 @@ namespace {
 
 struct Mode {
     int code;
-    int kind;
     int firstRow;
     int secondRow;
 };
-constexpr Mode kPs{ModePs, PressureOnly, RowPressure, -1};
-constexpr Mode kTs{ModeTs, TemperatureArg, RowTemperature, -1};
-constexpr Mode kPT{ModePT, TemperatureArg, RowPressure, RowTemperature};
-constexpr Mode kPH{ModePH, EnthalpyArg, RowPressure, RowEnthalpy};
-constexpr Mode kPU{ModePU, EnergyArg, RowPressure, RowInternalEnergy};
-constexpr Mode kPS{ModePS, EntropyArg, RowPressure, RowEntropy};
+constexpr Mode kPs{ModePs, RowPressure, -1};
+constexpr Mode kTs{ModeTs, RowTemperature, -1};
+constexpr Mode kPT{ModePT, RowPressure, RowTemperature};
+constexpr Mode kPH{ModePH, RowPressure, RowEnthalpy};
+constexpr Mode kPU{ModePU, RowPressure, RowInternalEnergy};
+constexpr Mode kPS{ModePS, RowPressure, RowEntropy};
 
 std::string Text(double x)
 {
@@ -39,9 +38,7 @@ std::string Text(double x)
 bool Accepts(Mode mode, int units, const std::string& first, const std::string& second)
 {
     CPropertiesCalc calc;
-    calc.m_modeCode = mode.code;
-    calc.m_argumentKind = mode.kind;
-    calc.m_phase = mode.secondRow < 0 ? SaturationLine : Pending;
+    calc.SelectMode(mode.code);
     calc.m_argumentUnits = units;
     return calc.CheckAndCalculate(first, second, false);
 }

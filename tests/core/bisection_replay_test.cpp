@@ -31,44 +31,61 @@ struct Draw {
     double LogUniform(double lo, double hi) { return lo * std::pow(hi / lo, Uniform(0.0, 1.0)); }
 };
 
-TEST(BisectionReplay, SteamVapourRootEqualsTheSolver)
+// One replay against its solver over states drawn for it: the temperature,
+// then the pressure at that temperature.
+struct RootRow {
+    const char* name;
+    int states;
+    double (*temperature)(Draw& d, int k);
+    double (*pressure)(Draw& d, int k, double t);
+    double (*replay)(double p, double t);
+    double (*solver)(double p, double t);
+};
+
+TEST(BisectionReplay, EveryRootEqualsTheSolver)
 {
-    Draw d;
-    for (int k = 0; k < kStates; ++k) {
+    const RootRow rows[] = {
         // Vapour states, states near and on the saturation line, and the
         // liquid-like states where the side functions still ask for the root.
-        const double t = k % 3 == 0 ? d.Uniform(360.0, 376.0) : d.Uniform(0.0, 550.0);
-        const double ps = SaturationPressure(std::min(t, 374.0));
-        const double p = k % 4 == 0 ? ps * d.Uniform(0.98, 1.0) : d.LogUniform(100.0, 1e8);
-        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        const IsothermModel steam(Equation::Steam, terms);
-        ASSERT_EQ(Bits(ReplaySteamEquationVapourVolume(steam, p, t)), Bits(SteamEquationVapourVolume(p, t)))
-            << "p " << p << ", t " << t;
-    }
-}
-
-TEST(BisectionReplay, SteamLiquidRootEqualsTheSolver)
-{
-    Draw d;
-    for (int k = 0; k < kStates / 2; ++k) {
-        const double t = d.Uniform(360.0, 380.0);
-        const double p = d.Uniform(1.5e7, 3e7);
-        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        const IsothermModel steam(Equation::Steam, terms);
-        ASSERT_EQ(Bits(ReplaySteamEquationLiquidVolume(steam, p)), Bits(SteamEquationLiquidVolume(p, t)))
-            << "p " << p << ", t " << t;
-    }
-}
-
-TEST(BisectionReplay, HotSteamRootEqualsTheSolver)
-{
-    Draw d;
-    for (int k = 0; k < kStates; ++k) {
-        const double t = d.Uniform(545.0, 800.0);
-        const double p = d.LogUniform(100.0, 1e8);
-        const IsothermModel hot(ReducedTemperature(t));
-        ASSERT_EQ(Bits(ReplayHotSteamEquationVolume(hot, p, t)), Bits(HotSteamEquationVolume(p, t)))
-            << "p " << p << ", t " << t;
+        {"steam equation, vapour root", kStates,
+         [](Draw& d, int k) { return k % 3 == 0 ? d.Uniform(360.0, 376.0) : d.Uniform(0.0, 550.0); },
+         [](Draw& d, int k, double t) {
+             const double ps = SaturationPressure(std::min(t, 374.0));
+             return k % 4 == 0 ? ps * d.Uniform(0.98, 1.0) : d.LogUniform(100.0, 1e8);
+         },
+         [](double p, double t) {
+             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+             return ReplaySteamEquationVapourVolume(IsothermModel(Equation::Steam, terms), p, t);
+         },
+         SteamEquationVapourVolume},
+        {"steam equation, liquid root", kStates / 2, [](Draw& d, int) { return d.Uniform(360.0, 380.0); },
+         [](Draw& d, int, double) { return d.Uniform(1.5e7, 3e7); },
+         [](double p, double t) {
+             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+             return ReplaySteamEquationLiquidVolume(IsothermModel(Equation::Steam, terms), p);
+         },
+         SteamEquationLiquidVolume},
+        {"hot-steam equation", kStates, [](Draw& d, int) { return d.Uniform(545.0, 800.0); },
+         [](Draw& d, int, double) { return d.LogUniform(100.0, 1e8); },
+         [](double p, double t) { return ReplayHotSteamEquationVolume(IsothermModel(ReducedTemperature(t)), p, t); },
+         HotSteamEquationVolume},
+        // The dense fluid's march and bisection.
+        {"dense-fluid equation", kStates, [](Draw& d, int) { return d.Uniform(340.0, 550.0); },
+         [](Draw& d, int k, double) { return k % 3 == 0 ? d.Uniform(1.4e7, 2.5e7) : d.LogUniform(1.4e7, 1e8); },
+         [](double p, double t) {
+             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+             return ReplayDenseEquationVolume(IsothermModel(Equation::Dense, terms), p);
+         },
+         DenseEquationVolume},
+    };
+    for (const RootRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Draw d;
+        for (int k = 0; k < row.states; ++k) {
+            const double t = row.temperature(d, k);
+            const double p = row.pressure(d, k, t);
+            ASSERT_EQ(Bits(row.replay(p, t)), Bits(row.solver(p, t))) << "p " << p << ", t " << t;
+        }
     }
 }
 
@@ -109,19 +126,6 @@ TEST(BisectionReplay, RootsEqualTheSolverWithATableOfFallingVolumes)
             ASSERT_EQ(Bits(ReplayDenseEquationVolume(dense, p)), Bits(DenseEquationVolume(p, t)))
                 << "p " << p << ", t " << t;
         }
-    }
-}
-
-TEST(BisectionReplay, DenseFluidMarchAndBisectionEqualTheSolver)
-{
-    Draw d;
-    for (int k = 0; k < kStates; ++k) {
-        const double t = d.Uniform(340.0, 550.0);
-        const double p = k % 3 == 0 ? d.Uniform(1.4e7, 2.5e7) : d.LogUniform(1.4e7, 1e8);
-        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        const IsothermModel dense(Equation::Dense, terms);
-        ASSERT_EQ(Bits(ReplayDenseEquationVolume(dense, p)), Bits(DenseEquationVolume(p, t)))
-            << "p " << p << ", t " << t;
     }
 }
 

@@ -12,23 +12,19 @@ namespace {
 
 struct Mode {
     int code;
-    int kind;
-    int phase;  // what the mode button sets
 };
-constexpr Mode kPs{ModePs, PressureOnly, SaturationLine};
-constexpr Mode kTs{ModeTs, TemperatureArg, SaturationLine};
-constexpr Mode kPT{ModePT, TemperatureArg, NoPhase};
-constexpr Mode kPH{ModePH, EnthalpyArg, NoPhase};
-constexpr Mode kPU{ModePU, EnergyArg, NoPhase};
-constexpr Mode kPS{ModePS, EntropyArg, NoPhase};
+constexpr Mode kPs{ModePs};
+constexpr Mode kTs{ModeTs};
+constexpr Mode kPT{ModePT};
+constexpr Mode kPH{ModePH};
+constexpr Mode kPU{ModePU};
+constexpr Mode kPS{ModePS};
 
 // A calculation object in a mode, as the mode button and the unit combo boxes leave it.
 CPropertiesCalc InMode(Mode mode, int argumentUnits = 0, int resultUnits = 0)
 {
     CPropertiesCalc calc;
-    calc.m_modeCode = mode.code;
-    calc.m_argumentKind = mode.kind;
-    calc.m_phase = mode.phase;
+    calc.SelectMode(mode.code);
     calc.m_argumentUnits = argumentUnits;
     calc.m_resultUnits = resultUnits;
     return calc;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "fast/CurveReplay.h"
 #include "equations/SaturationLine.h"
@@ -15,42 +16,49 @@ namespace {
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
-TEST(CurveReplay, SaturationTemperatureEqualsThePlainBisection)
-{
-    const auto saturationPressure = [](double t) { return SaturationPressure(t); };
-    std::mt19937_64 random(73);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    const double p0 = SaturationPressure(0.0);
-    const double p375 = SaturationPressure(375.0);
-    // Pressures along the whole line, its ends exactly and within rounding of
-    // them, and beyond both ends.
-    std::vector<double> pressures = {p0, p375, std::nextafter(p0, 0.0), std::nextafter(p0, 1e9),
-                                     std::nextafter(p375, 0.0), std::nextafter(p375, 1e9), 22115000.0,
-                                     101325.0, 600.0, 3e7, 1e8};
-    for (int k = 0; k < 20000; ++k)
-        pressures.push_back(p0 * std::pow(p375 / p0, u(random)));
-    for (int k = 0; k < 2000; ++k)
-        pressures.push_back(SaturationPressure(375.0 * u(random)));  // exactly on the line
-    for (double p : pressures)
-        ASSERT_EQ(Bits(ReplaySaturationTemperature(saturationPressure, p)), Bits(SaturationTemperature(p)))
-            << "p " << p;
-}
+// One curve's replay against its plain bisection: pressures at and within
+// rounding of the bracket's ends and beyond them, pressures spread evenly in
+// their logarithm over a span, and pressures exactly on the curve.
+using Curve = double (*)(double t);  // pressure, Pa, of the curve at t °C
 
-TEST(CurveReplay, BoundaryTemperatureEqualsThePlainBisection)
+struct CurveRow {
+    const char* name;
+    std::uint64_t seed;
+    Curve curvePressure;
+    double (*replay)(Curve& curvePressure, double p);
+    double (*plain)(double p);
+    double tLow, tHigh;            // the bracket, °C
+    std::vector<double> fixed;     // besides the ends of the bracket and their neighbours
+    double spreadLow, spreadHigh;  // the span of the spread pressures, as factors of the ends' pressures
+    int spread, onCurve;
+};
+
+TEST(CurveReplay, TemperaturesEqualThePlainBisections)
 {
-    const auto boundaryPressure = [](double t) { return BoundaryPressure(t); };
-    std::mt19937_64 random(74);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    const double low = BoundaryPressure(370.0);
-    const double high = BoundaryPressure(550.0);
-    std::vector<double> pressures = {low, high, std::nextafter(low, 0.0), std::nextafter(high, 1e9), 2e7, 1e8};
-    for (int k = 0; k < 3000; ++k)
-        pressures.push_back(0.9 * low * std::pow(1.1 * high / (0.9 * low), u(random)));
-    for (int k = 0; k < 300; ++k)
-        pressures.push_back(BoundaryPressure(370.0 + 180.0 * u(random)));
-    for (double p : pressures)
-        ASSERT_EQ(Bits(ReplayBoundaryTemperature(boundaryPressure, p)), Bits(BoundaryTemperature(p)))
-            << "p " << p;
+    const CurveRow rows[] = {
+        {"saturation temperature", 73, SaturationPressure, ReplaySaturationTemperature<Curve>,
+         SaturationTemperature, 0.0, 375.0, {22115000.0, 101325.0, 600.0, 3e7, 1e8}, 1.0, 1.0, 20000, 2000},
+        {"boundary temperature", 74, BoundaryPressure, ReplayBoundaryTemperature<Curve>, BoundaryTemperature, 370.0,
+         550.0, {2e7, 1e8}, 0.9, 1.1, 3000, 300},
+    };
+    for (const CurveRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::mt19937_64 random(row.seed);
+        std::uniform_real_distribution<double> u(0.0, 1.0);
+        const double low = row.curvePressure(row.tLow);
+        const double high = row.curvePressure(row.tHigh);
+        std::vector<double> pressures = {low, high, std::nextafter(low, 0.0), std::nextafter(low, 1e9),
+                                         std::nextafter(high, 0.0), std::nextafter(high, 1e9)};
+        pressures.insert(pressures.end(), row.fixed.begin(), row.fixed.end());
+        const double from = row.spreadLow * low, to = row.spreadHigh * high;
+        for (int k = 0; k < row.spread; ++k)
+            pressures.push_back(from * std::pow(to / from, u(random)));
+        for (int k = 0; k < row.onCurve; ++k)
+            pressures.push_back(row.curvePressure(row.tLow + (row.tHigh - row.tLow) * u(random)));
+        Curve curve = row.curvePressure;
+        for (double p : pressures)
+            ASSERT_EQ(Bits(row.replay(curve, p)), Bits(row.plain(p))) << "p " << p;
+    }
 }
 
 }  // namespace

@@ -238,14 +238,11 @@ TEST(FastPath, EveryResultEqualsThePlainEvaluationBitForBit)
         SCOPED_TRACE(std::string(call.region) + ": mode " + std::to_string(call.mode) + ", \"" + call.first +
                      "\", \"" + call.second + "\", units " + std::to_string(call.argumentUnits) + "/" +
                      std::to_string(call.resultUnits));
-        const bool saturation = call.mode == ModePs || call.mode == ModeTs;
         for (CPropertiesCalc* calc : {&plain, &fast}) {
             // As the mode button, the unit boxes and the Calculate command leave it.
-            calc->m_modeCode = call.mode;
-            calc->m_argumentKind = call.kind;
+            calc->SelectMode(call.mode);
             calc->m_argumentUnits = call.argumentUnits;
             calc->m_resultUnits = call.resultUnits;
-            calc->m_phase = saturation ? SaturationLine : NoPhase;
         }
         const bool plainValid = plain.CheckAndCalculate(call.first, call.second, false);
         ASSERT_EQ(plainValid, fast.CheckAndCalculate(call.first, call.second, false));

@@ -27,8 +27,7 @@ std::string Text(double x)
 CPropertiesCalc PT(const std::string& pBar, const std::string& tC)
 {
     CPropertiesCalc calc;
-    calc.m_modeCode = ModePT;
-    calc.m_argumentKind = TemperatureArg;
+    calc.SelectMode(ModePT);
     calc.m_phase = Pending;
     EXPECT_TRUE(calc.CheckAndCalculate(pBar, tC, true)) << pBar << " " << tC;
     return calc;

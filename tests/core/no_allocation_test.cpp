@@ -47,7 +47,6 @@ namespace {
 struct Call {
     const char* name;
     int mode;
-    int kind;
     std::string first;
     std::string second;
 };
@@ -55,9 +54,8 @@ struct Call {
 // The allocations made by one check-only call and one computing call.
 long AllocationsOf(CPropertiesCalc& calc, const Call& c)
 {
-    calc.m_modeCode = c.mode;
-    calc.m_argumentKind = c.kind;
-    const bool saturation = c.mode == ModePs || c.mode == ModeTs;
+    calc.SelectMode(c.mode);
+    const bool saturation = calc.m_phase == SaturationLine;
     calc.m_phase = saturation ? SaturationLine : Pending;
     g_allocations = 0;
     g_counting = true;
@@ -72,21 +70,21 @@ long AllocationsOf(CPropertiesCalc& calc, const Call& c)
 TEST(ComputingCall, AllocatesNothing)
 {
     const Call calls[] = {
-        {"ps", ModePs, PressureOnly, "10", ""},
-        {"ps near the critical pressure", ModePs, PressureOnly, "221.14", ""},
-        {"ts", ModeTs, TemperatureArg, "100", ""},
-        {"p,t liquid", ModePT, TemperatureArg, "10", "100"},
-        {"p,t vapour", ModePT, TemperatureArg, "10", "300"},
-        {"p,t supercritical", ModePT, TemperatureArg, "300", "400"},
-        {"p,t spline", ModePT, TemperatureArg, "100", "575"},
-        {"p,t near-critical", ModePT, TemperatureArg, "219", "373"},
-        {"p,t hot steam", ModePT, TemperatureArg, "50", "700"},
-        {"p,h two-phase", ModePH, EnthalpyArg, "10", "2000"},
-        {"p,h vapour", ModePH, EnthalpyArg, "10", "3000"},
-        {"p,h supercritical", ModePH, EnthalpyArg, "300", "2500"},
-        {"p,u vapour", ModePU, EnergyArg, "10", "2800"},
-        {"p,s liquid", ModePS, EntropyArg, "10", "1"},
-        {"long texts", ModePT, TemperatureArg, "10.000000000000000000000000000000000001",
+        {"ps", ModePs, "10", ""},
+        {"ps near the critical pressure", ModePs, "221.14", ""},
+        {"ts", ModeTs, "100", ""},
+        {"p,t liquid", ModePT, "10", "100"},
+        {"p,t vapour", ModePT, "10", "300"},
+        {"p,t supercritical", ModePT, "300", "400"},
+        {"p,t spline", ModePT, "100", "575"},
+        {"p,t near-critical", ModePT, "219", "373"},
+        {"p,t hot steam", ModePT, "50", "700"},
+        {"p,h two-phase", ModePH, "10", "2000"},
+        {"p,h vapour", ModePH, "10", "3000"},
+        {"p,h supercritical", ModePH, "300", "2500"},
+        {"p,u vapour", ModePU, "10", "2800"},
+        {"p,s liquid", ModePS, "10", "1"},
+        {"long texts", ModePT, "10.000000000000000000000000000000000001",
          "300.00000000000000000000000000000000000000000000000000000000000000000001e0"},
     };
     for (bool straightforward : {false, true}) {

@@ -94,29 +94,29 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-struct ModeSetting {
+struct ModeLabel {
     const char* label;
     int code;
-    int kind;
-    int phase;
 };
-constexpr ModeSetting kModeSettings[] = {
-    {"ps", ModePs, PressureOnly, SaturationLine}, {"ts", ModeTs, TemperatureArg, SaturationLine},
-    {"p,t", ModePT, TemperatureArg, Pending},     {"p,h", ModePH, EnthalpyArg, Pending},
-    {"p,u", ModePU, EnergyArg, Pending},          {"p,s", ModePS, EntropyArg, Pending},
+constexpr ModeLabel kModeLabels[] = {
+    {"ps", ModePs}, {"ts", ModeTs}, {"p,t", ModePT}, {"p,h", ModePH}, {"p,u", ModePU}, {"p,s", ModePS},
 };
+
+// A calculation in the mode of the label, as its mode button leaves it.
+CPropertiesCalc InMode(const std::string& mode)
+{
+    CPropertiesCalc calc;
+    for (const ModeLabel& m : kModeLabels)
+        if (mode == m.label)
+            calc.SelectMode(m.code);
+    return calc;
+}
 
 // The state computed by the library itself, as the dialog would compute it.
 CPropertiesCalc Computed(const std::string& mode, const std::string& first, const std::string& second, int args = 0,
                          int results = 0, int digits = 9)
 {
-    CPropertiesCalc calc;
-    for (const ModeSetting& m : kModeSettings)
-        if (mode == m.label) {
-            calc.m_modeCode = m.code;
-            calc.m_argumentKind = m.kind;
-            calc.m_phase = m.phase;
-        }
+    CPropertiesCalc calc = InMode(mode);
     calc.m_argumentUnits = args;
     calc.m_resultUnits = results;
     calc.m_digits = digits;
@@ -207,13 +207,7 @@ TEST(PropcalcRefusals, SayWhyAndGiveTheRangeInTheArgumentUnits)
 // Whether the driver takes the state (no expectation: a probe).
 bool DriverAccepts(const std::string& mode, const std::string& first, const std::string& second, int args)
 {
-    CPropertiesCalc calc;
-    for (const ModeSetting& m : kModeSettings)
-        if (mode == m.label) {
-            calc.m_modeCode = m.code;
-            calc.m_argumentKind = m.kind;
-            calc.m_phase = m.phase;
-        }
+    CPropertiesCalc calc = InMode(mode);
     calc.m_argumentUnits = args;
     return calc.CheckAndCalculate(first, second, false);
 }

@@ -43,20 +43,18 @@ bool NearTheBoundaryIsochore(double bar, double t)
 struct InverseMode {
     const char* name;
     int code;
-    int kind;
     int row;  // the property typed as the second argument
 };
 constexpr InverseMode kInverseModes[] = {
-    {"p,h", ModePH, EnthalpyArg, RowEnthalpy},
-    {"p,u", ModePU, EnergyArg, RowInternalEnergy},
-    {"p,s", ModePS, EntropyArg, RowEntropy},
+    {"p,h", ModePH, RowEnthalpy},
+    {"p,u", ModePU, RowInternalEnergy},
+    {"p,s", ModePS, RowEntropy},
 };
 
 // The Calculate command in a mode, as the mode button leaves it.
-bool Calculate(CPropertiesCalc& calc, int mode, int kind, const std::string& first, const std::string& second)
+bool Calculate(CPropertiesCalc& calc, int mode, const std::string& first, const std::string& second)
 {
-    calc.m_modeCode = mode;
-    calc.m_argumentKind = kind;
+    calc.SelectMode(mode);
     calc.m_phase = Pending;
     return calc.CheckAndCalculate(first, second, true);
 }
@@ -100,7 +98,7 @@ TEST_P(RoundTrip, InverseModesGiveBackTheTemperatureAndPhase)
         const GridState& state = grid[i];
         CPropertiesCalc calc;
         const std::string first = ShortestText(state.pressureBar);
-        if (!Calculate(calc, ModePT, TemperatureArg, first, ShortestText(state.temperature))) {
+        if (!Calculate(calc, ModePT, first, ShortestText(state.temperature))) {
             fail(state, "p,t refused");
             continue;
         }
@@ -119,7 +117,7 @@ TEST_P(RoundTrip, InverseModesGiveBackTheTemperatureAndPhase)
         for (const InverseMode& mode : kInverseModes) {
             const std::string second = ShortestText(shown[mode.row]);
             CPropertiesCalc inverse;
-            if (!Calculate(inverse, mode.code, mode.kind, first, second)) {
+            if (!Calculate(inverse, mode.code, first, second)) {
                 fail(state, std::string(mode.name) + " refused " + second);
                 continue;
             }

@@ -34,7 +34,7 @@ TEST(SolveTemperature, ReproducesReferenceEnthalpyStates)
         {"supercritical steam at 250 bar", 25e6, 2500000.0, 394.508104, Steam},
     };
     CPropertiesCalc calc;
-    calc.m_argumentKind = EnthalpyArg;
+    calc.SelectMode(ModePH);
     for (const SolveCase& c : cases) {
         SCOPED_TRACE(c.name);
         int phase = NoPhase;
@@ -46,7 +46,7 @@ TEST(SolveTemperature, ReproducesReferenceEnthalpyStates)
 TEST(SolveTemperature, SaturatedEndsGoToTheSinglePhases)
 {
     CPropertiesCalc calc;
-    calc.m_argumentKind = EnthalpyArg;
+    calc.SelectMode(ModePH);
     const double p = 1e6;
     const double ts = SaturationTemperature(p);
     const double hLiquid = LiquidEnthalpy(p, ts, LiquidVolume(p, ts));
@@ -65,7 +65,7 @@ TEST(SolveTemperature, SaturatedEndsGoToTheSinglePhases)
 TEST(SolveTemperature, AboveTheSaturationLineTheBoundarySplitsWaterFromSteam)
 {
     CPropertiesCalc calc;
-    calc.m_argumentKind = EnthalpyArg;
+    calc.SelectMode(ModePH);
     for (double p : {SaturationPressure(374.1189), 30e6, 60e6, 100e6}) {
         SCOPED_TRACE(p);
         const double tb = BoundaryTemperature(p);
@@ -91,18 +91,18 @@ TEST(SolveTemperature, EveryCaloricPropertyFindsTheSameState)
         const double v = steam ? VapourVolume(p, state.t) : LiquidVolume(p, state.t);
         const struct {
             const char* name;
-            int kind;
+            int mode;
             double target;
         } kinds[] = {
-            {"enthalpy", EnthalpyArg, steam ? VapourEnthalpy(p, state.t, v) : LiquidEnthalpy(p, state.t, v)},
-            {"internal energy", EnergyArg,
+            {"enthalpy", ModePH, steam ? VapourEnthalpy(p, state.t, v) : LiquidEnthalpy(p, state.t, v)},
+            {"internal energy", ModePU,
              steam ? VapourInternalEnergy(p, state.t, v) : LiquidInternalEnergy(p, state.t, v)},
-            {"entropy", EntropyArg, steam ? VapourEntropy(p, state.t, v) : LiquidEntropy(p, state.t, v)},
+            {"entropy", ModePS, steam ? VapourEntropy(p, state.t, v) : LiquidEntropy(p, state.t, v)},
         };
         for (const auto& k : kinds) {
             SCOPED_TRACE(k.name);
             CPropertiesCalc calc;
-            calc.m_argumentKind = k.kind;
+            calc.SelectMode(k.mode);
             int phase = NoPhase;
             EXPECT_NEAR(calc.SolveTemperature(p, k.target, &phase), state.t, 2 * kBisectionStep);
             EXPECT_EQ(phase, state.phase);
@@ -113,7 +113,7 @@ TEST(SolveTemperature, EveryCaloricPropertyFindsTheSameState)
 TEST(SolveTemperature, StateAtTheUpperLimitConvergesJustBelow800)
 {
     CPropertiesCalc calc;
-    calc.m_argumentKind = EnthalpyArg;
+    calc.SelectMode(ModePH);
     const double p = 1e6;
     const double h800 = VapourEnthalpy(p, 800.0, VapourVolume(p, 800.0));
     int phase = NoPhase;

@@ -29,9 +29,7 @@ TEST(TableTexts, TemperatureBelowTheZeroCountsReachShowsAsZero)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CPropertiesCalc calc;
-        calc.m_modeCode = ModeTs;
-        calc.m_argumentKind = TemperatureArg;
-        calc.m_phase = SaturationLine;
+        calc.SelectMode(ModeTs);
         ASSERT_TRUE(calc.CheckAndCalculate(row.typed, "", true));
         EXPECT_EQ(SummaryText(calc, 2, false), row.shown);
     }

@@ -36,21 +36,20 @@ constexpr double kMaximumPressure = 1e8;
 constexpr double kMaximumTemperature = 800;
 constexpr double kLowPressureAllowance = 0.001;  // Pa, p,t and the caloric modes
 
+// A mode button and what its arguments are.
 struct ModeButton {
     int code;
-    int kind;
-    int phase;
     Quantity first;
     Quantity second;
 };
 
 constexpr ModeButton kButtons[] = {
-    {ModePs, PressureOnly, SaturationLine, Quantity::Pressure, Quantity::Pressure},
-    {ModeTs, TemperatureArg, SaturationLine, Quantity::Temperature, Quantity::Temperature},
-    {ModePT, TemperatureArg, NoPhase, Quantity::Pressure, Quantity::Temperature},
-    {ModePH, EnthalpyArg, NoPhase, Quantity::Pressure, Quantity::Enthalpy},
-    {ModePU, EnergyArg, NoPhase, Quantity::Pressure, Quantity::InternalEnergy},
-    {ModePS, EntropyArg, NoPhase, Quantity::Pressure, Quantity::Entropy},
+    {ModePs, Quantity::Pressure, Quantity::Pressure},
+    {ModeTs, Quantity::Temperature, Quantity::Temperature},
+    {ModePT, Quantity::Pressure, Quantity::Temperature},
+    {ModePH, Quantity::Pressure, Quantity::Enthalpy},
+    {ModePU, Quantity::Pressure, Quantity::InternalEnergy},
+    {ModePS, Quantity::Pressure, Quantity::Entropy},
 };
 
 constexpr int kInvalidCodes[] = {-1, 2, 7, 1000, INT_MIN, INT_MAX};
@@ -187,10 +186,7 @@ void Session::Call(ByteSource& bytes)
     CPropertiesCalc& c = m_calc;
     const std::uint8_t action = bytes.Byte() % 10;
     if (action < 6) {  // a mode button
-        const ModeButton& b = kButtons[action];
-        c.m_modeCode = b.code;
-        c.m_argumentKind = b.kind;
-        c.m_phase = b.phase;
+        c.SelectMode(kButtons[action].code);
     } else if (action == 6) {  // "Очистить"
         c.m_modeCode = -1;
     } else if (action == 7) {

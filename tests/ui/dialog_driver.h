@@ -77,10 +77,7 @@ public:
     // typed arguments, and has the table repainted.
     void Calculate(int modeCode, const char* first, const char* second = "")
     {
-        const ModeSettings mode = SettingsOfMode(modeCode);
-        dlg.m_modeCode = mode.modeCode;
-        dlg.m_phase = mode.phase;
-        dlg.m_argumentKind = mode.argumentKind;
+        dlg.SelectMode(modeCode);
         if (dlg.m_phase != SaturationLine) dlg.m_phase = Pending;
         const bool computed = dlg.CheckAndCalculate(first, second, true);
         EXPECT_TRUE(computed) << first << " " << second;
@@ -188,10 +185,8 @@ inline CPoint SymbolPoint(int cell)
 inline void CalculateAlone(CPropertiesCalc& calc, int modeCode, const char* first, const char* second,
                            int argumentUnits = UnitSI, int resultUnits = UnitSI, int digits = 9)
 {
-    const ModeSettings mode = SettingsOfMode(modeCode);
-    calc.m_modeCode = mode.modeCode;
-    calc.m_argumentKind = mode.argumentKind;
-    calc.m_phase = mode.phase == SaturationLine ? SaturationLine : Pending;
+    calc.SelectMode(modeCode);
+    if (calc.m_phase != SaturationLine) calc.m_phase = Pending;
     calc.m_argumentUnits = argumentUnits;
     calc.m_resultUnits = resultUnits;
     calc.m_digits = digits;

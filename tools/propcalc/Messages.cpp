@@ -162,9 +162,9 @@ std::string CalculateState(CPropertiesCalc& calc, const ModeInfo& mode, std::str
         if (fault != NumberTextFault::None && fault != NumberTextFault::Empty)
             return NumberTextMessage(mode, argument, texts[argument - 1], fault);
     }
-    calc.m_modeCode = mode.code;
-    calc.m_argumentKind = mode.kind;
-    calc.m_phase = mode.phase == SaturationLine ? SaturationLine : Pending;
+    calc.SelectMode(mode.code);
+    if (calc.m_phase != SaturationLine)
+        calc.m_phase = Pending;
     calc.m_firstArg.assign(first);
     calc.m_secondArg.assign(second);
     if (calc.CheckAndCalculate(calc.m_firstArg, calc.m_secondArg, true))

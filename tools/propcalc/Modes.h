@@ -1,6 +1,8 @@
 #pragma once
 // The six input modes as the command line names them, with what each
-// argument is and the result row whose unit it is typed in.
+// argument is and the result row whose unit it is typed in. What a mode sets
+// besides its code (argument kind, phase) is the mode buttons' table,
+// kModeSettings.
 #include <string_view>
 
 #include "calculation/StateRecord.h"
@@ -8,8 +10,6 @@
 struct ModeInfo {
     std::string_view label;    // "ps", "ts", "p,t", "p,h", "p,u", "p,s"
     int code;                  // InputMode
-    int kind;                  // ArgumentKind
-    int phase;                 // what the mode button sets: SaturationLine or NoPhase
     int argumentCount;         // 1 or 2
     std::string_view meaning;  // for the header and the usage text
     std::string_view firstName;
@@ -19,16 +19,12 @@ struct ModeInfo {
 };
 
 inline constexpr ModeInfo kModes[] = {
-    {"ps", ModePs, PressureOnly, SaturationLine, 1, "saturation at a pressure", "pressure", RowPressure, "", -1},
-    {"ts", ModeTs, TemperatureArg, SaturationLine, 1, "saturation at a temperature", "temperature",
-     RowTemperature, "", -1},
-    {"p,t", ModePT, TemperatureArg, NoPhase, 2, "pressure and temperature", "pressure", RowPressure, "temperature",
-     RowTemperature},
-    {"p,h", ModePH, EnthalpyArg, NoPhase, 2, "pressure and enthalpy", "pressure", RowPressure, "enthalpy",
-     RowEnthalpy},
-    {"p,u", ModePU, EnergyArg, NoPhase, 2, "pressure and internal energy", "pressure", RowPressure,
-     "internal energy", RowInternalEnergy},
-    {"p,s", ModePS, EntropyArg, NoPhase, 2, "pressure and entropy", "pressure", RowPressure, "entropy", RowEntropy},
+    {"ps", ModePs, 1, "saturation at a pressure", "pressure", RowPressure, "", -1},
+    {"ts", ModeTs, 1, "saturation at a temperature", "temperature", RowTemperature, "", -1},
+    {"p,t", ModePT, 2, "pressure and temperature", "pressure", RowPressure, "temperature", RowTemperature},
+    {"p,h", ModePH, 2, "pressure and enthalpy", "pressure", RowPressure, "enthalpy", RowEnthalpy},
+    {"p,u", ModePU, 2, "pressure and internal energy", "pressure", RowPressure, "internal energy", RowInternalEnergy},
+    {"p,s", ModePS, 2, "pressure and entropy", "pressure", RowPressure, "entropy", RowEntropy},
 };
 
 // The mode of a label, or nullptr.
