@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "equations/FormulationLimits.h"
+#include "equations/CurveBisections.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SteamEquations.h"
 
@@ -46,25 +47,9 @@ double SaturationPressure(double t)
     return kReducingPressure * std::exp(sum);
 }
 
-// Bisection on [0, 375] °C; returns the last midpoint. Outside the bracket the
-// result runs to its nearest end (375 above ps(375); towards 0 below ps(0),
-// where the additive 1e-200 bounds the count of halvings).
 double SaturationTemperature(double p)
 {
-    double lo = kMinimumTemperature;
-    double hi = kSaturationBracketHigh;
-    double current = kSaturationBracketHigh;
-    double previous = 0.0;
-    while (!(std::fabs(previous - current) <= 1e-9 * current + 1e-200)) {
-        previous = current;
-        const double mid = (lo + hi) * 0.5;
-        if (SaturationPressure(mid) < p)
-            lo = mid;
-        else
-            hi = mid;
-        current = mid;
-    }
-    return current;
+    return SaturationBisection([p](double mid) { return SaturationPressure(mid) < p; });
 }
 
 double BoundaryPressure(double t)
@@ -72,21 +57,7 @@ double BoundaryPressure(double t)
     return -kReducingPressure * DenseHelmholtzV(kBoundaryReducedVolume, ReducedTemperature(t));
 }
 
-// Bisection on [370, 550] °C; returns the last midpoint, 370 below
-// BoundaryPressure(370) and 550 above BoundaryPressure(550).
 double BoundaryTemperature(double p)
 {
-    double lo = kBoundaryBracketLow;
-    double hi = kBoundaryBracketHigh;
-    double previous = 0.0;
-    for (;;) {
-        const double mid = (lo + hi) * 0.5;
-        if (BoundaryPressure(mid) < p)
-            lo = mid;
-        else
-            hi = mid;
-        if (1e-9 * mid + 1e-200 > std::fabs(previous - mid))
-            return mid;
-        previous = mid;
-    }
+    return BoundaryBisection([p](double mid) { return BoundaryPressure(mid) < p; });
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fast/ChooseBits.h"
+#include "equations/ChooseBits.h"
 #include "equations/ReducingConstants.h"
 
 namespace {

@@ -48,8 +48,8 @@ inline constexpr double kBoundaryPressureError = 1e-12;
 #include <cmath>
 #include <limits>
 
+#include "equations/CurveBisections.h"
 #include "equations/FormulationLimits.h"
-#include "fast/ChooseBits.h"
 
 template <class Curve>
 RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
@@ -144,20 +144,9 @@ double ReplaySaturationTemperature(Curve& saturationPressure, double p)
     const RisingBand band =
         RisingCurveBand(saturationPressure, p, kMinimumTemperature, kSaturationBracketHigh, low, high,
                         kSaturationPressureError, nodes.t[k - 1], nodes.value[k - 1], nodes.t[k], nodes.value[k]);
-    double lo = kMinimumTemperature;
-    double hi = kSaturationBracketHigh;
-    double current = kSaturationBracketHigh;
-    double previous = 0.0;
-    while (!(std::fabs(previous - current) <= 1e-9 * current + 1e-200)) {
-        previous = current;
-        const double mid = (lo + hi) * 0.5;
-        const bool byPosition = mid <= band.a || mid >= band.b;
-        const bool below = byPosition ? mid <= band.a : saturationPressure(mid) < p;
-        lo = Choose(below, mid, lo);
-        hi = Choose(below, hi, mid);
-        current = mid;
-    }
-    return current;
+    return SaturationBisection([&](double mid) {
+        return mid <= band.a || mid >= band.b ? mid <= band.a : saturationPressure(mid) < p;
+    });
 }
 
 template <class Curve>
@@ -167,17 +156,7 @@ double ReplayBoundaryTemperature(Curve& boundaryPressure, double p)
     static const double high = boundaryPressure(kBoundaryBracketHigh);
     const RisingBand band =
         RisingCurveBand(boundaryPressure, p, kBoundaryBracketLow, kBoundaryBracketHigh, low, high, kBoundaryPressureError);
-    double lo = kBoundaryBracketLow;
-    double hi = kBoundaryBracketHigh;
-    double previous = 0.0;
-    for (;;) {
-        const double mid = (lo + hi) * 0.5;
-        const bool byPosition = mid <= band.a || mid >= band.b;
-        const bool below = byPosition ? mid <= band.a : boundaryPressure(mid) < p;
-        lo = Choose(below, mid, lo);
-        hi = Choose(below, hi, mid);
-        if (1e-9 * mid + 1e-200 > std::fabs(previous - mid))
-            return mid;
-        previous = mid;
-    }
+    return BoundaryBisection([&](double mid) {
+        return mid <= band.a || mid >= band.b ? mid <= band.a : boundaryPressure(mid) < p;
+    });
 }

@@ -11,7 +11,7 @@
 #include "fast/BisectionReplay.h"
 #include "fast/CurveReplay.h"
 #include "fast/CaloricEstimates.h"
-#include "fast/ChooseBits.h"
+#include "equations/ChooseBits.h"
 #include "equations/HelmholtzCommon.h"
 #include "fast/IntegerPower.h"
 #include "equations/ReducingConstants.h"

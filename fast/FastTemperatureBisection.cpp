@@ -15,7 +15,7 @@
 #include "fast/FastPhysics.h"
 #include "fast/CaloricAnchors.h"
 #include "fast/CaloricEstimates.h"
-#include "fast/ChooseBits.h"
+#include "equations/ChooseBits.h"
 #include "fast/KernelFamilies.h"
 #include "equations/FormulationLimits.h"
 #include "equations/ReducingConstants.h"
