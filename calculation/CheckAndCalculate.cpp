@@ -40,7 +40,7 @@ bool CPropertiesCalc::CheckAndCalculate(StatePhysics& physics, const std::string
 
 void CPropertiesCalc::ClassifyPT(StatePhysics& physics, double pPa, double tC, int* phase)
 {
-    if (tC >= 550.0) {
+    if (tC >= kBoundaryBracketHigh) {  // no boundary isochore above it: steam
         *phase = Steam;
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "equations/ChooseBits.h"
 #include "equations/ReducingConstants.h"
+#include "equations/VolumeSolvers.h"
 
 namespace {
 
@@ -232,24 +233,24 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
 
 double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p)
 {
-    return ReplayFallingBisection(steam, p, 0.0, 0.003147, 0.003147, std::numeric_limits<double>::quiet_NaN());
+    return ReplayFallingBisection(steam, p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidBracketHigh, std::numeric_limits<double>::quiet_NaN());
 }
 
 double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, double t)
 {
     const bool nearCritical =
-        t >= 365.71 && t < kCriticalTemperatureLimit && p >= 20000000.0 && p < kCriticalPressureLimit;
-    const double lo = nearCritical ? 0.003147 : 0.0019;
+        t >= kCloseRootsTemperature && t < kCriticalTemperatureLimit && p >= kCloseRootsPressure && p < kCriticalPressureLimit;
+    const double lo = nearCritical ? kSteamLiquidBracketHigh : kSteamVapourBracketLow;
     // The ideal gas as the first guess.
     const double idealGas = 461.51 * (t + kCelsiusOffset) / p;
-    const double v = ReplayFallingBisection(steam, p, lo, 400.0, 400.0, idealGas);
+    const double v = ReplayFallingBisection(steam, p, lo, kSteamVapourBracketHigh, kSteamVapourBracketHigh, idealGas);
     return WithLowPressureFloor(v, p, t);
 }
 
 double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t)
 {
     const double idealGas = 461.51 * (t + kCelsiusOffset) / p;
-    const double v = ReplayFallingBisection(hotSteam, p, 0.0, 500.0, 500.0, idealGas);
+    const double v = ReplayFallingBisection(hotSteam, p, 0.0, kHotSteamBracketHigh, kHotSteamBracketHigh, idealGas);
     return WithLowPressureFloor(v, p, t);
 }
 
@@ -258,7 +259,6 @@ double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, dou
 namespace {
 
 // The march of DenseEquationVolume: start, step and limit.
-constexpr double kDenseMarchStart = 0.00125;
 constexpr double kDenseMarchStep = 1e-5;
 constexpr double kDenseMarchLimit = 0.01;
 

@@ -8,6 +8,7 @@
 #include "equations/ReducingConstants.h"
 #include "fast/RootCaloric.h"
 #include "fast/VapourEstimates.h"
+#include "equations/VolumeSolvers.h"
 
 using namespace HotSteamEquationData;
 
@@ -17,10 +18,10 @@ using M = Magnitude;
 
 // As the steam equation's estimate (VapourEstimates.cpp): the solver's
 // bracket, and the unit of the magnitudes.
-constexpr double kVolumeBracketHigh = 500.0;  // m3/kg
+constexpr double kVolumeBracketHigh = kHotSteamBracketHigh;  // m3/kg
 constexpr double kUnit = 1e-13;
 // θ at 600 °C, rounded down: the vapour side is the hot-steam equation from there.
-constexpr double kHotSteamThetaStart = (600.0 + kCelsiusOffset) / kReducingTemperature * (1.0 - 1e-15);
+constexpr double kHotSteamThetaStart = (kHotSteamOnlyLimit + kCelsiusOffset) / kReducingTemperature * (1.0 - 1e-15);
 
 // pe/pc = q·(I·θ + Σ k[n]·q^n), q = 1/χ, with the plain kernel's terms.
 struct HotIsotherm {

@@ -11,6 +11,7 @@
 #include "fast/RootCaloric.h"
 #include "fast/SteamEstimateTerms.h"
 #include "equations/SteamEquationData.h"
+#include "equations/VolumeSolvers.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ using SteamEquationData::kSteamSeries;
 constexpr int kSeriesCount = static_cast<int>(SteamEquationData::kSteamSeriesCount);
 
 // The solver's bracket of volumes, m3/kg.
-constexpr double kVolumeBracketLow = 0.0019;
-constexpr double kVolumeBracketHigh = 400.0;
+constexpr double kVolumeBracketLow = kSteamVapourBracketLow;
+constexpr double kVolumeBracketHigh = kSteamVapourBracketHigh;
 // θ at 550 °C, rounded up: the vapour side is the steam equation up to there.
-constexpr double kSteamEquationThetaLimit = (550.0 + kCelsiusOffset) / kReducingTemperature * (1.0 + 1e-15);
+constexpr double kSteamEquationThetaLimit = (kSteamOnlyLimit + kCelsiusOffset) / kReducingTemperature * (1.0 + 1e-15);
 // Neither these formulas nor the plain kernels take more than about a hundred
 // rounded operations from the inputs to a result, so each lies within a
 // hundred units of roundoff times the magnitude of the exact value; 450 units
