@@ -32,8 +32,8 @@ void ComputingCall(benchmark::State& state, bool straightforward, int mode, cons
     }
 }
 
-#define CALLS(name, mode, first, second)                                   \
-    BENCHMARK_CAPTURE(ComputingCall, fast_##name, false, mode, first, second);  \
+#define CALLS(name, mode, first, second)                                                                               \
+    BENCHMARK_CAPTURE(ComputingCall, fast_##name, false, mode, first, second);                                         \
     BENCHMARK_CAPTURE(ComputingCall, plain_##name, true, mode, first, second)
 
 CALLS(ps_10bar, ModePs, "10", "");

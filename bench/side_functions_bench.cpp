@@ -11,10 +11,10 @@ struct State {
     double p, t;  // Pa, °C
 };
 
-constexpr State kLiquid{1e6, 100.0};         // liquid-water equation
-constexpr State kVapour{1e6, 300.0};         // steam equation
-constexpr State kSpline{1e7, 575.0};         // spline between steam and hot steam
-constexpr State kNearCritical{2.19e7, 373.0}; // near-critical correction
+constexpr State kLiquid{1e6, 100.0};           // liquid-water equation
+constexpr State kVapour{1e6, 300.0};           // steam equation
+constexpr State kSpline{1e7, 575.0};           // spline between steam and hot steam
+constexpr State kNearCritical{2.19e7, 373.0};  // near-critical correction
 
 void BM_LiquidVolume(benchmark::State& bench, State s)
 {
@@ -51,10 +51,10 @@ void BM_SaturationTemperature(benchmark::State& bench)
     }
 }
 
-#define SIDE_BENCHMARKS(fn)                                     \
-    BENCHMARK_CAPTURE(fn, liquid_100C_10bar, kLiquid);          \
-    BENCHMARK_CAPTURE(fn, vapour_300C_10bar, kVapour);          \
-    BENCHMARK_CAPTURE(fn, spline_575C_100bar, kSpline);         \
+#define SIDE_BENCHMARKS(fn)                                                                                            \
+    BENCHMARK_CAPTURE(fn, liquid_100C_10bar, kLiquid);                                                                 \
+    BENCHMARK_CAPTURE(fn, vapour_300C_10bar, kVapour);                                                                 \
+    BENCHMARK_CAPTURE(fn, spline_575C_100bar, kSpline);                                                                \
     BENCHMARK_CAPTURE(fn, nearcritical_373C_219bar, kNearCritical)
 
 SIDE_BENCHMARKS(BM_LiquidVolume);

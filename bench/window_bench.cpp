@@ -58,7 +58,8 @@ void TablePaint(benchmark::State& state, BOOL coloured, int hotRow)
     dlg->m_hotRow = hotRow;
     for (auto _ : state) {
         dlg->ComposeTable();
-        if (dlg->m_hotRow >= 0) dlg->DrawCaptionPopup();
+        if (dlg->m_hotRow >= 0)
+            dlg->DrawCaptionPopup();
     }
     dlg->m_hotRow = -1;
     dlg->m_colorOn = savedLook;
@@ -144,7 +145,8 @@ void WriteTimestamp(int fd, const char* tag, std::uint64_t ns)
 {
     char line[64];
     size_t n = 0;
-    while (*tag && n < 40) line[n++] = *tag++;
+    while (*tag && n < 40)
+        line[n++] = *tag++;
     line[n++] = ' ';
     char digits[24];
     size_t d = 0;
@@ -152,11 +154,13 @@ void WriteTimestamp(int fd, const char* tag, std::uint64_t ns)
         digits[d++] = static_cast<char>('0' + ns % 10);
         ns /= 10;
     } while (ns != 0);
-    while (d > 0) line[n++] = digits[--d];
+    while (d > 0)
+        line[n++] = digits[--d];
     line[n++] = '\n';
     for (size_t done = 0; done < n;) {
         const ssize_t w = write(fd, line + done, n - done);
-        if (w <= 0) return;
+        if (w <= 0)
+            return;
         done += static_cast<size_t>(w);
     }
 }
@@ -165,7 +169,8 @@ void WriteTimestamp(int fd, const char* tag, std::uint64_t ns)
 std::uint64_t TimestampOf(const std::string& output, const std::string& tag)
 {
     const size_t at = output.find(tag + " ");
-    if (at == std::string::npos) return 0;
+    if (at == std::string::npos)
+        return 0;
     return std::strtoull(output.c_str() + at + tag.size() + 1, nullptr, 10);
 }
 
@@ -175,8 +180,8 @@ void WatchForFirstFrame(CPropertiesDlg* dlg)
 {
     if (dlg->GetSafeHwnd() && dlg->m_titlePanel.w > 0) {
         CClientDC dc(dlg);
-        const COLORREF c = dc.GetPixel(dlg->m_titlePanel.x + dlg->m_titlePanel.w / 2,
-                                       dlg->m_titlePanel.y + dlg->m_titlePanel.h / 2);
+        const COLORREF c =
+            dc.GetPixel(dlg->m_titlePanel.x + dlg->m_titlePanel.w / 2, dlg->m_titlePanel.y + dlg->m_titlePanel.h / 2);
         if (c != CLR_INVALID && c != kDialogFaceColour) {
             WriteTimestamp(STDOUT_FILENO, "first-frame", MonotonicNs());
             _exit(0);
@@ -217,14 +222,19 @@ bool ReadUntilClosed(int fd, std::string& output, int timeoutMs)
     char buffer[256];
     for (;;) {
         const std::uint64_t now = MonotonicNs();
-        if (now >= deadline) return false;
+        if (now >= deadline)
+            return false;
         pollfd p{fd, POLLIN, 0};
         const int ready = poll(&p, 1, static_cast<int>((deadline - now) / 1000000u) + 1);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
         const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return true;
         output.append(buffer, static_cast<size_t>(n));
     }
 }
@@ -247,7 +257,8 @@ double OneStart(std::string& error)
     if (pid == 0) {
         // The child dies with the benchmark, whatever ends it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(4);
+        if (getppid() != parent)
+            _exit(4);
         dup2(out[1], STDOUT_FILENO);
         WriteTimestamp(STDOUT_FILENO, "exec", MonotonicNs());
         execv("/proc/self/exe", childArgv);
@@ -262,7 +273,8 @@ double OneStart(std::string& error)
     std::string output;
     const bool closed = ReadUntilClosed(out[0], output, kFirstFrameTimeoutMs);
     close(out[0]);
-    if (!closed) kill(pid, SIGKILL);
+    if (!closed)
+        kill(pid, SIGKILL);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -297,7 +309,8 @@ bool CalculateTwoPhaseState(CPropertiesDlg& dlg)
 {
     dlg.SelectMode(ModePH);
     dlg.m_phase = Pending;
-    if (!dlg.CheckAndCalculate("10", "2000", true)) return false;
+    if (!dlg.CheckAndCalculate("10", "2000", true))
+        return false;
     dlg.m_resultState = 0;
     const LayoutBox& t = dlg.m_tableRect;
     CRect table(t.x, t.y, t.x + t.w, t.y + t.h);
@@ -310,10 +323,12 @@ bool CalculateTwoPhaseState(CPropertiesDlg& dlg)
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (argc == 2 && std::strcmp(argv[1], kFirstFrameChildFlag) == 0) return RunFirstFrameChild(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kFirstFrameChildFlag) == 0)
+        return RunFirstFrameChild(argc, argv);
     g_programName = argv[0];
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     InitPlatform();
 
     CPropertiesDlg dialog;

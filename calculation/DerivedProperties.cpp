@@ -49,20 +49,19 @@ double EquationDerivative(DerivedQuantity quantity, Equation equation, double p,
 {
     const double theta = ReducedTemperature(t);
     switch (equation) {
-    case Equation::Liquid:
-        return GibbsDerived(quantity, theta, PlainGibbsKernels{theta, ReducedPressure(p)});
+    case Equation::Liquid: return GibbsDerived(quantity, theta, PlainGibbsKernels{theta, ReducedPressure(p)});
     case Equation::Steam:
-        return HelmholtzDerived(quantity, theta,
-                                PlainHelmholtzKernels{SteamHelmholtzTT, SteamHelmholtzVV, SteamHelmholtzVT,
-                                                      ReducedVolume(v), theta});
+        return HelmholtzDerived(
+            quantity, theta,
+            PlainHelmholtzKernels{SteamHelmholtzTT, SteamHelmholtzVV, SteamHelmholtzVT, ReducedVolume(v), theta});
     case Equation::Dense:
-        return HelmholtzDerived(quantity, theta,
-                                PlainHelmholtzKernels{DenseHelmholtzTT, DenseHelmholtzVV, DenseHelmholtzVT,
-                                                      ReducedVolume(v), theta});
+        return HelmholtzDerived(
+            quantity, theta,
+            PlainHelmholtzKernels{DenseHelmholtzTT, DenseHelmholtzVV, DenseHelmholtzVT, ReducedVolume(v), theta});
     case Equation::HotSteam:
         return HelmholtzDerived(quantity, theta,
-                                PlainHelmholtzKernels{HotSteamHelmholtzTT, HotSteamHelmholtzVV,
-                                                      HotSteamHelmholtzVT, ReducedVolume(v), theta});
+                                PlainHelmholtzKernels{HotSteamHelmholtzTT, HotSteamHelmholtzVV, HotSteamHelmholtzVT,
+                                                      ReducedVolume(v), theta});
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -85,15 +84,9 @@ double VapourDvDt(double p, double t, double v) { return -VapourDpDt(p, t, v) / 
 double LiquidExpansion(double p, double t, double v) { return LiquidDvDt(p, t, v) / v; }
 double VapourExpansion(double p, double t, double v) { return VapourDvDt(p, t, v) / v; }
 
-double LiquidCv(double p, double t, double v)
-{
-    return LiquidCp(p, t, v) * LiquidDvDpS(p, t, v) * LiquidDpDv(p, t, v);
-}
+double LiquidCv(double p, double t, double v) { return LiquidCp(p, t, v) * LiquidDvDpS(p, t, v) * LiquidDpDv(p, t, v); }
 
-double VapourCv(double p, double t, double v)
-{
-    return VapourCp(p, t, v) * VapourDvDpS(p, t, v) * VapourDpDv(p, t, v);
-}
+double VapourCv(double p, double t, double v) { return VapourCp(p, t, v) * VapourDvDpS(p, t, v) * VapourDpDv(p, t, v); }
 
 double LiquidInvSoundSpeedSq(double p, double t, double v) { return -LiquidDvDpS(p, t, v) / std::pow(v, 2.0); }
 double VapourInvSoundSpeedSq(double p, double t, double v) { return -VapourDvDpS(p, t, v) / std::pow(v, 2.0); }

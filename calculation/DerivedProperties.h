@@ -27,7 +27,7 @@ double LiquidDpDv(double p, double t, double v);
 double VapourDpDv(double p, double t, double v);
 double LiquidDpDt(double p, double t, double v);
 double VapourDpDt(double p, double t, double v);
-double LiquidDvDt(double p, double t, double v);    // (∂v/∂T) at constant p
+double LiquidDvDt(double p, double t, double v);  // (∂v/∂T) at constant p
 double VapourDvDt(double p, double t, double v);
 double LiquidDvDpS(double p, double t, double v);
 double VapourDvDpS(double p, double t, double v);

@@ -48,8 +48,7 @@ void FillColumn(StateProperties& column, StatePhysics& physics, PlaneSide side, 
 
 // X of the saturated states: (value − value′)/(value″ − value′) of the quantity
 // the mode gives (for a temperature argument, the enthalpy).
-double RelativeValue(StatePhysics& physics, int kind, double p, double ts, double vLiquid, double vVapour,
-                     double third)
+double RelativeValue(StatePhysics& physics, int kind, double p, double ts, double vLiquid, double vVapour, double third)
 {
     const Caloric what = CaloricOfArgument(kind);
     const double liquid = physics.CaloricValue(PlaneSide::Liquid, what, p, ts, vLiquid);
@@ -79,9 +78,9 @@ void ShowCriticalState(StateProperties& column)
 void CPropertiesCalc::SetRegionAndSummary(int P, int singlePhase, bool takeX, double p, double t, double X,
                                           double rKilo)
 {
-    m_displayRegion = P == TwoPhase ? RegionTwoPhase
-                                    : (P == singlePhase ? (singlePhase == Water ? RegionWater : RegionSteam)
-                                                        : RegionSaturationLine);
+    m_displayRegion =
+        P == TwoPhase ? RegionTwoPhase
+                      : (P == singlePhase ? (singlePhase == Water ? RegionWater : RegionSteam) : RegionSaturationLine);
     if (p > kCriticalPressureLimit)
         m_displayRegion = Supercritical;
     if (P == SaturationLine)
@@ -115,8 +114,7 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
                                    p < kCriticalPressureLimit;
     // The critical state, judged at the pressure and temperature the columns use.
     auto critical = [&] {
-        return std::fabs(p - kCriticalPressureLimit) < 1e-10 ||
-               std::fabs(t - kCriticalSaturationTemperature) < 1e-10;
+        return std::fabs(p - kCriticalPressureLimit) < 1e-10 || std::fabs(t - kCriticalSaturationTemperature) < 1e-10;
     };
 
     // Everything blank.

@@ -71,8 +71,7 @@ Ordering PlainPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, do
     return Compare(CaloricFunction(side, what)(p, t, Volume(side, p, t)), target);
 }
 
-double PlainPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
-                                       double hi)
+double PlainPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
     const SideProperty property = CaloricFunction(side, what);
     double previous = 0.0;

@@ -56,9 +56,8 @@ auto WithPhysics(bool straightforward, Operation operation)
 
 bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::string& secondArg, bool compute)
 {
-    return WithPhysics(m_straightforward, [&](StatePhysics& physics) {
-        return CheckAndCalculate(physics, firstArg, secondArg, compute);
-    });
+    return WithPhysics(m_straightforward,
+                       [&](StatePhysics& physics) { return CheckAndCalculate(physics, firstArg, secondArg, compute); });
 }
 
 void CPropertiesCalc::ClassifyPT(double pPa, double tC, int* phase)

@@ -48,7 +48,7 @@ public:
     // Calculation inputs, set by the main window.
     std::string m_firstArg;
     std::string m_secondArg;
-    int m_modeCode = -1;       // InputMode, −1 until a mode button is pressed
+    int m_modeCode = -1;  // InputMode, −1 until a mode button is pressed
     int m_argumentKind = PressureOnly;
     int m_phase = NoPhase;
     int m_argumentUnits = 0;   // UnitSystem of the typed arguments
@@ -65,7 +65,7 @@ public:
     StateProperties m_steamSide{};
     StateProperties m_shown[2];
     int m_leadingZeros[2][kRowCount];
-    double m_summary[4];       // X, P, T, R shown once across both columns
+    double m_summary[4];  // X, P, T, R shown once across both columns
     int m_summaryZeros[4];
     std::string m_cellText[2][kRowCount];  // the painter's cached texts
     int m_displayRegion = -1;

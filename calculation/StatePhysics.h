@@ -23,9 +23,10 @@ enum class Ordering { Less, Equal, Greater, Unordered };
 
 inline Ordering Compare(double value, double target)
 {
-    return value < target ? Ordering::Less : value == target ? Ordering::Equal
-                                         : value > target   ? Ordering::Greater
-                                                            : Ordering::Unordered;
+    return value < target    ? Ordering::Less
+           : value == target ? Ordering::Equal
+           : value > target  ? Ordering::Greater
+                             : Ordering::Unordered;
 }
 
 class StatePhysics {
@@ -57,8 +58,7 @@ public:
     // when the property there is at most the target, and the bisection stops
     // when two successive midpoints (the first compared with 0) are within
     // 0.0001 °C.
-    virtual double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
-                                     double hi) = 0;
+    virtual double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi) = 0;
 };
 
 // Each function computed by the plain functions, one call at a time.
@@ -78,6 +78,5 @@ public:
     double DynamicViscosity(double p, double t, double v) override;
     double SurfaceTension(double t) override;
     Ordering CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target) override;
-    double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
-                             double hi) override;
+    double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi) override;
 };

@@ -44,17 +44,20 @@ struct ModeSettings {
     int argumentKind;
 };
 
+// clang-format off
 inline constexpr ModeSettings kModeSettings[] = {
     {ModePs, SaturationLine, PressureOnly}, {ModeTs, SaturationLine, TemperatureArg},
     {ModePT, NoPhase, TemperatureArg},      {ModePH, NoPhase, EnthalpyArg},
     {ModePU, NoPhase, EnergyArg},           {ModePS, NoPhase, EntropyArg},
 };
+// clang-format on
 
 // The settings of a mode code (those of p,s for a code that is none of the others).
 inline constexpr ModeSettings SettingsOfMode(int modeCode)
 {
     for (const ModeSettings& m : kModeSettings)
-        if (m.modeCode == modeCode) return m;
+        if (m.modeCode == modeCode)
+            return m;
     return kModeSettings[5];
 }
 

@@ -6,9 +6,9 @@
 namespace TransportConstants {
 
 // Reference state of viscosity and conductivity: Tr = T/647.27, ρr = ρ/317.763.
-constexpr double kReferenceTemperature = 647.27;  // K
-constexpr double kReferenceDensity = 317.763;     // kg/m3
-constexpr double kReferencePressure = 22115000.0; // Pa, conductivity critical term
+constexpr double kReferenceTemperature = 647.27;   // K
+constexpr double kReferenceDensity = 317.763;      // kg/m3
+constexpr double kReferencePressure = 22115000.0;  // Pa, conductivity critical term
 
 struct ReducedState {
     double tr;    // T/647.27
@@ -25,12 +25,12 @@ inline ReducedState Reduce(double t, double v)
 constexpr double kViscosityA[4] = {0.0181583, 0.0177624, 0.0105287, -0.0036744};
 constexpr double kViscosityB[6][5] = {
     // j = 0      1           2           3          4
-    {0.501938, 0.235622, -0.274637, 0.145831, -0.0270448},    // i = 0
-    {0.162888, 0.789393, -0.743539, 0.263129, -0.0253093},    // i = 1
-    {-0.130356, 0.673665, -0.959456, 0.347247, -0.0267758},   // i = 2
-    {0.907919, 1.207552, -0.687343, 0.213486, -0.0822904},    // i = 3
-    {-0.551119, 0.0670665, -0.497089, 0.100754, 0.0602253},   // i = 4
-    {0.146543, -0.084337, 0.195286, -0.032932, -0.0202595},   // i = 5
+    {0.501938, 0.235622, -0.274637, 0.145831, -0.0270448},   // i = 0
+    {0.162888, 0.789393, -0.743539, 0.263129, -0.0253093},   // i = 1
+    {-0.130356, 0.673665, -0.959456, 0.347247, -0.0267758},  // i = 2
+    {0.907919, 1.207552, -0.687343, 0.213486, -0.0822904},   // i = 3
+    {-0.551119, 0.0670665, -0.497089, 0.100754, 0.0602253},  // i = 4
+    {0.146543, -0.084337, 0.195286, -0.032932, -0.0202595},  // i = 5
 };
 
 // Conductivity: L0..L3 and cij (row i = power of 1/Tr − 1, column j = power of ρr − 1).

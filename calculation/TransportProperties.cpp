@@ -33,10 +33,7 @@ using PlainCorrelations = TransportCorrelations<PlainPowers>;
 
 }  // namespace
 
-double BaseViscosity(double /*p*/, double t, double v)
-{
-    return BaseViscosityOf(PlainCorrelations(Reduce(t, v)));
-}
+double BaseViscosity(double /*p*/, double t, double v) { return BaseViscosityOf(PlainCorrelations(Reduce(t, v))); }
 
 double DynamicViscosity(double /*p*/, double t, double v)
 {

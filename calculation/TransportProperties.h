@@ -6,4 +6,4 @@ double DynamicViscosity(double p, double t, double v);    // μ, Pa·s; p is not
 double BaseViscosity(double p, double t, double v);       // μ without its critical terms, Pa·s
 double LiquidConductivity(double p, double t, double v);  // λ, W/(m·K)
 double VapourConductivity(double p, double t, double v);
-double SurfaceTensionAt(double t);                        // σ, N/m; 0 from 647.15 K up
+double SurfaceTensionAt(double t);  // σ, N/m; 0 from 647.15 K up

@@ -31,7 +31,7 @@ public:
     double ViscosityDense() const { return DensePart(TransportConstants::kViscosityB); }
     double ConductivityDilute() const { return DiluteGasPart(TransportConstants::kConductivityL); }
     double ConductivityDense() const { return DensePart(TransportConstants::kConductivityC); }
-    double TrSquare() const { return Powers::Pow(m_s.tr - 1.0, 2); }      // (Tr − 1)²
+    double TrSquare() const { return Powers::Pow(m_s.tr - 1.0, 2); }     // (Tr − 1)²
     double RhoFourth() const { return Powers::Pow(m_s.rhoR - 1.0, 4); }  // (ρr − 1)⁴
 
 private:
@@ -106,8 +106,7 @@ double ConductivityOf(const Parts& s, double v, double dpdv, double dpdt)
     const double drhodp = -1.0 / (dpdv * Powers::Pow(v, 2));
     const double chi = s.RhoR() * drhodp * kReferencePressure / kReferenceDensity;
     const double lambda2 = (3.7711e-08 / BaseViscosityOf(s)) * Powers::Pow(s.Tr() / s.RhoR(), 2) *
-                           Powers::Pow(dpdt * kReferenceTemperature / kReferencePressure, 2) *
-                           std::pow(chi, 0.4678) * std::sqrt(s.RhoR()) *
-                           std::exp(-18.66 * s.TrSquare() - s.RhoFourth());
+                           Powers::Pow(dpdt * kReferenceTemperature / kReferencePressure, 2) * std::pow(chi, 0.4678) *
+                           std::sqrt(s.RhoR()) * std::exp(-18.66 * s.TrSquare() - s.RhoFourth());
     return lambda0 * lambda1 + lambda2;
 }

@@ -12,6 +12,7 @@
 
 // C(j,i): rows j = 0…12, columns i = 0…5; series lengths Ji below the table.
 // Series 3 has length 0: its constant alone, no x-derivatives.
+// clang-format off
 extern constexpr DenseSeriesTable kDenseSeries = {
     {
         // C(j,0)        C(j,1)         C(j,2)          C(j,3)         C(j,4)           C(j,5)
@@ -32,6 +33,7 @@ extern constexpr DenseSeriesTable kDenseSeries = {
     // J0 … J5
     {9, 12, 12, 0, 8, 1},
 };
+// clang-format on
 static_assert(SeriesLengthsFit(kDenseSeries));
 
 using namespace DenseEquationData;
@@ -56,10 +58,7 @@ public:
     }
     double Y(int order) const { return order == 0 ? YTerm(m_y) : order == 1 ? YTermY(m_y) : YTermYY(m_y); }
     double PowTheta(int k) const { return std::pow(Theta(), kDenseYTemperatureExponent + k); }
-    double D(int order) const
-    {
-        return order == 0 ? DTerm(Theta()) : order == 1 ? DTermT(Theta()) : DTermTT(Theta());
-    }
+    double D(int order) const { return order == 0 ? DTerm(Theta()) : order == 1 ? DTermT(Theta()) : DTermTT(Theta()); }
 
 private:
     double m_y;
@@ -104,7 +103,10 @@ double DenseHelmholtzTT(double chi, double theta)
 double DenseHelmholtzVV(double chi, double theta) { return DenseHelmholtzVV(kDenseSeries, chi, theta); }
 double DenseHelmholtzVT(double chi, double theta) { return DenseHelmholtzVT(kDenseSeries, chi, theta); }
 
-double DenseEquationEntropy(double /*p*/, double t, double v) { return HelmholtzEquationEntropy<DenseHelmholtzT>(t, v); }
+double DenseEquationEntropy(double /*p*/, double t, double v)
+{
+    return HelmholtzEquationEntropy<DenseHelmholtzT>(t, v);
+}
 
 double DenseEquationEnthalpy(double p, double t, double v)
 {

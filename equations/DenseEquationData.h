@@ -108,8 +108,7 @@ double DenseHelmholtzTOf(Terms& t)
 template <class Terms>
 double DenseHelmholtzVOf(Terms& t)
 {
-    return t.DensityV() * (t.Sum(1, 0) + t.Y(1) / t.PowTheta(0)) -
-           kReducedGasConstant * t.Theta() * t.VolumeLog(1);
+    return t.DensityV() * (t.Sum(1, 0) + t.Y(1) / t.PowTheta(0)) - kReducedGasConstant * t.Theta() * t.VolumeLog(1);
 }
 
 template <class Terms>
@@ -123,8 +122,7 @@ template <class Terms>
 double DenseHelmholtzVVOf(Terms& t)
 {
     return t.Square(t.DensityV()) * (t.Sum(2, 0) + t.Y(2) / t.PowTheta(0)) +
-           t.DensityVV() * (t.Sum(1, 0) + t.Y(1) / t.PowTheta(0)) -
-           kReducedGasConstant * t.Theta() * t.VolumeLog(2);
+           t.DensityVV() * (t.Sum(1, 0) + t.Y(1) / t.PowTheta(0)) - kReducedGasConstant * t.Theta() * t.VolumeLog(2);
 }
 
 template <class Terms>

@@ -33,9 +33,9 @@ inline constexpr double kNearCriticalSlope = 1.0 / (kCriticalTemperatureLimit - 
 // (∂p/∂T)v of water on the saturation line near the critical point, Pa/K.
 inline constexpr int kSaturationDpDtPoints = 4;
 inline constexpr double kSaturationDpDtTemperatures[kSaturationDpDtPoints] = {369.35, 370.35, kNearCriticalStart,
-                                                                             kCriticalTemperatureLimit};
+                                                                              kCriticalTemperatureLimit};
 inline constexpr double kSaturationDpDtValues[kSaturationDpDtPoints] = {359932.0993225715, 344787.5330006498,
-                                                                       330298.1110689547, 271028.663515043};
+                                                                        330298.1110689547, 271028.663515043};
 
 // The vapour side: the steam equation alone up to 550 °C, the hot-steam
 // equation alone from 600 °C, and between them a natural cubic spline through

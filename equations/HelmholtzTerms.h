@@ -168,10 +168,10 @@ T IdealPartOf(T theta, Powers& p)
 // ---- The volume log L(χ) = ln χ − Σ(n = 1…4) cn·χ^(−n) ----
 
 inline constexpr std::array<double, 4> kVolumeLogCorrection = {
-    0.343922679,     // c1
-    0.041560867,     // c2
-    0.0047403416,    // c3
-    0.00098267234,   // c4
+    0.343922679,    // c1
+    0.041560867,    // c2
+    0.0047403416,   // c3
+    0.00098267234,  // c4
 };
 
 // L, L′ = 1/χ + Σ n·cn·χ^(−n−1) or L″ = −1/χ² − Σ n·(n + 1)·cn·χ^(−n−2);

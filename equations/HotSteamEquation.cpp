@@ -48,7 +48,10 @@ double HotSteamHelmholtzTT(double chi, double theta) { return AtPlainTerms<HotSt
 double HotSteamHelmholtzVV(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVV>(chi, theta); }
 double HotSteamHelmholtzVT(double chi, double theta) { return AtPlainTerms<HotSteamTerms::HelmholtzVT>(chi, theta); }
 
-double HotSteamEquationEntropy(double /*p*/, double t, double v) { return HelmholtzEquationEntropy<HotSteamHelmholtzT>(t, v); }
+double HotSteamEquationEntropy(double /*p*/, double t, double v)
+{
+    return HelmholtzEquationEntropy<HotSteamHelmholtzT>(t, v);
+}
 
 double HotSteamEquationEnthalpy(double p, double t, double v)
 {

@@ -13,6 +13,7 @@ constexpr double kI = kReducedGasConstant;
 // Virial coefficients b(i, n): row i is the power of 1/θ, column n the power of 1/χ.
 constexpr int kVirialTemperatureTerms = 7;  // i = 0…6
 constexpr int kVirialVolumeTerms = 5;       // n = 1…5
+// clang-format off
 constexpr std::array<std::array<double, kVirialVolumeTerms>, kVirialTemperatureTerms> kVirial = {{
     //  n = 1          n = 2         n = 3          n = 4         n = 5
     {{-0.98613754,   -3.50186965,  5.39244859,    1.3547137,    -1.3386967}},   // i = 0
@@ -23,6 +24,7 @@ constexpr std::array<std::array<double, kVirialVolumeTerms>, kVirialTemperatureT
     {{2.84375142,    0,            0,             0,            0}},            // i = 5
     {{-0.511505362,  0,            0,             0,            0}},            // i = 6
 }};
+// clang-format on
 
 // Coefficients of the band correction, n = 1…7 (power of 1/χ).
 struct CorrectionRow {
@@ -30,6 +32,7 @@ struct CorrectionRow {
     double d;       // d(n)
 };
 constexpr int kCorrectionVolumeTerms = 7;
+// clang-format off
 constexpr std::array<CorrectionRow, kCorrectionVolumeTerms> kCorrection = {{
     //  c′(n)           d(n)
     {0.00525332123,   13.1894562},   // n = 1
@@ -40,6 +43,7 @@ constexpr std::array<CorrectionRow, kCorrectionVolumeTerms> kCorrection = {{
     {0.423388412,     -329.365658},  // n = 6
     {-0.0962131792,   65.977829},    // n = 7
 }};
+// clang-format on
 
 // The band around 550 °C: w = 6.473·θ − 8.2315, E = exp(−w²).
 constexpr double kBandSlope = 6.473;

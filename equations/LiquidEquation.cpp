@@ -18,13 +18,25 @@ struct PlainPowers {
     double Theta() const { return theta; }
     double Beta() const { return beta; }
     template <int n>
-    double ThetaPow() const { return std::pow(theta, static_cast<double>(n)); }
+    double ThetaPow() const
+    {
+        return std::pow(theta, static_cast<double>(n));
+    }
     template <int n>
-    double BetaPow() const { return std::pow(beta, static_cast<double>(n)); }
+    double BetaPow() const
+    {
+        return std::pow(beta, static_cast<double>(n));
+    }
     template <int n>
-    double A6ThetaPow() const { return std::pow(A6MinusTheta(theta), static_cast<double>(n)); }
+    double A6ThetaPow() const
+    {
+        return std::pow(A6MinusTheta(theta), static_cast<double>(n));
+    }
     template <int n>
-    double A10BetaPow() const { return std::pow(A10PlusBeta(beta), static_cast<double>(n)); }
+    double A10BetaPow() const
+    {
+        return std::pow(A10PlusBeta(beta), static_cast<double>(n));
+    }
     double SeriesPow(int k) const { return std::pow(theta, static_cast<double>(k)); }
     double LogTheta() const { return std::log(theta); }
     static double Sqrt(double x) { return std::sqrt(x); }

@@ -26,14 +26,38 @@
 namespace LiquidWaterEquation {
 
 // The powers asked of the policy, by name.
-template <int n, class P> [[gnu::always_inline]] inline auto ThetaTo(P& p) { return p.template ThetaPow<n>(); }
-template <int n, class P> [[gnu::always_inline]] inline auto BetaTo(P& p) { return p.template BetaPow<n>(); }
-template <int n, class P> [[gnu::always_inline]] inline auto A6MinusThetaTo(P& p) { return p.template A6ThetaPow<n>(); }
-template <int n, class P> [[gnu::always_inline]] inline auto A10PlusBetaTo(P& p) { return p.template A10BetaPow<n>(); }
+template <int n, class P>
+[[gnu::always_inline]] inline auto ThetaTo(P& p)
+{
+    return p.template ThetaPow<n>();
+}
+template <int n, class P>
+[[gnu::always_inline]] inline auto BetaTo(P& p)
+{
+    return p.template BetaPow<n>();
+}
+template <int n, class P>
+[[gnu::always_inline]] inline auto A6MinusThetaTo(P& p)
+{
+    return p.template A6ThetaPow<n>();
+}
+template <int n, class P>
+[[gnu::always_inline]] inline auto A10PlusBetaTo(P& p)
+{
+    return p.template A10BetaPow<n>();
+}
 
 // The bases of the powers (a6 − θ)^n and (a10 + β)^n.
-template <class T> [[gnu::always_inline]] inline T A6MinusTheta(T theta) { return a6 - theta; }
-template <class T> [[gnu::always_inline]] inline T A10PlusBeta(T beta) { return a10 + beta; }
+template <class T>
+[[gnu::always_inline]] inline T A6MinusTheta(T theta)
+{
+    return a6 - theta;
+}
+template <class T>
+[[gnu::always_inline]] inline T A10PlusBeta(T beta)
+{
+    return a10 + beta;
+}
 
 // Y(θ), R(θ, β), Z = Y + R and the derivatives of Y and Z.
 template <class T>
@@ -43,8 +67,8 @@ struct GibbsAuxiliary {
     T YTT;  // d²Y/dθ²
     T R;
     T Z;
-    T ZT;   // ∂Z/∂θ
-    T ZP;   // ∂Z/∂β
+    T ZT;  // ∂Z/∂θ
+    T ZP;  // ∂Z/∂β
 };
 
 // Y and its derivatives, which depend on θ alone; R and Z are left for
@@ -97,16 +121,14 @@ template <class P, class T>
     for (int nu = 1; nu <= kThetaSeriesTerms; ++nu)
         series = series + kThetaSeries[nu - 1] * p.SeriesPow(nu - 1);
     const T D = a8 + ThetaTo<11>(p);
-    return A0 * theta * (1.0 - p.LogTheta()) + series
-         + A11 * p.ZPow12(x.Z)
-               * (kSeventeenTwentyNinths * x.Z - kSeventeenTwelfths * x.Y)
-         + beta * (A12 + A13 * theta + A14 * ThetaTo<2>(p)
-                   + A15 * A6MinusThetaTo<10>(p) + A16 / (a7 + ThetaTo<19>(p)))
-         - (A17 * beta + A18 * BetaTo<2>(p) + A19 * BetaTo<3>(p)) / D
-         - A20 * ThetaTo<18>(p) * (a9 + ThetaTo<2>(p))
-               * (A10PlusBetaTo<-3>(p) + a11 * beta)
-         + A21 * (a12 - theta) * BetaTo<3>(p) + A22 * BetaTo<4>(p) / ThetaTo<20>(p)
-         - ThetaTo<19>(p) * (k1 + k2 * BetaTo<3>(p));
+    return A0 * theta * (1.0 - p.LogTheta()) + series +
+           A11 * p.ZPow12(x.Z) * (kSeventeenTwentyNinths * x.Z - kSeventeenTwelfths * x.Y) +
+           beta *
+               (A12 + A13 * theta + A14 * ThetaTo<2>(p) + A15 * A6MinusThetaTo<10>(p) + A16 / (a7 + ThetaTo<19>(p))) -
+           (A17 * beta + A18 * BetaTo<2>(p) + A19 * BetaTo<3>(p)) / D -
+           A20 * ThetaTo<18>(p) * (a9 + ThetaTo<2>(p)) * (A10PlusBetaTo<-3>(p) + a11 * beta) +
+           A21 * (a12 - theta) * BetaTo<3>(p) + A22 * BetaTo<4>(p) / ThetaTo<20>(p) -
+           ThetaTo<19>(p) * (k1 + k2 * BetaTo<3>(p));
 }
 
 // ∂ζ/∂θ
@@ -120,16 +142,14 @@ template <class P, class T>
         series = series + (nu - 1.0) * kThetaSeries[nu - 1] * p.SeriesPow(nu - 2);
     const T D16 = a7 + ThetaTo<19>(p);
     const T D = a8 + ThetaTo<11>(p);
-    return -A0 * p.LogTheta() + series
-         + A11 * p.ZPowM5(x.Z) * ZTermBracketT(x)
-         + beta * (A13 + 2.0 * A14 * theta - 10.0 * A15 * A6MinusThetaTo<9>(p)
-                   - 19.0 * A16 * ThetaTo<18>(p) / p.D16Square(D16))
-         + 11.0 * ThetaTo<10>(p)
-               * (A17 * beta + A18 * BetaTo<2>(p) + A19 * BetaTo<3>(p)) / p.DSquare(D)
-         - A20 * (18.0 * ThetaTo<17>(p) * (a9 + ThetaTo<2>(p)) + 2.0 * ThetaTo<19>(p))
-               * (A10PlusBetaTo<-3>(p) + a11 * beta)
-         - A21 * BetaTo<3>(p) - 20.0 * A22 * BetaTo<4>(p) / ThetaTo<21>(p)
-         - 19.0 * ThetaTo<18>(p) * (k1 + k2 * BetaTo<3>(p));
+    return -A0 * p.LogTheta() + series + A11 * p.ZPowM5(x.Z) * ZTermBracketT(x) +
+           beta * (A13 + 2.0 * A14 * theta - 10.0 * A15 * A6MinusThetaTo<9>(p) -
+                   19.0 * A16 * ThetaTo<18>(p) / p.D16Square(D16)) +
+           11.0 * ThetaTo<10>(p) * (A17 * beta + A18 * BetaTo<2>(p) + A19 * BetaTo<3>(p)) / p.DSquare(D) -
+           A20 * (18.0 * ThetaTo<17>(p) * (a9 + ThetaTo<2>(p)) + 2.0 * ThetaTo<19>(p)) *
+               (A10PlusBetaTo<-3>(p) + a11 * beta) -
+           A21 * BetaTo<3>(p) - 20.0 * A22 * BetaTo<4>(p) / ThetaTo<21>(p) -
+           19.0 * ThetaTo<18>(p) * (k1 + k2 * BetaTo<3>(p));
 }
 
 // ∂ζ/∂β = v/vc
@@ -139,14 +159,11 @@ template <class P, class T>
     const T theta = p.Theta();
     const T beta = p.Beta();
     const T D = a8 + ThetaTo<11>(p);
-    return A11 * a5 * p.ZPowM5(x.Z)
-         + A12 + A13 * theta + A14 * ThetaTo<2>(p) + A15 * A6MinusThetaTo<10>(p)
-         + A16 / (a7 + ThetaTo<19>(p))
-         - (A17 + 2.0 * A18 * beta + 3.0 * A19 * BetaTo<2>(p)) / D
-         - A20 * ThetaTo<18>(p) * (a9 + ThetaTo<2>(p))
-               * (a11 - 3.0 * A10PlusBetaTo<-4>(p))
-         + 3.0 * A21 * (a12 - theta) * BetaTo<2>(p) + 4.0 * A22 * BetaTo<3>(p) / ThetaTo<20>(p)
-         - 3.0 * k2 * ThetaTo<19>(p) * BetaTo<2>(p);
+    return A11 * a5 * p.ZPowM5(x.Z) + A12 + A13 * theta + A14 * ThetaTo<2>(p) + A15 * A6MinusThetaTo<10>(p) +
+           A16 / (a7 + ThetaTo<19>(p)) - (A17 + 2.0 * A18 * beta + 3.0 * A19 * BetaTo<2>(p)) / D -
+           A20 * ThetaTo<18>(p) * (a9 + ThetaTo<2>(p)) * (a11 - 3.0 * A10PlusBetaTo<-4>(p)) +
+           3.0 * A21 * (a12 - theta) * BetaTo<2>(p) + 4.0 * A22 * BetaTo<3>(p) / ThetaTo<20>(p) -
+           3.0 * k2 * ThetaTo<19>(p) * BetaTo<2>(p);
 }
 
 // ∂²ζ/∂θ²
@@ -159,25 +176,20 @@ template <class P, class T>
     for (int nu = 3; nu <= kThetaSeriesTerms; ++nu)
         series = series + (nu - 1.0) * (nu - 2.0) * kThetaSeries[nu - 1] * p.SeriesPow(nu - 3);
     // d/dθ of the Z-term bracket of ∂ζ/∂θ.
-    const T bracketT = ((a3 - 1.0) * x.YT - kFiveTwelfths * x.ZT) * x.YT
-                     + ((a3 - 1.0) * x.Y - kFiveTwelfths * x.Z) * x.YTT;
+    const T bracketT =
+        ((a3 - 1.0) * x.YT - kFiveTwelfths * x.ZT) * x.YT + ((a3 - 1.0) * x.Y - kFiveTwelfths * x.Z) * x.YTT;
     const T D16 = a7 + ThetaTo<19>(p);
     const T D = a8 + ThetaTo<11>(p);
-    return -A0 / theta + series
-         + A11 * (-kFiveSeventeenths * p.ZPowM22(x.Z) * x.ZT * ZTermBracketT(x)
-                  + p.ZPowM5(x.Z) * bracketT)
-         + beta * (2.0 * A14 + 90.0 * A15 * A6MinusThetaTo<8>(p)
-                   - 342.0 * A16 * ThetaTo<17>(p) / p.D16Square(D16)
-                   + 722.0 * A16 * ThetaTo<36>(p) / p.D16Cube(D16))
-         + (A17 * beta + A18 * BetaTo<2>(p) + A19 * BetaTo<3>(p))
-               * (110.0 * ThetaTo<9>(p) / p.DSquare(D)
-                  - 242.0 * ThetaTo<20>(p) / p.DCube(D))
-         // d/dθ of 18·θ^17·(a9 + θ²) + 2·θ^19
-         - A20 * (306.0 * ThetaTo<16>(p) * (a9 + ThetaTo<2>(p)) + 36.0 * ThetaTo<18>(p)
-                  + 38.0 * ThetaTo<18>(p))
-               * (A10PlusBetaTo<-3>(p) + a11 * beta)
-         + 420.0 * A22 * BetaTo<4>(p) / ThetaTo<22>(p)
-         - 342.0 * ThetaTo<17>(p) * (k1 + k2 * BetaTo<3>(p));
+    return -A0 / theta + series +
+           A11 * (-kFiveSeventeenths * p.ZPowM22(x.Z) * x.ZT * ZTermBracketT(x) + p.ZPowM5(x.Z) * bracketT) +
+           beta * (2.0 * A14 + 90.0 * A15 * A6MinusThetaTo<8>(p) - 342.0 * A16 * ThetaTo<17>(p) / p.D16Square(D16) +
+                   722.0 * A16 * ThetaTo<36>(p) / p.D16Cube(D16)) +
+           (A17 * beta + A18 * BetaTo<2>(p) + A19 * BetaTo<3>(p)) *
+               (110.0 * ThetaTo<9>(p) / p.DSquare(D) - 242.0 * ThetaTo<20>(p) / p.DCube(D))
+           // d/dθ of 18·θ^17·(a9 + θ²) + 2·θ^19
+           - A20 * (306.0 * ThetaTo<16>(p) * (a9 + ThetaTo<2>(p)) + 36.0 * ThetaTo<18>(p) + 38.0 * ThetaTo<18>(p)) *
+                 (A10PlusBetaTo<-3>(p) + a11 * beta) +
+           420.0 * A22 * BetaTo<4>(p) / ThetaTo<22>(p) - 342.0 * ThetaTo<17>(p) * (k1 + k2 * BetaTo<3>(p));
 }
 
 // ∂²ζ/∂β²
@@ -187,11 +199,10 @@ template <class P, class T>
     const T theta = p.Theta();
     const T beta = p.Beta();
     const T D = a8 + ThetaTo<11>(p);
-    return -A11 * a5 * kFiveSeventeenths * p.ZPowM22(x.Z) * x.ZP
-         - (2.0 * A18 + 6.0 * A19 * beta) / D
-         - A20 * ThetaTo<18>(p) * (a9 + ThetaTo<2>(p)) * 12.0 * A10PlusBetaTo<-5>(p)
-         + 6.0 * A21 * (a12 - theta) * beta + 12.0 * A22 * BetaTo<2>(p) / ThetaTo<20>(p)
-         - 6.0 * k2 * ThetaTo<19>(p) * beta;
+    return -A11 * a5 * kFiveSeventeenths * p.ZPowM22(x.Z) * x.ZP - (2.0 * A18 + 6.0 * A19 * beta) / D -
+           A20 * ThetaTo<18>(p) * (a9 + ThetaTo<2>(p)) * 12.0 * A10PlusBetaTo<-5>(p) +
+           6.0 * A21 * (a12 - theta) * beta + 12.0 * A22 * BetaTo<2>(p) / ThetaTo<20>(p) -
+           6.0 * k2 * ThetaTo<19>(p) * beta;
 }
 
 // ∂²ζ/∂θ∂β
@@ -202,15 +213,13 @@ template <class P, class T>
     const T beta = p.Beta();
     const T D16 = a7 + ThetaTo<19>(p);
     const T D = a8 + ThetaTo<11>(p);
-    return -A11 * a5 * kFiveSeventeenths * p.ZPowM22(x.Z) * x.ZT
-         + A13 + 2.0 * A14 * theta - 10.0 * A15 * A6MinusThetaTo<9>(p)
-         - 19.0 * A16 * ThetaTo<18>(p) / p.D16Square(D16)
-         + 11.0 * ThetaTo<10>(p) * (A17 + 2.0 * A18 * beta + 3.0 * A19 * BetaTo<2>(p))
-               / p.DSquare(D)
-         - A20 * (18.0 * ThetaTo<17>(p) * (a9 + ThetaTo<2>(p)) + 2.0 * ThetaTo<19>(p))
-               * (a11 - 3.0 * A10PlusBetaTo<-4>(p))
-         - 3.0 * A21 * BetaTo<2>(p) - 80.0 * A22 * BetaTo<3>(p) / ThetaTo<21>(p)
-         - 57.0 * k2 * ThetaTo<18>(p) * BetaTo<2>(p);
+    return -A11 * a5 * kFiveSeventeenths * p.ZPowM22(x.Z) * x.ZT + A13 + 2.0 * A14 * theta -
+           10.0 * A15 * A6MinusThetaTo<9>(p) - 19.0 * A16 * ThetaTo<18>(p) / p.D16Square(D16) +
+           11.0 * ThetaTo<10>(p) * (A17 + 2.0 * A18 * beta + 3.0 * A19 * BetaTo<2>(p)) / p.DSquare(D) -
+           A20 * (18.0 * ThetaTo<17>(p) * (a9 + ThetaTo<2>(p)) + 2.0 * ThetaTo<19>(p)) *
+               (a11 - 3.0 * A10PlusBetaTo<-4>(p)) -
+           3.0 * A21 * BetaTo<2>(p) - 80.0 * A22 * BetaTo<3>(p) / ThetaTo<21>(p) -
+           57.0 * k2 * ThetaTo<18>(p) * BetaTo<2>(p);
 }
 
 // The properties from the kernels, in m3/kg, J/(kg·K) and J/kg.
@@ -233,8 +242,8 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline T EnthalpyOfZeta(T zeta, T theta, T s)
 {
-    return (zeta + theta * s * kReducingTemperature / (kReducingPressure * kReducingVolume))
-         * kReducingPressure * kReducingVolume;
+    return (zeta + theta * s * kReducingTemperature / (kReducingPressure * kReducingVolume)) * kReducingPressure *
+           kReducingVolume;
 }
 
 }  // namespace LiquidWaterEquation

@@ -39,7 +39,10 @@ double SteamHelmholtzTT(double chi, double theta) { return AtPoint(SteamHelmholt
 double SteamHelmholtzVV(double chi, double theta) { return AtPoint(SteamHelmholtzVVOf<SteamTerms>, chi, theta); }
 double SteamHelmholtzVT(double chi, double theta) { return AtPoint(SteamHelmholtzVTOf<SteamTerms>, chi, theta); }
 
-double SteamEquationEntropy(double /*p*/, double t, double v) { return HelmholtzEquationEntropy<SteamHelmholtzT>(t, v); }
+double SteamEquationEntropy(double /*p*/, double t, double v)
+{
+    return HelmholtzEquationEntropy<SteamHelmholtzT>(t, v);
+}
 
 double SteamEquationEnthalpy(double p, double t, double v)
 {

@@ -15,6 +15,7 @@ constexpr std::size_t kSteamSeriesCount = 7;
 using SteamFactors = std::array<double, kSteamSeriesCount>;
 
 // C(j,i): rows j = 0…12, columns i = 0…6; series lengths Ji below the table.
+// clang-format off
 constexpr HelmholtzSeriesTable<13, kSteamSeriesCount> kSteamSeries = {
     {
         // C(j,0)       C(j,1)         C(j,2)          C(j,3)         C(j,4)           C(j,5)           C(j,6)
@@ -35,6 +36,7 @@ constexpr HelmholtzSeriesTable<13, kSteamSeriesCount> kSteamSeries = {
     // J0 … J6
     {11, 11, 11, 11, 11, 1, 12},
 };
+// clang-format on
 static_assert(SeriesLengthsFit(kSteamSeries));
 
 // F6 = 1/D, D = θ^207 + d0

@@ -20,8 +20,7 @@ double EquationPressure(HelmholtzV kernelV, double m, double theta)
 
 // Bisection for a pressure that falls with volume; returns the last midpoint
 // once two successive midpoints agree to 1e-9 of the volume.
-double BisectFallingPressure(HelmholtzV kernelV, double p, double theta, double lo, double hi,
-                             double previous)
+double BisectFallingPressure(HelmholtzV kernelV, double p, double theta, double lo, double hi, double previous)
 {
     for (;;) {
         const double mid = (lo + hi) * 0.5;

@@ -15,7 +15,7 @@ inline constexpr double kHotSteamBracketHigh = 500.0;
 // On the last stretch of the saturation line below the critical pressure
 // (from 365.71 °C and 200 bar) the steam equation's vapour root is searched
 // above the liquid bracket only.
-inline constexpr double kCloseRootsTemperature = 365.71;  // °C
+inline constexpr double kCloseRootsTemperature = 365.71;   // °C
 inline constexpr double kCloseRootsPressure = 20000000.0;  // Pa
 // The dense-fluid equation's march starts here.
 inline constexpr double kDenseMarchStart = 0.00125;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2.0;
 
-
 // The same low-pressure floor as VolumeSolvers.cpp.
 double WithLowPressureFloor(double v, double p, double t)
 {
@@ -126,8 +125,8 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
     if (!model.Root(p, lo, hi, start, &root) || !(root > 0.0))
         return w;
     struct Candidate {
-        double below;  // relative extent below the root
-        double above;  // relative extent above it; infinity: up to the bracket
+        double below;     // relative extent below the root
+        double above;     // relative extent above it; infinity: up to the bracket
         double fromRoot;  // tried for roots of at least this volume only, m3/kg
     };
     constexpr double kAll = std::numeric_limits<double>::infinity();
@@ -194,8 +193,7 @@ bool PositionalSteps(const Window& w, double& lo, double& hi, double& previous)
 // volume: mid = (lo + hi)·0.5; hi = mid when pe(mid) < p, else lo = mid; the
 // result is the first mid with 1e-9·mid ≥ |previous − mid|. start is a guess
 // of the root, or not a number when there is none.
-double ReplayFallingBisection(const IsothermModel& model, double p, double lo, double hi, double previous,
-                              double start)
+double ReplayFallingBisection(const IsothermModel& model, double p, double lo, double hi, double previous, double start)
 {
     Window w;
     int attempts = 0;
@@ -233,13 +231,14 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
 
 double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p)
 {
-    return ReplayFallingBisection(steam, p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidBracketHigh, std::numeric_limits<double>::quiet_NaN());
+    return ReplayFallingBisection(steam, p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidBracketHigh,
+                                  std::numeric_limits<double>::quiet_NaN());
 }
 
 double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, double t)
 {
-    const bool nearCritical =
-        t >= kCloseRootsTemperature && t < kCriticalTemperatureLimit && p >= kCloseRootsPressure && p < kCriticalPressureLimit;
+    const bool nearCritical = t >= kCloseRootsTemperature && t < kCriticalTemperatureLimit &&
+                              p >= kCloseRootsPressure && p < kCriticalPressureLimit;
     const double lo = nearCritical ? kSteamLiquidBracketHigh : kSteamVapourBracketLow;
     // The ideal gas as the first guess.
     const double idealGas = 461.51 * (t + kCelsiusOffset) / p;

@@ -18,4 +18,3 @@ double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p);
 double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, double t);
 double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t);
 double ReplayDenseEquationVolume(const IsothermModel& dense, double p);
-

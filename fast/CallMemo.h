@@ -79,9 +79,8 @@ public:
     template <class Compute>
     double Get(const MemoKey& key, Compute compute)
     {
-        const std::uint64_t mixed =
-            (key.a * 0x9E3779B97F4A7C15ull) ^ (key.b * 0xC2B2AE3D27D4EB4Full) ^ (key.c * 0x165667B19E3779F9ull) ^
-            static_cast<std::uint64_t>(key.kind);
+        const std::uint64_t mixed = (key.a * 0x9E3779B97F4A7C15ull) ^ (key.b * 0xC2B2AE3D27D4EB4Full) ^
+                                    (key.c * 0x165667B19E3779F9ull) ^ static_cast<std::uint64_t>(key.kind);
         unsigned slot = static_cast<unsigned>((mixed ^ (mixed >> 29)) & (N - 1));
         while (m_used[slot]) {
             if (m_keys[slot] == key)

@@ -53,11 +53,20 @@ public:
             return m_thetaPowers[n];
     }
     template <int n>
-    Magnitude BetaPow() const { return m_betaPowers[n - 2]; }
+    Magnitude BetaPow() const
+    {
+        return m_betaPowers[n - 2];
+    }
     template <int n>
-    Magnitude A6ThetaPow() const { return m_a6ThetaPowers[n - 8]; }
+    Magnitude A6ThetaPow() const
+    {
+        return m_a6ThetaPowers[n - 8];
+    }
     template <int n>
-    Magnitude A10BetaPow() const { return m_a10BetaPowers[-3 - n]; }
+    Magnitude A10BetaPow() const
+    {
+        return m_a10BetaPowers[-3 - n];
+    }
     Magnitude SeriesPow(int k) const { return m_thetaPowers[k]; }
     Magnitude LogTheta() const { return {m_logTheta, std::fabs(m_logTheta) + 1.0}; }
     static Magnitude Sqrt(Magnitude a)

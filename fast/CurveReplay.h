@@ -22,13 +22,12 @@ struct RisingBand {
 // computed value; low and high are its values at lo and hi. The root is
 // sought by the secant rule on ln curve against 1/(t + 273.15).
 template <class Curve>
-RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
-                           double relativeError);
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high, double relativeError);
 // The same, the root sought from a pair of points (tA, curve(tA)) and
 // (tB, curve(tB)) about it inside the bracket.
 template <class Curve>
-RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
-                           double relativeError, double tA, double valueA, double tB, double valueB);
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high, double relativeError,
+                           double tA, double valueA, double tB, double valueB);
 
 // SaturationTemperature(p) and BoundaryTemperature(p), bit for bit, with the
 // given evaluations of SaturationPressure and BoundaryPressure.
@@ -52,15 +51,14 @@ inline constexpr double kBoundaryPressureError = 1e-12;
 #include "equations/FormulationLimits.h"
 
 template <class Curve>
-RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
-                           double relativeError)
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high, double relativeError)
 {
     return RisingCurveBand(curve, p, lo, hi, low, high, relativeError, lo, low, hi, high);
 }
 
 template <class Curve>
-RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high,
-                           double relativeError, double tA, double valueA, double tB, double valueB)
+RisingBand RisingCurveBand(Curve& curve, double p, double lo, double hi, double low, double high, double relativeError,
+                           double tA, double valueA, double tB, double valueB)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double k = 3.0 * relativeError;
@@ -141,12 +139,11 @@ double ReplaySaturationTemperature(Curve& saturationPressure, double p)
     int k = 1;
     while (k < kNodes - 1 && nodes.value[k] < p)
         ++k;
-    const RisingBand band =
-        RisingCurveBand(saturationPressure, p, kMinimumTemperature, kSaturationBracketHigh, low, high,
-                        kSaturationPressureError, nodes.t[k - 1], nodes.value[k - 1], nodes.t[k], nodes.value[k]);
-    return SaturationBisection([&](double mid) {
-        return mid <= band.a || mid >= band.b ? mid <= band.a : saturationPressure(mid) < p;
-    });
+    const RisingBand band = RisingCurveBand(saturationPressure, p, kMinimumTemperature, kSaturationBracketHigh, low,
+                                            high, kSaturationPressureError, nodes.t[k - 1], nodes.value[k - 1],
+                                            nodes.t[k], nodes.value[k]);
+    return SaturationBisection(
+        [&](double mid) { return mid <= band.a || mid >= band.b ? mid <= band.a : saturationPressure(mid) < p; });
 }
 
 template <class Curve>
@@ -154,9 +151,8 @@ double ReplayBoundaryTemperature(Curve& boundaryPressure, double p)
 {
     static const double low = boundaryPressure(kBoundaryBracketLow);
     static const double high = boundaryPressure(kBoundaryBracketHigh);
-    const RisingBand band =
-        RisingCurveBand(boundaryPressure, p, kBoundaryBracketLow, kBoundaryBracketHigh, low, high, kBoundaryPressureError);
-    return BoundaryBisection([&](double mid) {
-        return mid <= band.a || mid >= band.b ? mid <= band.a : boundaryPressure(mid) < p;
-    });
+    const RisingBand band = RisingCurveBand(boundaryPressure, p, kBoundaryBracketLow, kBoundaryBracketHigh, low, high,
+                                            kBoundaryPressureError);
+    return BoundaryBisection(
+        [&](double mid) { return mid <= band.a || mid >= band.b ? mid <= band.a : boundaryPressure(mid) < p; });
 }

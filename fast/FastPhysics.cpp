@@ -114,8 +114,7 @@ const FixedTemperatures& Fixed()
         return FixedTemperatures{
             {steam545, steam550, top},
             {terms545, terms550, termsTop},
-            {IsothermModel(Equation::Steam, terms545),
-             IsothermModel(Equation::Steam, terms550),
+            {IsothermModel(Equation::Steam, terms545), IsothermModel(Equation::Steam, terms550),
              IsothermModel(Equation::Steam, termsTop)},
             IsothermModel(Equation::Dense, termsTop),
             {hot590, hot600, hot800},
@@ -385,7 +384,7 @@ double FastPhysics::HotSteamEquationVolume(double p, double t)
 double FastPhysics::Conductivity(PlaneSide side, double p, double t, double v)
 {
     return SideConductivity(p, t, v, SideDerived(side, DerivedQuantity::DpDv, p, t, v),
-                             SideDerived(side, DerivedQuantity::DpDt, p, t, v));
+                            SideDerived(side, DerivedQuantity::DpDt, p, t, v));
 }
 
 double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }

@@ -42,8 +42,7 @@ public:
     double DynamicViscosity(double p, double t, double v) override;
     double SurfaceTension(double t) override;
     Ordering CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target) override;
-    double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo,
-                             double hi) override;
+    double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi) override;
 
     // The volume roots of the three Helmholtz equations (VolumeSolvers.h).
     double SteamEquationLiquidVolume(double p, double t);
@@ -157,9 +156,9 @@ private:
     };
     CallMemo<VapourEstimateEntry, 4> m_vapourEstimates;
     CallMemo<TransportTerms, 4> m_transport;
-    TransportTerms m_spareTransport;  // when the table is full
-    NumberMemo<128> m_numbers;  // every other remembered value, told apart by its key's kind
+    TransportTerms m_spareTransport;        // when the table is full
+    NumberMemo<128> m_numbers;              // every other remembered value, told apart by its key's kind
     HelmholtzVolumeTerms m_boundaryVolume;  // at the boundary isochore
-    CubicSplinePlan m_vapourSpline;          // the vapour side's knots at the temperature below
+    CubicSplinePlan m_vapourSpline;         // the vapour side's knots at the temperature below
     double m_vapourSplineTemperature = std::numeric_limits<double>::quiet_NaN();
 };

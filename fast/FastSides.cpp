@@ -76,7 +76,8 @@ struct FastPhysics::SideEvaluator {
     {
         switch (equation) {
         case Equation::Liquid:
-            return LiquidWaterEquation::VolumeOfZetaP(f.LiquidKernel(Kernel::V, ReducedTemperature(t), ReducedPressure(p)));
+            return LiquidWaterEquation::VolumeOfZetaP(
+                f.LiquidKernel(Kernel::V, ReducedTemperature(t), ReducedPressure(p)));
         case Equation::Steam: return f.SteamEquationVapourVolume(p, t);
         case Equation::Dense: return f.DenseEquationVolume(p, t);
         case Equation::HotSteam: break;

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // The estimates' index of a caloric property: 0 entropy, 1 enthalpy, 2 internal energy.
 // True when the estimate decides value ≤ target.
 bool Certain(const CaloricEstimate& e, double target, bool* atMost)
@@ -132,9 +131,8 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         if (vapour && t >= kHotSteamOnlyLimit) {
             if (!hotSteamAnchorsSought) {
                 hotSteamAnchorsSought = true;
-                hotSteamAnchors =
-                    FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit,
-                                       kMaximumTemperature, target);
+                hotSteamAnchors = FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit,
+                                                     kMaximumTemperature, target);
             }
             if (hotSteamAnchors.Decides(t, &atMost))
                 return atMost;

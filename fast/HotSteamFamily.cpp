@@ -137,15 +137,15 @@ double HotSteamHelmholtzFamily::LogChi()
     return m_log;
 }
 
-#define HOT_STEAM_KERNEL(name, index)                     \
-    double HotSteamHelmholtzFamily::name()                \
-    {                                                     \
-        if (!m_computed.Has(kValueBit + (index))) {       \
-            Terms terms{*this};                           \
-            m_values[index] = HotSteamTerms::name(terms); \
-            m_computed.Set(kValueBit + (index));          \
-        }                                                 \
-        return m_values[index];                           \
+#define HOT_STEAM_KERNEL(name, index)                                                                                  \
+    double HotSteamHelmholtzFamily::name()                                                                             \
+    {                                                                                                                  \
+        if (!m_computed.Has(kValueBit + (index))) {                                                                    \
+            Terms terms{*this};                                                                                        \
+            m_values[index] = HotSteamTerms::name(terms);                                                              \
+            m_computed.Set(kValueBit + (index));                                                                       \
+        }                                                                                                              \
+        return m_values[index];                                                                                        \
     }
 
 HOT_STEAM_KERNEL(Helmholtz, 0)

@@ -178,9 +178,7 @@ FMA_CODE void CertifiedSteps(double x, const PowerStep* steps, int count, double
             h[k] = p;
             break;
         }
-        case PowerStep::kBinary:
-            BinaryPower(x, static_cast<unsigned>(step.exponent), h[k], l[k]);
-            break;
+        case PowerStep::kBinary: BinaryPower(x, static_cast<unsigned>(step.exponent), h[k], l[k]); break;
         }
     }
     for (int k = 0; k < count; ++k) {

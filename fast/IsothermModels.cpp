@@ -26,12 +26,12 @@ constexpr double kRounding = 256.0 * kUnit;
 // The same for the coefficients of a Taylor expansion built from the model.
 constexpr double kExpansionRounding = 1e-13;
 
-constexpr double kAlpha = kDensityScale;  // ρ/(1000 kg/m3) = α/χ
-constexpr double kX0 = kDensityOffsetX;   // x = 0.43 − α/χ
+constexpr double kAlpha = kDensityScale;                        // ρ/(1000 kg/m3) = α/χ
+constexpr double kX0 = kDensityOffsetX;                         // x = 0.43 − α/χ
 constexpr double kYOffset = kDensityOffsetY - kDensityOffsetX;  // y − x, exact in double
 constexpr int kMaxDegree = 32;
-constexpr int kSeriesDegree = 11;         // of D(x) = Σi Fi·Si′(x)
-constexpr int kDerivativeDegree = 12;     // of the series part of d(pe/pc)/dq in x
+constexpr int kSeriesDegree = 11;      // of D(x) = Σi Fi·Si′(x)
+constexpr int kDerivativeDegree = 12;  // of the series part of d(pe/pc)/dq in x
 
 // The volume log's correction constants, c1…c4.
 constexpr const std::array<double, 4>& kLog = kVolumeLogCorrection;
@@ -350,8 +350,8 @@ ModelPressure IsothermModel::Pressure(double m) const
     const double dv = kAlpha * q * q;
     const double logPart = VolumeLogDerivative(q);
     const double psiV = dv * h - m_gas * logPart;
-    const double error = kReducingPressure * (kRounding * (dv * hAbs + m_gas * logPart) +
-                                              2.5 * kUnit * dv * hSlope * (xAbs + t1));
+    const double error =
+        kReducingPressure * (kRounding * (dv * hAbs + m_gas * logPart) + 2.5 * kUnit * dv * hSlope * (xAbs + t1));
     return {-kReducingPressure * psiV, error};
 }
 
@@ -457,8 +457,8 @@ bool IsothermModel::DerivativeLowerBound(double lo, double hi, double* lower) co
     // The interval of x, widened by the rounding of x from χ and of χ from m.
     const double xLow = kX0 - kAlpha * qHigh;
     const double xHigh = kX0 - kAlpha * qLow;
-    if (m_yTerms == 0 && !(Horner(m_derivative, kDerivativeDegree, xLow) > 0.0 &&
-                           Horner(m_derivative, kDerivativeDegree, xHigh) > 0.0))
+    if (m_yTerms == 0 &&
+        !(Horner(m_derivative, kDerivativeDegree, xLow) > 0.0 && Horner(m_derivative, kDerivativeDegree, xHigh) > 0.0))
         return false;
     const double centre = 0.5 * (xLow + xHigh);
     double rho = 0.5 * (xHigh - xLow) + 8.0 * kUnit * (kX0 + kAlpha * qHigh);

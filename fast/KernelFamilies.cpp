@@ -24,8 +24,8 @@ double Opaque(double x)
 namespace {
 
 enum TemperatureBit : int {
-    kFactorsBit = 0,  // F, F′, F″: bits 0…2
-    kValuesBit = 3,   // F6, F6′, F6″, P, P′, P″, D, D′, D″, θ^200, θ^201, θ^202
+    kFactorsBit = 0,    // F, F′, F″: bits 0…2
+    kValuesBit = 3,     // F6, F6′, F6″, P, P′, P″, D, D′, D″, θ^200, θ^201, θ^202
     kInverseBit = 15,   // θ^−1 … θ^−7
     kPositiveBit = 16,  // the powers of kPositiveExponents
 };
@@ -95,18 +95,18 @@ const CommonFactors& HelmholtzTemperatureTerms::Factors() { return FactorsOfOrde
 const CommonFactors& HelmholtzTemperatureTerms::FactorsT() { return FactorsOfOrder<1>(); }
 const CommonFactors& HelmholtzTemperatureTerms::FactorsTT() { return FactorsOfOrder<2>(); }
 
-#define TEMPERATURE_TERM(name, index, expression)      \
-    double HelmholtzTemperatureTerms::name()           \
-    {                                                  \
-        if (!m_computed.Has(kValuesBit + (index))) {   \
-            const double theta = m_theta;              \
-            Powers powers{this};                       \
-            static_cast<void>(theta);                  \
-            static_cast<void>(powers);                 \
-            m_values[index] = (expression);            \
-            m_computed.Set(kValuesBit + (index));      \
-        }                                              \
-        return m_values[index];                        \
+#define TEMPERATURE_TERM(name, index, expression)                                                                      \
+    double HelmholtzTemperatureTerms::name()                                                                           \
+    {                                                                                                                  \
+        if (!m_computed.Has(kValuesBit + (index))) {                                                                   \
+            const double theta = m_theta;                                                                              \
+            Powers powers{this};                                                                                       \
+            static_cast<void>(theta);                                                                                  \
+            static_cast<void>(powers);                                                                                 \
+            m_values[index] = (expression);                                                                            \
+            m_computed.Set(kValuesBit + (index));                                                                      \
+        }                                                                                                              \
+        return m_values[index];                                                                                        \
     }
 
 // F6 as SteamFactor6, SteamFactor6T and SteamFactor6TT form it, with these powers.
@@ -125,7 +125,8 @@ TEMPERATURE_TERM(DenseDTT, 8, DenseEquationData::DTermTT(theta))
 double HelmholtzTemperatureTerms::PowTheta(int which)
 {
     if (!m_computed.Has(kValuesBit + 9 + which)) {
-        m_values[9 + which] = IntegerPow(m_theta, static_cast<int>(DenseEquationData::kDenseYTemperatureExponent) + which);
+        m_values[9 + which] =
+            IntegerPow(m_theta, static_cast<int>(DenseEquationData::kDenseYTemperatureExponent) + which);
         m_computed.Set(kValuesBit + 9 + which);
     }
     return m_values[9 + which];
@@ -293,24 +294,24 @@ struct HelmholtzFamilyTerms {
     }
 };
 
-#define FAMILY_KERNEL(family, name, index, kernel)         \
-    double family::name()                                  \
-    {                                                      \
-        if (!m_computed.Has(kValueBit + (index))) {        \
-            HelmholtzFamilyTerms<family> terms{this};      \
-            m_values[index] = kernel(terms);               \
-            m_computed.Set(kValueBit + (index));           \
-        }                                                  \
-        return m_values[index];                            \
+#define FAMILY_KERNEL(family, name, index, kernel)                                                                     \
+    double family::name()                                                                                              \
+    {                                                                                                                  \
+        if (!m_computed.Has(kValueBit + (index))) {                                                                    \
+            HelmholtzFamilyTerms<family> terms{this};                                                                  \
+            m_values[index] = kernel(terms);                                                                           \
+            m_computed.Set(kValueBit + (index));                                                                       \
+        }                                                                                                              \
+        return m_values[index];                                                                                        \
     }
 
 // The six kernels of a family, each the template prefix…Of of its equation.
-#define FAMILY_KERNELS(family, prefix)                   \
-    FAMILY_KERNEL(family, Helmholtz, 0, prefix##Of)      \
-    FAMILY_KERNEL(family, HelmholtzT, 1, prefix##TOf)    \
-    FAMILY_KERNEL(family, HelmholtzV, 2, prefix##VOf)    \
-    FAMILY_KERNEL(family, HelmholtzTT, 3, prefix##TTOf)  \
-    FAMILY_KERNEL(family, HelmholtzVV, 4, prefix##VVOf)  \
+#define FAMILY_KERNELS(family, prefix)                                                                                 \
+    FAMILY_KERNEL(family, Helmholtz, 0, prefix##Of)                                                                    \
+    FAMILY_KERNEL(family, HelmholtzT, 1, prefix##TOf)                                                                  \
+    FAMILY_KERNEL(family, HelmholtzV, 2, prefix##VOf)                                                                  \
+    FAMILY_KERNEL(family, HelmholtzTT, 3, prefix##TTOf)                                                                \
+    FAMILY_KERNEL(family, HelmholtzVV, 4, prefix##VVOf)                                                                \
     FAMILY_KERNEL(family, HelmholtzVT, 5, prefix##VTOf)
 
 // ---- Steam equation ----
@@ -369,8 +370,8 @@ double DenseHelmholtzFamily::WeightedSum(int order, int factorOrder)
     if (!m_computed.Has(bit)) {
         const double* s = Series(order);
         const CommonFactors& f = FactorsOfOrder(*m_temperature, factorOrder);
-        m_sums[order][factorOrder] = ::WeightedSum<double, kSeries>([s](std::size_t i) { return s[i]; },
-                                                                    [&f](std::size_t i) { return f[i]; });
+        m_sums[order][factorOrder] =
+            ::WeightedSum<double, kSeries>([s](std::size_t i) { return s[i]; }, [&f](std::size_t i) { return f[i]; });
         m_computed.Set(bit);
     }
     return m_sums[order][factorOrder];

@@ -66,8 +66,8 @@ class HelmholtzTemperatureTerms {
 public:
     explicit HelmholtzTemperatureTerms(double theta) : m_theta(Opaque(theta)) {}
     double Theta() const { return m_theta; }
-    const CommonFactors& Factors();    // F0…F5
-    const CommonFactors& FactorsT();   // their θ-derivatives
+    const CommonFactors& Factors();   // F0…F5
+    const CommonFactors& FactorsT();  // their θ-derivatives
     const CommonFactors& FactorsTT();
     double SteamFactor6();
     double SteamFactor6T();
@@ -101,12 +101,12 @@ public:
     explicit HelmholtzVolumeTerms(double chi);
     double Chi() const { return m_chi; }
     double X() const { return m_x; }
-    double XPower(int j);  // x^j, j = 0…12
+    double XPower(int j);     // x^j, j = 0…12
     const double* XPowers();  // all of them
-    double VolumeLog();    // L(χ) and its χ-derivatives
+    double VolumeLog();       // L(χ) and its χ-derivatives
     double VolumeLogV();
     double VolumeLogVV();
-    double DensityV();     // dx/dχ and d²x/dχ², as DensityVariableV and DensityVariableVV
+    double DensityV();  // dx/dχ and d²x/dχ², as DensityVariableV and DensityVariableVV
     double DensityVV();
 
 private:
@@ -139,7 +139,7 @@ private:
     template <class>
     friend struct HelmholtzFamilyTerms;
     static constexpr int kSeries = 7;
-    const double* Series(int order);  // the series Si, Si′ or Si″ at x
+    const double* Series(int order);                 // the series Si, Si′ or Si″ at x
     double WeightedSum(int order, int factorOrder);  // Σi of series order × factors of factorOrder
 
     HelmholtzVolumeTerms* m_volume;
@@ -208,9 +208,9 @@ public:
     double HelmholtzVT();
 
 private:
-    struct Terms;  // the parts below as the kernels of HotSteamTerms.h take them
-    double ChiPower(int n);     // χ^n, n = 1…7
-    double ChiInverse(int n);   // χ^(−n), n = 1…9
+    struct Terms;              // the parts below as the kernels of HotSteamTerms.h take them
+    double ChiPower(int n);    // χ^n, n = 1…7
+    double ChiInverse(int n);  // χ^(−n), n = 1…9
     struct Sums {
         double c;
         double d;

@@ -12,11 +12,38 @@ using namespace LiquidWaterEquation;
 // Powers that the terms take with constant exponents, each with the bits of
 // the library's power function: IntegerPow, except Z's fractional powers.
 enum LiquidGibbsFamily::Power : int {
-    kThetaM6, kThetaM7, kThetaM8,
-    kTheta9, kTheta10, kTheta11, kTheta16, kTheta17, kTheta18, kTheta19, kTheta20, kTheta21, kTheta22,
-    kTheta36, kA6Theta8, kA6Theta9, kA6Theta10, kBeta3, kBeta4, kA10Beta3, kA10Beta4, kA10Beta5,
-    kZ12, kZ5, kZ22, kD16Cube, kDCube,
-    kTheta2, kBeta2, kD16Square, kDSquare, kPowerCount,
+    kThetaM6,
+    kThetaM7,
+    kThetaM8,
+    kTheta9,
+    kTheta10,
+    kTheta11,
+    kTheta16,
+    kTheta17,
+    kTheta18,
+    kTheta19,
+    kTheta20,
+    kTheta21,
+    kTheta22,
+    kTheta36,
+    kA6Theta8,
+    kA6Theta9,
+    kA6Theta10,
+    kBeta3,
+    kBeta4,
+    kA10Beta3,
+    kA10Beta4,
+    kA10Beta5,
+    kZ12,
+    kZ5,
+    kZ22,
+    kD16Cube,
+    kDCube,
+    kTheta2,
+    kBeta2,
+    kD16Square,
+    kDSquare,
+    kPowerCount,
 };
 
 static_assert(LiquidGibbsFamily::kPowerCount == LiquidGibbsFamily::kPowerSlots);
@@ -24,6 +51,7 @@ static_assert(LiquidGibbsFamily::kPowerCount == LiquidGibbsFamily::kPowerSlots);
 namespace {
 
 // Whether a power depends on θ alone.
+// clang-format off
 constexpr bool kThetaOnly[LiquidGibbsFamily::kPowerSlots] = {
     true,  true,  true,                                                   // θ^−6 … θ^−8
     true,  true,  true,  true,  true,  true,  true,  true,  true,  true,   // θ^9 … θ^22
@@ -31,6 +59,7 @@ constexpr bool kThetaOnly[LiquidGibbsFamily::kPowerSlots] = {
     false, false, false, true,  true,                                     // Z^…, D16³, D³
     true,  false, true,  true,                                            // θ², β², D16², D²
 };
+// clang-format on
 
 // The powers of one base with consecutive exponents, in consecutive slots.
 struct PowerRun {
@@ -90,13 +119,25 @@ struct LiquidGibbsFamily::Powers {
     double Theta() const { return f.m_theta; }
     double Beta() const { return f.m_beta; }
     template <int n>
-    double ThetaPow() { return Pow<ThetaSlot(n)>(); }
+    double ThetaPow()
+    {
+        return Pow<ThetaSlot(n)>();
+    }
     template <int n>
-    double BetaPow() { return Pow<BetaSlot(n)>(); }
+    double BetaPow()
+    {
+        return Pow<BetaSlot(n)>();
+    }
     template <int n>
-    double A6ThetaPow() { return Pow<SlotInRun(kA6Theta8, 8, n)>(); }
+    double A6ThetaPow()
+    {
+        return Pow<SlotInRun(kA6Theta8, 8, n)>();
+    }
     template <int n>
-    double A10BetaPow() { return Pow<SlotInRun(kA10Beta3, -3, n)>(); }
+    double A10BetaPow()
+    {
+        return Pow<SlotInRun(kA10Beta3, -3, n)>();
+    }
 
     // θ^k of the series and its derivatives: all of them at once, the series take every one.
     double SeriesPow(int k)
@@ -110,16 +151,40 @@ struct LiquidGibbsFamily::Powers {
         return f.m_seriesPowers[k];
     }
 
-    double LogTheta() { return Remember(kLogBit, f.m_log, [this] { return std::log(f.m_theta); }); }
+    double LogTheta()
+    {
+        return Remember(kLogBit, f.m_log, [this] { return std::log(f.m_theta); });
+    }
     static double Sqrt(double x) { return std::sqrt(x); }
     static double YSquare(double y) { return IntegerPow(y, 2); }
-    double ZPow12(double z) { return RememberPower(kZ12, [z] { return std::pow(z, kTwelveSeventeenths); }); }
-    double ZPowM5(double z) { return RememberPower(kZ5, [z] { return std::pow(z, -kFiveSeventeenths); }); }
-    double ZPowM22(double z) { return RememberPower(kZ22, [z] { return std::pow(z, -kTwentyTwoSeventeenths); }); }
-    double D16Square(double d) { return RememberPower(kD16Square, [d] { return IntegerPow(d, 2); }); }
-    double D16Cube(double d) { return RememberPower(kD16Cube, [d] { return IntegerPow(d, 3); }); }
-    double DSquare(double d) { return RememberPower(kDSquare, [d] { return IntegerPow(d, 2); }); }
-    double DCube(double d) { return RememberPower(kDCube, [d] { return IntegerPow(d, 3); }); }
+    double ZPow12(double z)
+    {
+        return RememberPower(kZ12, [z] { return std::pow(z, kTwelveSeventeenths); });
+    }
+    double ZPowM5(double z)
+    {
+        return RememberPower(kZ5, [z] { return std::pow(z, -kFiveSeventeenths); });
+    }
+    double ZPowM22(double z)
+    {
+        return RememberPower(kZ22, [z] { return std::pow(z, -kTwentyTwoSeventeenths); });
+    }
+    double D16Square(double d)
+    {
+        return RememberPower(kD16Square, [d] { return IntegerPow(d, 2); });
+    }
+    double D16Cube(double d)
+    {
+        return RememberPower(kD16Cube, [d] { return IntegerPow(d, 3); });
+    }
+    double DSquare(double d)
+    {
+        return RememberPower(kDSquare, [d] { return IntegerPow(d, 2); });
+    }
+    double DCube(double d)
+    {
+        return RememberPower(kDCube, [d] { return IntegerPow(d, 3); });
+    }
 
     template <class Compute>
     double Remember(int bit, double& slot, Compute compute)

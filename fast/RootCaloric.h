@@ -12,13 +12,13 @@
 
 // The terms of the equation at the root, with their magnitudes.
 struct RootTerms {
-    double chi;       // reduced volume of the root
+    double chi;  // reduced volume of the root
     double theta;
-    Magnitude psi;    // ψ
-    Magnitude psiT;   // ∂ψ/∂θ
-    Magnitude beta;   // −∂ψ/∂χ, the equation's reduced pressure
-    double psiVT;     // ∂²ψ/∂χ∂θ
-    double slope;     // −∂β/∂χ
+    Magnitude psi;   // ψ
+    Magnitude psiT;  // ∂ψ/∂θ
+    Magnitude beta;  // −∂ψ/∂χ, the equation's reduced pressure
+    double psiVT;    // ∂²ψ/∂χ∂θ
+    double slope;    // −∂β/∂χ
 };
 
 // unit: that of the magnitudes. False where the slope is too flat for the

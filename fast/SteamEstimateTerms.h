@@ -14,7 +14,7 @@
 template <class T>
 struct SteamFactorValues {
     T f[2][SteamEquationData::kSteamSeriesCount];  // F0…F6 and F0′…F6′
-    T part[2];                                      // the ideal part and its θ-derivative
+    T part[2];                                     // the ideal part and its θ-derivative
 };
 
 // The temperature factors F0…F6, F0′…F6′ and the ideal part of the terms,

@@ -16,18 +16,23 @@ bool IsArgumentChar(char c)
 std::size_t CharacterBytes(std::string_view text, std::size_t offset)
 {
     const auto lead = static_cast<unsigned char>(text[offset]);
-    const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                          : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
-    if (offset + n > text.size()) return 1;
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 1;
+    if (offset + n > text.size())
+        return 1;
     for (std::size_t i = 1; i < n; ++i)
-        if (!IsContinuation(text[offset + i])) return 1;
+        if (!IsContinuation(text[offset + i]))
+            return 1;
     return n;
 }
 
 std::size_t ByteOffsetOfCharacter(std::string_view text, int index)
 {
     std::size_t offset = 0;
-    for (int i = 0; i < index && offset < text.size(); ++i) offset += CharacterBytes(text, offset);
+    for (int i = 0; i < index && offset < text.size(); ++i)
+        offset += CharacterBytes(text, offset);
     return offset;
 }
 
@@ -47,21 +52,29 @@ bool FindBadArgumentCharacter(std::string_view text, int* position)
         auto sign = [&](int& counter) {
             ++counter;
             if (index > 0) {
-                if (IsExponentLetter(before) || before == '.') --counter;
-                else counter = 2;
+                if (IsExponentLetter(before) || before == '.')
+                    --counter;
+                else
+                    counter = 2;
             }
         };
-        if (c == '.') ++points;
-        if (c == '+') sign(pluses);
-        if (c == '-') sign(minuses);
+        if (c == '.')
+            ++points;
+        if (c == '+')
+            sign(pluses);
+        if (c == '-')
+            sign(minuses);
         for (int k = 0; k < 4; ++k) {
-            if (c != kLetters[k]) continue;
+            if (c != kLetters[k])
+                continue;
             ++letters[k];
             for (int other = 0; other < 4; ++other)
-                if (other != k && letters[other] > 0) letters[k] = 2;
+                if (other != k && letters[other] > 0)
+                    letters[k] = 2;
         }
         bool bad = points > 1 || pluses > 1 || minuses > 1;
-        for (int count : letters) bad = bad || count > 1;
+        for (int count : letters)
+            bad = bad || count > 1;
         if (bad || bytes != 1 || !IsArgumentChar(c)) {
             *position = index;
             return true;

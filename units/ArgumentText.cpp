@@ -8,9 +8,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
@@ -42,25 +40,31 @@ private:
 
 }  // namespace
 
-double ReadArgumentNumber(std::string_view text) {
+double ReadArgumentNumber(std::string_view text)
+{
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
 
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
 
     // Mantissa, rewritten without its sign for the conversion.
     NumberText number;
     const std::size_t intStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
     const std::string_view intDigits = text.substr(intStart, i - intStart);
     std::string_view fracDigits;
     if (i < text.size() && text[i] == '.') {
         const std::size_t fracStart = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
         fracDigits = text.substr(fracStart, i - fracStart);
     }
-    if (intDigits.empty() && fracDigits.empty()) return 0.0;
+    if (intDigits.empty() && fracDigits.empty())
+        return 0.0;
     number.Append(intDigits.empty() ? "0" : intDigits);
     number.Append(".");
     number.Append(fracDigits);
@@ -76,7 +80,8 @@ double ReadArgumentNumber(std::string_view text) {
             ++j;
         }
         const std::size_t expStart = j;
-        while (j < text.size() && IsDigit(text[j])) ++j;
+        while (j < text.size() && IsDigit(text[j]))
+            ++j;
         if (j > expStart) {
             expDigits = text.substr(expStart, j - expStart);
             expNegative = sign;
@@ -96,12 +101,14 @@ double ReadArgumentNumber(std::string_view text) {
             order = static_cast<long long>(intDigits.size() - firstInt);
         } else {
             const std::size_t firstFrac = fracDigits.find_first_not_of('0');
-            if (firstFrac != std::string_view::npos) order = -static_cast<long long>(firstFrac);
+            if (firstFrac != std::string_view::npos)
+                order = -static_cast<long long>(firstFrac);
         }
         long long exponent = 0;
         for (char c : expDigits) {
             exponent = exponent * 10 + (c - '0');
-            if (exponent > 1000000000LL) break;  // far beyond any double
+            if (exponent > 1000000000LL)
+                break;  // far beyond any double
         }
         order += expNegative ? -exponent : exponent;
         value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;

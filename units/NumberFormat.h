@@ -9,8 +9,8 @@
 
 #include "common/PropertyRows.h"
 
-inline constexpr std::string_view kSaturationText = "Линия насыщения";   // −1003
-inline constexpr std::string_view kSupercriticalText = "Закритика";      // −1004
+inline constexpr std::string_view kSaturationText = "Линия насыщения";  // −1003
+inline constexpr std::string_view kSupercriticalText = "Закритика";     // −1004
 
 // Writes into counts[index] how many zeros follow the decimal point of |x|
 // before its first significant digit, or kNoExponent when |x| ≥ 1, x is 0, no

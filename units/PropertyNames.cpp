@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, kShownRows> kSymbols = {
-    "X", "P", "T", "H", "ρ", "V", "U", "S", "Cv", "Cp", "λ", "ν", "μ", "Pr", "W", "σ", "β", "R"};
+constexpr std::array<std::string_view, kShownRows> kSymbols = {"X",  "P", "T", "H", "ρ",  "V", "U", "S", "Cv",
+                                                               "Cp", "λ", "ν", "μ", "Pr", "W", "σ", "β", "R"};
 
 constexpr std::array<std::string_view, kShownRows> kRussianNames = {
     "Относительная энтальпия",
@@ -56,6 +56,7 @@ struct UnitWord {
     std::string_view english;
 };
 
+// clang-format off
 constexpr UnitWord kUnitWords[] = {
     {"бар", "бар", "bar"},   {"оС", "°C", "°C"},     {"оF", "°F", "°F"},     {"кДж", "кДж", "kJ"},
     {"кг", "кг", "kg"},      {"м", "м", "m"},        {"м2", "м²", "m²"},     {"м3", "м³", "m³"},
@@ -64,6 +65,7 @@ constexpr UnitWord kUnitWords[] = {
     {"см3", "см³", "cm³"},   {"г", "г", "g"},        {"кКаЛ", "ккал", "kcal"}, {"in2", "in²", "in²"},
     {"ft2", "ft²", "ft²"},   {"ft3", "ft³", "ft³"},  {"sek", "s", "s"},      {"hr", "h", "h"},
 };
+// clang-format on
 
 std::string_view Word(std::string_view label, NameLanguage language)
 {

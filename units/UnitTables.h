@@ -23,8 +23,7 @@ inline constexpr int kUnitSystemCount = 3;
 inline constexpr int kArgumentEntryCount = 10;  // entries 0..5 are used
 
 // Items of both unit combo boxes, in UnitSystem order.
-inline constexpr std::array<std::string_view, kUnitSystemCount> kUnitSystemNames = {
-    " С", "Брит.", "мКгСc"};
+inline constexpr std::array<std::string_view, kUnitSystemCount> kUnitSystemNames = {" С", "Брит.", "мКгСc"};
 
 // Entries of an argument factor row.
 enum ArgumentEntry : int {
@@ -38,6 +37,7 @@ enum ArgumentEntry : int {
 
 // Argument factors, one line per entry. Entries that carry no factor (0 and
 // 6..9) hold the neutral factor 1.0, so a division by them changes nothing.
+// clang-format off
 inline constexpr double kArgumentFactorTable[kArgumentEntryCount][kUnitSystemCount] = {
     //  SI    British          technical
     {1.0,  1.0,             1.0},       // 0 not used
@@ -51,6 +51,7 @@ inline constexpr double kArgumentFactorTable[kArgumentEntryCount][kUnitSystemCou
     {1.0,  1.0,             1.0},
     {1.0,  1.0,             1.0},
 };
+// clang-format on
 
 // One cell of the result unit table: factor, label numerator, label denominator.
 struct ResultUnit {
@@ -63,6 +64,7 @@ struct ResultUnit {
 // dimensionless. Rows 18..20 are always 0 and never shown: they hold the
 // neutral factor 1.0 (not 0.0), so a conversion that runs over all 21 rows
 // leaves whatever stands there unchanged, and no label.
+// clang-format off
 inline constexpr ResultUnit kResultUnitTable[kRowCount][kUnitSystemCount] = {
     // SI                            British                                technical
     {{1.0, "", ""},                 {1.0, "", ""},                         {1.0, "", ""}},                        // 0 X
@@ -87,28 +89,31 @@ inline constexpr ResultUnit kResultUnitTable[kRowCount][kUnitSystemCount] = {
     {{1.0, "", ""},                 {1.0, "", ""},                         {1.0, "", ""}},                        // 19 reserved
     {{1.0, "", ""},                 {1.0, "", ""},                         {1.0, "", ""}},                        // 20 reserved
 };
+// clang-format on
 
 namespace unit_tables_detail {
 template <typename T, int Rows, typename Cell, typename Pick>
-constexpr std::array<std::array<T, Rows>, kUnitSystemCount> BySystem(
-    const Cell (&table)[Rows][kUnitSystemCount], Pick pick) {
+constexpr std::array<std::array<T, Rows>, kUnitSystemCount> BySystem(const Cell (&table)[Rows][kUnitSystemCount],
+                                                                     Pick pick)
+{
     std::array<std::array<T, Rows>, kUnitSystemCount> out{};
     for (int s = 0; s < kUnitSystemCount; ++s)
-        for (int r = 0; r < Rows; ++r) out[s][r] = pick(table[r][s]);
+        for (int r = 0; r < Rows; ++r)
+            out[s][r] = pick(table[r][s]);
     return out;
 }
 }  // namespace unit_tables_detail
 
 // The same tables indexed [system][entry or row], the layout of the dialog's
 // members m_argumentFactors[3][10] and m_resultFactors[3][21].
-inline constexpr auto kArgumentFactors = unit_tables_detail::BySystem<double>(
-    kArgumentFactorTable, [](double f) { return f; });
-inline constexpr auto kResultFactors = unit_tables_detail::BySystem<double>(
-    kResultUnitTable, [](const ResultUnit& u) { return u.factor; });
-inline constexpr auto kUnitNumerators = unit_tables_detail::BySystem<std::string_view>(
-    kResultUnitTable, [](const ResultUnit& u) { return u.numerator; });
-inline constexpr auto kUnitDenominators = unit_tables_detail::BySystem<std::string_view>(
-    kResultUnitTable, [](const ResultUnit& u) { return u.denominator; });
+inline constexpr auto kArgumentFactors =
+    unit_tables_detail::BySystem<double>(kArgumentFactorTable, [](double f) { return f; });
+inline constexpr auto kResultFactors =
+    unit_tables_detail::BySystem<double>(kResultUnitTable, [](const ResultUnit& u) { return u.factor; });
+inline constexpr auto kUnitNumerators =
+    unit_tables_detail::BySystem<std::string_view>(kResultUnitTable, [](const ResultUnit& u) { return u.numerator; });
+inline constexpr auto kUnitDenominators =
+    unit_tables_detail::BySystem<std::string_view>(kResultUnitTable, [](const ResultUnit& u) { return u.denominator; });
 
 // Fill the dialog's factor members from the tables above.
 void CopyArgumentFactors(double (&to)[kUnitSystemCount][kArgumentEntryCount]);

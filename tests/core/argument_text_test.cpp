@@ -11,13 +11,15 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(ReadArgumentNumber, ReadsTheLongestNumberPrefix) {
+TEST(ReadArgumentNumber, ReadsTheLongestNumberPrefix)
+{
     const std::string longZeros(400, '0');
     struct Case {
         const char* name;
         std::string text;
         double expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"point", "1.5", 1.5},
         {"decimal fraction rounds correctly", "0.1", 0.1},
@@ -62,6 +64,7 @@ TEST(ReadArgumentNumber, ReadsTheLongestNumberPrefix) {
         {"zero with huge exponent", "0e99999999999999999999", 0.0},
         {"smallest subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadArgumentNumber(c.text), c.expected);
@@ -73,11 +76,13 @@ TEST(ReadArgumentNumber, ReadsTheLongestNumberPrefix) {
 // point means in an argument text.
 class ReadArgumentNumberInLocale : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "de_DE.utf8", "ru_RU.utf8",
-                                 "de_DE", "ru_RU", "ru_RU.CP1251"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) return;
+        for (const char* name :
+             {"de_DE.UTF-8", "ru_RU.UTF-8", "de_DE.utf8", "ru_RU.utf8", "de_DE", "ru_RU", "ru_RU.CP1251"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr)
+                return;
         }
         GTEST_SKIP() << "no German or Russian locale is installed";
     }
@@ -87,7 +92,8 @@ private:
     std::string saved_;
 };
 
-TEST_F(ReadArgumentNumberInLocale, PointStaysThePoint) {
+TEST_F(ReadArgumentNumberInLocale, PointStaysThePoint)
+{
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ReadArgumentNumber("1.5"), 1.5);
     EXPECT_EQ(ReadArgumentNumber("-2.25D1"), -22.5);

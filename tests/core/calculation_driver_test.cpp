@@ -140,7 +140,7 @@ struct RegionCase {
     const char* second;
     int phase;
     int region;
-    double summaryX;  // NAN: a number, checked elsewhere
+    double summaryX;   // NAN: a number, checked elsewhere
     bool waterColumn;  // which columns were computed
     bool steamColumn;
 };
@@ -150,17 +150,16 @@ TEST(CalculationDriver, FindsThePhaseAndRegionOfEveryKindOfState)
     const RegionCase cases[] = {
         {"ps", kPs, "10", "", SaturationLine, RegionSaturationLine, SentinelSaturation, true, true},
         {"ts", kTs, "100", "", SaturationLine, RegionSaturationLine, SentinelSaturation, true, true},
-        {"ts just below 374.1189 °C is above the critical pressure", kTs, "374.1185", "", SaturationLine,
-         Supercritical, SentinelSupercritical, true, true},
+        {"ts just below 374.1189 °C is above the critical pressure", kTs, "374.1185", "", SaturationLine, Supercritical,
+         SentinelSupercritical, true, true},
         {"p,t water", kPT, "10", "100", Water, RegionWater, NAN, true, false},
         {"p,t steam", kPT, "10", "300", Steam, RegionSteam, NAN, false, true},
-        {"p,t liquid-like supercritical", kPT, "300", "300", Water, Supercritical, SentinelSupercritical,
-         false, true},
+        {"p,t liquid-like supercritical", kPT, "300", "300", Water, Supercritical, SentinelSupercritical, false, true},
         {"p,t supercritical", kPT, "300", "400", Steam, Supercritical, SentinelSupercritical, false, true},
         {"p,t spline", kPT, "100", "575", Steam, RegionSteam, NAN, false, true},
         {"p,t near-critical", kPT, "219", "373", Water, RegionWater, NAN, true, false},
-        {"p,t below the saturation line near the critical point", kPT, "100", "372", Steam, RegionSteam, NAN,
-         false, true},
+        {"p,t below the saturation line near the critical point", kPT, "100", "372", Steam, RegionSteam, NAN, false,
+         true},
         {"p,h two-phase", kPH, "10", "2000", TwoPhase, RegionTwoPhase, NAN, true, true},
         {"p,h steam", kPH, "10", "3000", Steam, RegionSteam, NAN, false, true},
         {"p,u water", kPU, "10", "300", Water, RegionWater, NAN, true, false},
@@ -366,8 +365,8 @@ TEST(ClassifyPT, PlacesStatesAgainstTheSaturationLineAndTheBoundary)
     const ClassifyCase cases[] = {
         {"above the saturation pressure at 372 °C", 22500000.0, 372.0, Water},
         {"below the saturation pressure near the critical point", 10000000.0, 372.0, Steam},
-        {"just below the saturation pressure near the critical point",
-         std::nextafter(SaturationPressure(374.0), 0.0), 374.0, Steam},
+        {"just below the saturation pressure near the critical point", std::nextafter(SaturationPressure(374.0), 0.0),
+         374.0, Steam},
         {"exactly on the saturation line near the critical point", SaturationPressure(372.0), 372.0, TwoPhase},
         {"below the boundary above the critical temperature", 30000000.0, 400.0, Steam},
         {"above the boundary above the critical temperature", 40000000.0, 400.0, Water},

@@ -108,10 +108,10 @@ TEST_P(CalculationFuzz, RandomInputsShowOnlyWellFormedTexts)
         EXPECT_GT(tally.computedByMode[mode], 0) << "no state computed in mode " << mode;
     for (int region = RegionTwoPhase; region <= Supercritical; ++region)
         EXPECT_GT(tally.computedByRegion[region], 0) << "no state computed in region " << region;
-    std::cout << tally.inputs << " inputs: " << tally.checkCalls << " check-only calls (" << tally.acceptedChecks << " accepted), " << tally.computingCalls
-              << " computing calls (" << tally.computedStates << " states computed), " << tally.formattingInputs
-              << " formatting inputs; slowest call " << tally.slowestSeconds * 1e3 << " ms: " << tally.slowestCall
-              << "\n";
+    std::cout << tally.inputs << " inputs: " << tally.checkCalls << " check-only calls (" << tally.acceptedChecks
+              << " accepted), " << tally.computingCalls << " computing calls (" << tally.computedStates
+              << " states computed), " << tally.formattingInputs << " formatting inputs; slowest call "
+              << tally.slowestSeconds * 1e3 << " ms: " << tally.slowestCall << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CalculationFuzz, testing::Range(0, kShards));

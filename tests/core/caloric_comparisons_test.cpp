@@ -64,7 +64,8 @@ TEST(SteamVapourEstimate, BoundHoldsFromTheSaturationLineTo550)
         const double h = SteamEquationEnthalpy(p, t, v);
         const double plain[3] = {SteamEquationEntropy(p, t, v), h, h - p * v};
         for (const Caloric what : kCalorics) {
-            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
+            SCOPED_TRACE(::testing::Message()
+                         << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
             CaloricEstimate e{};
             ASSERT_TRUE(SteamVapourEstimate(what, p, terms, &e));
@@ -87,7 +88,8 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
         const double h = HotSteamEquationEnthalpy(p, t, v);
         const double plain[3] = {HotSteamEquationEntropy(p, t, v), h, h - p * v};
         for (const Caloric what : kCalorics) {
-            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
+            SCOPED_TRACE(::testing::Message()
+                         << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
             HotSteamTemperatureTerms terms(ReducedTemperature(t));
             CaloricEstimate e{};
             ASSERT_TRUE(HotSteamVapourEstimate(what, p, terms, &e));
@@ -115,7 +117,8 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
     for (double p = 1000.5; p <= 1e8; p *= 1.0 + 0.2 / kScale) {
         for (const Caloric what : kCalorics) {
             const auto sweep = [&](auto spread, double lo, double hi) {
-                SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
+                SCOPED_TRACE(::testing::Message()
+                             << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
                 const double start = spread(what, p, lo);
                 ASSERT_GT(start, 0.0);
                 // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
@@ -160,8 +163,9 @@ TEST(CaloricComparison, FastDecidesAsThePlainValueAtAndAroundIt)
         const bool liquid = k % 4 == 0;
         const double p = d.LogUniform(kLowestPressure, 1e8);
         const double start = VapourSideStart(p);
-        const double t = liquid ? d.Uniform(0.0, std::min(start, 340.0))
-                                : (k % 3 == 0 ? std::min(start + d.Uniform(0.0, 0.01), 800.0) : d.Uniform(start, 800.0));
+        const double t = liquid
+                             ? d.Uniform(0.0, std::min(start, 340.0))
+                             : (k % 3 == 0 ? std::min(start + d.Uniform(0.0, 0.01), 800.0) : d.Uniform(start, 800.0));
         const PlaneSide side = liquid ? PlaneSide::Liquid : PlaneSide::Vapour;
         const Caloric what = kCalorics[d.Index(3)];
         const double value = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
@@ -200,7 +204,7 @@ TEST(TemperatureBisection, FastEndsAtThePlainLastMidpoint)
         const auto value = [&](double t) {
             return plain.CaloricValue(PlaneSide::Vapour, what, p, t, plain.Volume(PlaneSide::Vapour, p, t));
         };
-        const double t = k % 4 == 0 ? lo + d.Uniform(0.0, 0.05)
+        const double t = k % 4 == 0   ? lo + d.Uniform(0.0, 0.05)
                          : k % 4 == 1 ? d.Uniform(549.9, 550.1)
                                       : d.Uniform(lo, 800.0);
         const double target = value(t);

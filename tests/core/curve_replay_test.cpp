@@ -36,10 +36,30 @@ struct CurveRow {
 TEST(CurveReplay, TemperaturesEqualThePlainBisections)
 {
     const CurveRow rows[] = {
-        {"saturation temperature", 73, SaturationPressure, ReplaySaturationTemperature<Curve>,
-         SaturationTemperature, 0.0, 375.0, {22115000.0, 101325.0, 600.0, 3e7, 1e8}, 1.0, 1.0, 20000, 2000},
-        {"boundary temperature", 74, BoundaryPressure, ReplayBoundaryTemperature<Curve>, BoundaryTemperature, 370.0,
-         550.0, {2e7, 1e8}, 0.9, 1.1, 3000, 300},
+        {"saturation temperature",
+         73,
+         SaturationPressure,
+         ReplaySaturationTemperature<Curve>,
+         SaturationTemperature,
+         0.0,
+         375.0,
+         {22115000.0, 101325.0, 600.0, 3e7, 1e8},
+         1.0,
+         1.0,
+         20000,
+         2000},
+        {"boundary temperature",
+         74,
+         BoundaryPressure,
+         ReplayBoundaryTemperature<Curve>,
+         BoundaryTemperature,
+         370.0,
+         550.0,
+         {2e7, 1e8},
+         0.9,
+         1.1,
+         3000,
+         300},
     };
     for (const CurveRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -47,8 +67,12 @@ TEST(CurveReplay, TemperaturesEqualThePlainBisections)
         std::uniform_real_distribution<double> u(0.0, 1.0);
         const double low = row.curvePressure(row.tLow);
         const double high = row.curvePressure(row.tHigh);
-        std::vector<double> pressures = {low, high, std::nextafter(low, 0.0), std::nextafter(low, 1e9),
-                                         std::nextafter(high, 0.0), std::nextafter(high, 1e9)};
+        std::vector<double> pressures = {low,
+                                         high,
+                                         std::nextafter(low, 0.0),
+                                         std::nextafter(low, 1e9),
+                                         std::nextafter(high, 0.0),
+                                         std::nextafter(high, 1e9)};
         pressures.insert(pressures.end(), row.fixed.begin(), row.fixed.end());
         const double from = row.spreadLow * low, to = row.spreadHigh * high;
         for (int k = 0; k < row.spread; ++k)
@@ -75,7 +99,7 @@ TEST(CurveReplay, TemperaturesEqualThePlainBisections)
 TEST(CurveReplay, SaturationPressureRisesOnItsBracket)
 {
     using R = long double;
-    constexpr R a[12] = {-4.0596821L,     5.1322555L,     -1.1842407L,   0.11779592L,
+    constexpr R a[12] = {-4.0596821L,     5.1322555L,     -1.1842407L,    0.11779592L,
                          -0.005157642L,   -0.0014689537L, 0.00053622818L, 0.00012455399L,
                          -4.9154288e-05L, 4.6302565e-05L, 1.5301334e-05L, -2.095453e-05L};
     // Monomial coefficients of S(z) from those of the Chebyshev polynomials.
@@ -133,14 +157,14 @@ TEST(CurveReplay, BoundaryPressureRisesOnItsBracket)
     const R dv = alpha / (chi * chi);
     // dense-fluid series derivatives Si′(x) at the boundary; series 3 has none
     constexpr int kLength[6] = {9, 12, 12, 0, 8, 1};
-    constexpr R kColumn1[13] = {-6.06014666L, 11.5852903L,   6.30307794L,   -3.12801635L, 0.811521009L,
-                                51.4202185L,  509.763768L,   1950.43788L,   955.457518L,  -11998.4527L,
-                                -26821.9044L, -9133.31914L,  14074.2816L};
-    constexpr R kColumn2[13] = {-0.123276953L, -1.8646787L,   -0.685599838L, 10.3381802L,  18.4937016L,
-                                -3.42323664L,  -25.3346092L,  -74.9698732L,  -346.352237L, 560.013868L,
-                                6489.5633L,    13563.4764L,   9077.68095L};
-    constexpr R kColumn4[9] = {0.0007376L,   -0.00536639835L, -0.00535101053L, 0.143688208L, 0.860200773L,
-                               2.31298326L,  3.39832202L,     2.69708101L,     0.936486383L};
+    constexpr R kColumn1[13] = {-6.06014666L, 11.5852903L,  6.30307794L, -3.12801635L, 0.811521009L,
+                                51.4202185L,  509.763768L,  1950.43788L, 955.457518L,  -11998.4527L,
+                                -26821.9044L, -9133.31914L, 14074.2816L};
+    constexpr R kColumn2[13] = {-0.123276953L, -1.8646787L,  -0.685599838L, 10.3381802L,  18.4937016L,
+                                -3.42323664L,  -25.3346092L, -74.9698732L,  -346.352237L, 560.013868L,
+                                6489.5633L,    13563.4764L,  9077.68095L};
+    constexpr R kColumn4[9] = {0.0007376L,  -0.00536639835L, -0.00535101053L, 0.143688208L, 0.860200773L,
+                               2.31298326L, 3.39832202L,     2.69708101L,     0.936486383L};
     const auto derivative = [&](const R* c, int length) {
         R sum = 0;
         for (int j = 1; j <= length; ++j)
@@ -168,8 +192,8 @@ TEST(CurveReplay, BoundaryPressureRisesOnItsBracket)
         const R f2 = -5 / std::pow(th, 6.0L);
         const R f4 = (dn * d - n * dd) / (d * d);
         const R f5 = 24 * 0.00213843L * std::pow(th, 23.0L) - 36 * 3.98559e-05L * std::pow(th, 35.0L);
-        return -pc * (dv * (s1 * f1 + s2 * f2 + s4 * f4 + s5 * f5 - 200 * yTerm / std::pow(th, 201.0L)) -
-                      gas * volumeLog);
+        return -pc *
+               (dv * (s1 * f1 + s2 * f2 + s4 * f4 + s5 * f5 - 200 * yTerm / std::pow(th, 201.0L)) - gas * volumeLog);
     };
     // A bound of |d²BP/dθ²| on [lo, hi] from bounds of each factor's second derivative.
     const auto curvature = [&](R lo, R hi) {

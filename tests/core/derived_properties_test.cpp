@@ -90,7 +90,7 @@ TEST(DerivedProperties, AgreeWithDifferencesOfEnthalpyAndVolume)
         {"steam equation", Side::Vapour, 1e6, 300},
         {"hot-steam equation", Side::Vapour, 1e7, 700},
     };
-    const double dt = 0.01;    // K
+    const double dt = 0.01;     // K
     const double dpRel = 1e-4;  // of p
     // Volume roots stop at a relative 1e-9; over these steps that leaves some 1e-5.
     const double differenceTolerance = 1e-4;
@@ -103,7 +103,8 @@ TEST(DerivedProperties, AgreeWithDifferencesOfEnthalpyAndVolume)
         };
         const double v = SideVolume(row.side, row.p, row.t);
         const double cp = (enthalpy(row.t + dt) - enthalpy(row.t - dt)) / (2 * dt);
-        const double dvdt = (SideVolume(row.side, row.p, row.t + dt) - SideVolume(row.side, row.p, row.t - dt)) / (2 * dt);
+        const double dvdt =
+            (SideVolume(row.side, row.p, row.t + dt) - SideVolume(row.side, row.p, row.t - dt)) / (2 * dt);
         const double dp = dpRel * row.p;
         const double dvdp =
             (SideVolume(row.side, row.p + dp, row.t) - SideVolume(row.side, row.p - dp, row.t)) / (2 * dp);
@@ -124,12 +125,14 @@ TEST(DerivedProperties, HeatCapacitiesAndSoundSpeedArePhysical)
         Side side;
         double p, t;
     };
+    // clang-format off
     const Row rows[] = {
         {"cold water", Side::Liquid, 1e5, 20},   {"water 345 C", Side::Liquid, 2e7, 345},
         {"dense fluid", Side::Liquid, 5e7, 450}, {"near-critical water", Side::Liquid, 21.9e6, 373},
         {"steam", Side::Vapour, 1e5, 150},       {"spline steam", Side::Vapour, 3e7, 560},
         {"hot steam", Side::Vapour, 1e8, 800},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const bool liquid = row.side == Side::Liquid;
@@ -158,8 +161,8 @@ TEST(DerivedNearCritical, UsedAt374_1189)
 
     EXPECT_NEAR(LiquidCp(p, t, v) / EquationDerivative(DerivedQuantity::Cp, Equation::Steam, p, t, vRoot), 1.0,
                 saturationTolerance);
-    EXPECT_NEAR(LiquidDpDv(p, t, v) / EquationDerivative(DerivedQuantity::DpDv, Equation::Steam, p, t, vRoot),
-                1.0, saturationTolerance);
+    EXPECT_NEAR(LiquidDpDv(p, t, v) / EquationDerivative(DerivedQuantity::DpDv, Equation::Steam, p, t, vRoot), 1.0,
+                saturationTolerance);
     EXPECT_NEAR(LiquidDvDpS(p, t, v) / EquationDerivative(DerivedQuantity::DvDpS, Equation::Steam, p, t, v), 1.0,
                 saturationTolerance);
     EXPECT_NEAR(LiquidDpDt(p, t, v) / 271028.663515043, 1.0, saturationTolerance);

@@ -41,9 +41,9 @@ unsigned long EnvironmentNumber(const char* name, unsigned long otherwise)
 
 const int kCalls = static_cast<int>(EnvironmentNumber("WSP_FAST_PATH_CALLS", kDefaultCalls));
 
-constexpr double kLowestPressure = 611.2;      // Pa, just above ps(0 °C)
-constexpr double kHighestPressure = 1e8;       // 1000 bar
-constexpr double kCriticalPressure = 22115000; // Pa
+constexpr double kLowestPressure = 611.2;       // Pa, just above ps(0 °C)
+constexpr double kHighestPressure = 1e8;        // 1000 bar
+constexpr double kCriticalPressure = 22115000;  // Pa
 
 struct Call {
     const char* region;
@@ -185,8 +185,8 @@ public:
         }
         const double p = Index(4) == 0 ? Uniform(2.0e7, 2.4e7) : LogUniform(kLowestPressure, kHighestPressure);
         const double value = Uniform(caloric(true, p, 0.0), caloric(false, p, 800.0));
-        return Make(p < 2.4e7 && p > 2.0e7 ? "caloric near the critical pressure" : "caloric between the limits",
-                    mode, kind, p, value);
+        return Make(p < 2.4e7 && p > 2.0e7 ? "caloric near the critical pressure" : "caloric between the limits", mode,
+                    kind, p, value);
     }
 
 private:
@@ -235,8 +235,8 @@ TEST(FastPath, EveryResultEqualsThePlainEvaluationBitForBit)
     int computed = 0;
     for (int n = 0; n < kCalls; ++n) {
         const Call call = maker.Next();
-        SCOPED_TRACE(std::string(call.region) + ": mode " + std::to_string(call.mode) + ", \"" + call.first +
-                     "\", \"" + call.second + "\", units " + std::to_string(call.argumentUnits) + "/" +
+        SCOPED_TRACE(std::string(call.region) + ": mode " + std::to_string(call.mode) + ", \"" + call.first + "\", \"" +
+                     call.second + "\", units " + std::to_string(call.argumentUnits) + "/" +
                      std::to_string(call.resultUnits));
         for (CPropertiesCalc* calc : {&plain, &fast}) {
             // As the mode button, the unit boxes and the Calculate command leave it.

@@ -81,17 +81,14 @@ TEST(HotSteamEquation, DerivativeKernelsAreDerivativesOfTheValue)
             double numeric = 0.0;
             if (pair.along == Along::Theta) {
                 const double h = kRelativeStep * point.theta;
-                numeric = (pair.primitive(point.chi, point.theta + h) -
-                           pair.primitive(point.chi, point.theta - h)) /
+                numeric = (pair.primitive(point.chi, point.theta + h) - pair.primitive(point.chi, point.theta - h)) /
                           (2.0 * h);
             } else {
                 const double h = kRelativeStep * point.chi;
-                numeric = (pair.primitive(point.chi + h, point.theta) -
-                           pair.primitive(point.chi - h, point.theta)) /
+                numeric = (pair.primitive(point.chi + h, point.theta) - pair.primitive(point.chi - h, point.theta)) /
                           (2.0 * h);
             }
-            EXPECT_NEAR(pair.derivative(point.chi, point.theta), numeric,
-                        kSevenFigures * std::fabs(numeric));
+            EXPECT_NEAR(pair.derivative(point.chi, point.theta), numeric, kSevenFigures * std::fabs(numeric));
         }
     }
 }
@@ -139,8 +136,8 @@ TEST(HotSteamEquation, EnthalpyAndEntropyObeyTheGibbsRelation)
             const double vMinus = state.v - step.dv;
             const double pPlus = pressure(tPlus, vPlus);
             const double pMinus = pressure(tMinus, vMinus);
-            const double dh = HotSteamEquationEnthalpy(pPlus, tPlus, vPlus) -
-                              HotSteamEquationEnthalpy(pMinus, tMinus, vMinus);
+            const double dh =
+                HotSteamEquationEnthalpy(pPlus, tPlus, vPlus) - HotSteamEquationEnthalpy(pMinus, tMinus, vMinus);
             const double tds = kelvin * (HotSteamEquationEntropy(pPlus, tPlus, vPlus) -
                                          HotSteamEquationEntropy(pMinus, tMinus, vMinus));
             const double vdp = state.v * (pPlus - pMinus);

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Bases drawn per exponent and row; under the sanitizers every call is slower.
 #ifdef UNDER_SANITIZER
 constexpr int kSamples = 15000;
@@ -28,8 +27,8 @@ constexpr int kSamples = 60000;
 #endif
 
 // Every exponent the kernel families and the fast transport terms take.
-constexpr int kFamilyExponents[] = {-9, -8, -7, -6, -5, -4, -3, -2, -1, 1,   2,   3,   4,   5,
-                                    6,  7,  8,  9,  10, 11, 12, 16, 17, 18,  19,  20,  21,  22,
+constexpr int kFamilyExponents[] = {-9, -8, -7, -6, -5, -4, -3, -2, -1,  1,   2,   3,   4,   5,
+                                    6,  7,  8,  9,  10, 11, 12, 16, 17,  18,  19,  20,  21,  22,
                                     23, 24, 34, 35, 36, 42, 43, 44, 200, 201, 202, 205, 206, 207};
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -195,8 +194,22 @@ TEST(IntegerPow, GivesTheLibraryPowBitsAtSpecialValues)
     constexpr double kMin = std::numeric_limits<double>::min();
     constexpr double kMax = std::numeric_limits<double>::max();
     constexpr double kTiny = std::numeric_limits<double>::denorm_min();
-    std::vector<double> bases = {0.0, kInf, kNaN, kMin, kMax, kTiny, 1.0, 2.0, 0.5, 3.0, 1.5, 0x1p-900, 0x1p900,
-                                 std::nextafter(1.0, 0.0), std::nextafter(1.0, 2.0), 0x1.fffffffffffffp-1};
+    std::vector<double> bases = {0.0,
+                                 kInf,
+                                 kNaN,
+                                 kMin,
+                                 kMax,
+                                 kTiny,
+                                 1.0,
+                                 2.0,
+                                 0.5,
+                                 3.0,
+                                 1.5,
+                                 0x1p-900,
+                                 0x1p900,
+                                 std::nextafter(1.0, 0.0),
+                                 std::nextafter(1.0, 2.0),
+                                 0x1.fffffffffffffp-1};
     std::vector<int> exponents(std::begin(kFamilyExponents), std::end(kFamilyExponents));
     for (int n : {0, 13, 100, 255, 256, 257, 1000, INT_MAX, -10, -100, -255, -256, -257, -1000, INT_MIN})
         exponents.push_back(n);

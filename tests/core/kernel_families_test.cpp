@@ -49,16 +49,20 @@ void ExpectFamilyEqualsKernels(Family& family, const Kernel (&plain)[6], double 
     const double fast[6] = {family.Helmholtz(),   family.HelmholtzT(),  family.HelmholtzV(),
                             family.HelmholtzTT(), family.HelmholtzVV(), family.HelmholtzVT()};
     for (int k = 0; k < 6; ++k)
-        ASSERT_EQ(Bits(fast[k]), Bits(plain[k](chi, theta))) << "kernel " << k << " at chi " << chi << ", theta "
-                                                            << theta;
+        ASSERT_EQ(Bits(fast[k]), Bits(plain[k](chi, theta)))
+            << "kernel " << k << " at chi " << chi << ", theta " << theta;
 }
 
 TEST(KernelFamilies, SteamAndDenseFluidEqualThePlainKernels)
 {
     const HelmholtzCase cases[] = {
-        {"steam, vapour and liquid roots", {0.3, 2e6, true}, {0.42, 1.28, false},
+        {"steam, vapour and liquid roots",
+         {0.3, 2e6, true},
+         {0.42, 1.28, false},
          {SteamHelmholtz, SteamHelmholtzT, SteamHelmholtzV, SteamHelmholtzTT, SteamHelmholtzVV, SteamHelmholtzVT}},
-        {"dense fluid", {0.35, 3.0, false}, {0.94, 1.28, false},
+        {"dense fluid",
+         {0.35, 3.0, false},
+         {0.94, 1.28, false},
          {DenseHelmholtz, DenseHelmholtzT, DenseHelmholtzV, DenseHelmholtzTT, DenseHelmholtzVV, DenseHelmholtzVT}},
     };
     std::mt19937_64 random(67);

@@ -74,7 +74,8 @@ TEST(NearCriticalSteam, IsobarsRiseSmoothlyThroughTheWindow)
         std::vector<std::vector<double>> rows(3);
         for (int i = 0; i <= 290; ++i) {
             const double t = 371.3 + 0.01 * i;
-            if (t <= ts) continue;  // 214 bar boils at 371.38 °C: water below
+            if (t <= ts)
+                continue;  // 214 bar boils at 371.38 °C: water below
             const CPropertiesCalc calc = PT(Text(pBar), Text(t));
             ASSERT_EQ(calc.m_phase, Steam) << t;
             rows[0].push_back(calc.m_shown[1][RowSpecificVolume]);
@@ -104,7 +105,8 @@ TEST(NearCriticalSteam, ExactlyOnTheSaturationPressureIsTheSaturationLine)
         std::string text;
         double x = std::nextafter(std::nextafter(ps / 1e5, 0.0), 0.0);
         for (int step = 0; step < 5 && text.empty(); ++step, x = std::nextafter(x, 1e300)) {
-            if (ReadArgumentNumber(Text(x)) * 100000.0 == ps) text = Text(x);
+            if (ReadArgumentNumber(Text(x)) * 100000.0 == ps)
+                text = Text(x);
         }
         ASSERT_FALSE(text.empty());
         const CPropertiesCalc calc = PT(text, Text(t));

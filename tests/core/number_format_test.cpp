@@ -10,20 +10,23 @@ namespace {
 
 // A table cell as the painter writes it: the rounded digit string, cut to
 // digits + 1 characters after the sign, with the exponent of the stored zero count.
-std::string Cell(double x, int digits) {
+std::string Cell(double x, int digits)
+{
     int zeros[1];
     CountLeadingZeros(zeros, 0, x);
     return AppendExponent(zeros[0], digits + 1, FormatSignificant(x, false, digits), true);
 }
 
 // The full-precision text of a cell.
-std::string FullText(double x, int digits) {
+std::string FullText(double x, int digits)
+{
     int zeros[1];
     CountLeadingZeros(zeros, 0, x);
     return AppendExponent(zeros[0], digits + 1, FormatSignificant(x, true, digits), false);
 }
 
-int ZeroCount(double x) {
+int ZeroCount(double x)
+{
     int zeros[3] = {7, 7, 7};
     const double back = CountLeadingZeros(zeros, 1, x);
     EXPECT_TRUE(back == x || (std::isnan(back) && std::isnan(x))) << "the value passes through";
@@ -32,7 +35,8 @@ int ZeroCount(double x) {
     return zeros[1];
 }
 
-TEST(NumberFormat, TableCells) {
+TEST(NumberFormat, TableCells)
+{
     struct Case {
         const char* name;
         double x;
@@ -64,7 +68,8 @@ TEST(NumberFormat, TableCells) {
 }
 
 // The painter shows the words of the sentinels uncut.
-TEST(NumberFormat, SentinelsGiveTheirWords) {
+TEST(NumberFormat, SentinelsGiveTheirWords)
+{
     struct Case {
         const char* name;
         double x;
@@ -88,9 +93,9 @@ TEST(NumberFormat, SentinelsGiveTheirWords) {
     }
 }
 
-TEST(NumberFormat, DigitStringHasNineteenCharactersAfterTheSign) {
-    const double values[] = {0.0, 1e-7, 0.0012345, 0.5, 1.0, 9.9999999996, 123.456, -5.5,
-                             65432.1, 2147483000.0};
+TEST(NumberFormat, DigitStringHasNineteenCharactersAfterTheSign)
+{
+    const double values[] = {0.0, 1e-7, 0.0012345, 0.5, 1.0, 9.9999999996, 123.456, -5.5, 65432.1, 2147483000.0};
     for (double x : values) {
         for (int digits = 9; digits <= 16; ++digits) {
             for (bool exact : {false, true}) {
@@ -104,7 +109,8 @@ TEST(NumberFormat, DigitStringHasNineteenCharactersAfterTheSign) {
     }
 }
 
-TEST(NumberFormat, ExactTextIsNotRounded) {
+TEST(NumberFormat, ExactTextIsNotRounded)
+{
     EXPECT_EQ(FormatSignificant(0.0, true, 9), " 0.00000000000000000");
     EXPECT_EQ(FormatSignificant(2.5, true, 9), " 2.50000000000000000");
     EXPECT_EQ(FormatSignificant(-1.25, true, 9), "-1.25000000000000000");
@@ -120,7 +126,8 @@ TEST(NumberFormat, ExactTextIsNotRounded) {
     EXPECT_EQ(FormatSignificant(0.0, false, 9).substr(0, 11), " 0.00000000");
 }
 
-TEST(NumberFormat, LeadingZeroCounts) {
+TEST(NumberFormat, LeadingZeroCounts)
+{
     struct Case {
         const char* name;
         double x;
@@ -148,10 +155,11 @@ TEST(NumberFormat, LeadingZeroCounts) {
 
 // Values that are no finite number, and magnitudes whose integer part an int
 // cannot hold, are never written as digits: they read like a blank.
-TEST(NumberFormat, NonFiniteAndHugeValuesGiveEmptyText) {
+TEST(NumberFormat, NonFiniteAndHugeValuesGiveEmptyText)
+{
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    const double values[] = {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf, 1e300,
-                             -1e300, 3e9, -3e9, 2147483648.0};
+    const double values[] = {
+        std::numeric_limits<double>::quiet_NaN(), kInf, -kInf, 1e300, -1e300, 3e9, -3e9, 2147483648.0};
     for (double x : values) {
         for (bool exact : {false, true}) {
             SCOPED_TRACE(testing::Message() << x << " exact " << exact);
@@ -165,7 +173,8 @@ TEST(NumberFormat, NonFiniteAndHugeValuesGiveEmptyText) {
     EXPECT_EQ(FormatSignificant(2147483647.0, false, 9), "");
 }
 
-TEST(AppendExponent, CutsLettersAndAppendsZeros) {
+TEST(AppendExponent, CutsLettersAndAppendsZeros)
+{
     struct Case {
         const char* name;
         int zeros;

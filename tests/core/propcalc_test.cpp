@@ -53,10 +53,7 @@ std::string ReadFile(const std::string& path)
     return s.str();
 }
 
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Runs propcalc with the arguments, standard input from the text.
 Outcome Propcalc(const std::vector<std::string>& args, const std::string& input = "")
@@ -150,9 +147,7 @@ TEST(PropcalcRefusals, SayWhyAndGiveTheRangeInTheArgumentUnits)
         {"letters after the digits", {"p,t", "10abc", "300"}, "the pressure '10abc' is not a number"},
         {"an exponent without digits", {"p,t", "1e", "300"}, "the pressure '1e' is not a number"},
         {"a blank before the number", {"p,t", " 10", "300"}, "the pressure ' 10' is not a number"},
-        {"a decimal comma",
-         {"p,t", "10,5", "300"},
-         "the pressure '10,5' is not a number: write a decimal point, 10.5"},
+        {"a decimal comma", {"p,t", "10,5", "300"}, "the pressure '10,5' is not a number: write a decimal point, 10.5"},
         {"too large for a double", {"p,t", "1e999", "300"}, "the pressure '1e999' is not a finite number"},
         {"no pressure", {"p,t"}, "p,t needs a first argument: the pressure in bar"},
         {"no argument of ps", {"ps"}, "ps needs an argument: the pressure in bar"},
@@ -165,8 +160,7 @@ TEST(PropcalcRefusals, SayWhyAndGiveTheRangeInTheArgumentUnits)
         {"below the saturation pressure at 0 °C",
          {"p,t", "0.001", "20"},
          "the pressure 0.001 bar is below the " + p0 +
-             " bar limit of the p,t mode, the saturation pressure at 0 °C; the p,t mode takes " + p0 +
-             " to 1000 bar"},
+             " bar limit of the p,t mode, the saturation pressure at 0 °C; the p,t mode takes " + p0 + " to 1000 bar"},
         {"ps above the critical pressure",
          {"ps", "300"},
          "the pressure 300 bar is above the 221.15 bar end of the saturation line; the ps mode takes " + p0 +
@@ -285,19 +279,25 @@ TEST(PropcalcUsage, ErrorsSayWhatWasWrongAndExitOne)
         {"an extra argument of ps", {"ps", "10", "20"}, "ps takes one argument: extra argument '20'"},
         {"an extra argument of p,t", {"p,t", "10", "300", "5"}, "p,t takes two arguments: extra argument '5'"},
         {"an unknown option", {"p,t", "10", "300", "--units"}, "unknown option '--units'"},
-        {"an option without its value", {"p,t", "10", "300", "--results"},
+        {"an option without its value",
+         {"p,t", "10", "300", "--results"},
          "--results needs a unit system (si, british or technical)"},
-        {"an unknown unit system", {"--args", "metric", "p,t", "10", "300"},
+        {"an unknown unit system",
+         {"--args", "metric", "p,t", "10", "300"},
          "--args: 'metric' is not a unit system (si, british or technical)"},
-        {"a digit count with a fraction", {"p,t", "10", "300", "--digits", "12.5"},
+        {"a digit count with a fraction",
+         {"p,t", "10", "300", "--digits", "12.5"},
          "--digits: '12.5' is not a whole number from 9 to 16"},
-        {"a digit count out of range", {"p,t", "10", "300", "--digits", "8"},
+        {"a digit count out of range",
+         {"p,t", "10", "300", "--digits", "8"},
          "--digits: '8' is not a whole number from 9 to 16"},
         {"an option given twice", {"--args", "si", "p,t", "10", "300", "--args", "british"}, "--args is given twice"},
         {"an unknown language", {"p,t", "10", "300", "--lang", "de"}, "--lang: 'de' is not a language (ru or en)"},
-        {"a state with --table", {"--table", "-", "p,t", "10", "300"},
+        {"a state with --table",
+         {"--table", "-", "p,t", "10", "300"},
          "--table reads the states from a file or standard input: unexpected argument 'p,t'"},
-        {"--plain with --table", {"--table", "--plain"},
+        {"--plain with --table",
+         {"--table", "--plain"},
          "--plain does not go with --table, which writes every value at full precision"},
     };
     for (const UsageRow& row : rows) {
@@ -328,7 +328,7 @@ TEST(PropcalcUsage, HelpGoesToStandardOutputAndSucceeds)
 // The plain rows built from the library's table texts.
 std::string PlainRows(const CPropertiesCalc& calc, bool exact)
 {
-    constexpr const char* kSymbols[kShownRows] = {"X",  "P", "T", "H", "ρ", "V",  "U", "S", "Cv",
+    constexpr const char* kSymbols[kShownRows] = {"X",  "P", "T", "H", "ρ",  "V", "U", "S", "Cv",
                                                   "Cp", "λ", "ν", "μ", "Pr", "W", "σ", "β", "R"};
     std::string out;
     for (int row = 0; row < kShownRows; ++row) {
@@ -368,8 +368,8 @@ std::vector<std::string> StateArgs(const StateRow& s)
     std::vector<std::string> args = {s.mode, s.first};
     if (!s.second.empty())
         args.push_back(s.second);
-    args.insert(args.end(), {"--args", kSystems[s.args], "--results", kSystems[s.results], "--digits",
-                             std::to_string(s.digits)});
+    args.insert(args.end(),
+                {"--args", kSystems[s.args], "--results", kSystems[s.results], "--digits", std::to_string(s.digits)});
     if (s.exact)
         args.push_back("--exact");
     return args;
@@ -405,8 +405,7 @@ std::string Unsigned(std::string text)
 
 // A value must stand in the column its header names: its first letter under
 // the first letter of the column's title.
-void ExpectUnder(const std::string& header, const std::string& title, const std::string& line,
-                 const std::string& value)
+void ExpectUnder(const std::string& header, const std::string& title, const std::string& line, const std::string& value)
 {
     if (value.empty())
         return;
@@ -423,9 +422,10 @@ TEST(PropcalcOutput, LabelledFormNamesArgumentsUnitsPhaseAndColumns)
         std::vector<std::string> header;  // the first four lines
         std::string columns;              // the titles of water and steam
         std::string water, steam;
-        std::string enthalpyLine;         // the start of the H row
-        int argUnits, results;            // the unit systems given
+        std::string enthalpyLine;  // the start of the H row
+        int argUnits, results;     // the unit systems given
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"Russian names by default, SI",
          {"p,t", "10", "300"},
@@ -443,6 +443,7 @@ TEST(PropcalcOutput, LabelledFormNamesArgumentsUnitsPhaseAndColumns)
           "phase: saturation line", "results (British); X, P, T and R hold for the whole state"},
          "symbol", "water", "steam", "H       enthalpy", 2, 1},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Outcome run = Propcalc(row.args);
@@ -550,21 +551,20 @@ constexpr std::size_t kCsvFields = 6 + 4 + 2 * 14 + 1;
 
 TEST(PropcalcTable, WritesEveryStateAndGivesEachRefusedRowItsMessage)
 {
-    const std::string input =
-        "# states of a test\n"
-        "p,t 10 300\n"
-        "\n"
-        "ps 10\n"
-        "ts 100\n"
-        "p,h 10 2000\n"
-        "p,u 300 1500\n"
-        "p,s 10 6\n"
-        "p,t 10 abc\n"
-        "p,t 2000 300\n"
-        "xy 1 2\n"
-        "ps 10 20\n"
-        "p,h 10\n"
-        "p,t 10,5 300\n";
+    const std::string input = "# states of a test\n"
+                              "p,t 10 300\n"
+                              "\n"
+                              "ps 10\n"
+                              "ts 100\n"
+                              "p,h 10 2000\n"
+                              "p,u 300 1500\n"
+                              "p,s 10 6\n"
+                              "p,t 10 abc\n"
+                              "p,t 2000 300\n"
+                              "xy 1 2\n"
+                              "ps 10 20\n"
+                              "p,h 10\n"
+                              "p,t 10,5 300\n";
     struct Expected {
         int line;
         std::string mode, first, second, error;
@@ -633,12 +633,11 @@ TEST(PropcalcTable, WritesEveryStateAndGivesEachRefusedRowItsMessage)
 
 TEST(PropcalcTable, ReadsCsvWithAHeaderAndGoodRowsExitZero)
 {
-    const std::string input =
-        "mode,first,second\n"
-        "\"p,t\",1450,212\n"
-        "p,t,1450,650\n"
-        "ps,100,\n"
-        "\"p,s\",4351,1.2\n";
+    const std::string input = "mode,first,second\n"
+                              "\"p,t\",1450,212\n"
+                              "p,t,1450,650\n"
+                              "ps,100,\n"
+                              "\"p,s\",4351,1.2\n";
     const Outcome run = Propcalc({"--table", "--args", "british", "--results", "technical"}, input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");

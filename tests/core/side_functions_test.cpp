@@ -81,10 +81,10 @@ struct Property {
     double (*liquid)(double p, double t, double v);
     double (*vapour)(double p, double t, double v);
     double (*equation)(Equation e, double p, double t, double v);
-    bool derived;                    // a derived quantity, steeper near the critical point
-    bool takesVolume;                // the side functions read v somewhere
-    bool nearCriticalReadsVolume;    // the near-critical correction scales at the caller's v
-    double minimumCorrection;        // relative size of the correction at 374.1189 °C
+    bool derived;                  // a derived quantity, steeper near the critical point
+    bool takesVolume;              // the side functions read v somewhere
+    bool nearCriticalReadsVolume;  // the near-critical correction scales at the caller's v
+    double minimumCorrection;      // relative size of the correction at 374.1189 °C
 };
 
 constexpr Property kProperties[] = {
@@ -235,8 +235,8 @@ TEST(NearCriticalCorrection, MeetsTheDenseFluidAtItsEdges)
 {
     struct Row {
         const char* name;
-        double pOff, tOff;  // the dense fluid alone
-        double pOn, tOn;    // corrected
+        double pOff, tOff;                          // the dense fluid alone
+        double pOn, tOn;                            // corrected
         double caloricTolerance, derivedTolerance;  // relative
     };
     const double p1 = SaturationPressure(kNearCriticalStart);
@@ -245,8 +245,8 @@ TEST(NearCriticalCorrection, MeetsTheDenseFluidAtItsEdges)
     const double tb219 = BoundaryTemperature(21900000.0);
     const Row rows[] = {
         {"saturation line at 371.35 C", p1, kNearCriticalStart, p1, kNearCriticalStart + 1e-9, 1e-6, 1e-6},
-        {"along the saturation line past 371.35 C", p1, kNearCriticalStart, pJustPast,
-         SaturationTemperature(pJustPast), 1e-6, 1e-4},
+        {"along the saturation line past 371.35 C", p1, kNearCriticalStart, pJustPast, SaturationTemperature(pJustPast),
+         1e-6, 1e-4},
         {"boundary isochore at 220 bar", 22000000.0, tb220 - 1e-6, 22000000.0, tb220 + 1e-6, 1e-6, 1e-5},
         {"boundary isochore at 219 bar", 21900000.0, tb219 - 1e-5, 21900000.0, tb219 + 1e-5, 1e-5, 1e-4},
     };

@@ -19,9 +19,9 @@ struct EquationKernels {
     Kernel psi, psiT, psiV, psiTT, psiVV, psiVT;
 };
 
-constexpr EquationKernels kSteam = {"steam", SteamHelmholtz,   SteamHelmholtzT,  SteamHelmholtzV,
+constexpr EquationKernels kSteam = {"steam",          SteamHelmholtz,   SteamHelmholtzT, SteamHelmholtzV,
                                     SteamHelmholtzTT, SteamHelmholtzVV, SteamHelmholtzVT};
-constexpr EquationKernels kDense = {"dense", DenseHelmholtz,   DenseHelmholtzT,  DenseHelmholtzV,
+constexpr EquationKernels kDense = {"dense",          DenseHelmholtz,   DenseHelmholtzT, DenseHelmholtzV,
                                     DenseHelmholtzTT, DenseHelmholtzVV, DenseHelmholtzVT};
 
 // Reference values are given to nine figures: half a unit of the ninth.
@@ -80,8 +80,8 @@ struct StatePoint {
     double theta;
 };
 
-void ExpectKernelsAgreeWithDifferences(const EquationKernels& eq, const std::vector<StatePoint>& points,
-                                       double chiStep, double thetaStep)
+void ExpectKernelsAgreeWithDifferences(const EquationKernels& eq, const std::vector<StatePoint>& points, double chiStep,
+                                       double thetaStep)
 {
     for (const StatePoint& point : points) {
         const double chi = point.chi;
@@ -117,37 +117,42 @@ constexpr double kSteamChiStep = 1e-3;
 
 TEST(SteamEquationKernels, DerivativesMatchDifferencesOverSteamRange)
 {
-    ExpectKernelsAgreeWithDifferences(kSteam, {
-        {"(1, 1)", 1.0, 1.0},
-        {"(2, 1.1)", 2.0, 1.1},
-        {"(0.8, 1)", 0.8, 1.0},
-        {"saturated steam at 0 C", Chi(206.0), Theta(0.0)},
-        {"steam at 100 C, 1 bar", Chi(1.696), Theta(100.0)},
-        {"saturated steam at 200 C", Chi(0.1272), Theta(200.0)},
-        {"saturated steam at 300 C", Chi(0.02167), Theta(300.0)},
-        {"saturated steam at 370 C", Chi(0.004953), Theta(370.0)},
-        {"chi 0.7 at 550 C", 0.7, Theta(550.0)},
-        {"steam at 550 C, 1000 bar", Chi(0.00275), Theta(550.0)},
-        {"chi 1e5 at 550 C", 1e5, Theta(550.0)},
-        {"chi 3 at theta 1.28", 3.0, 1.28},
-        {"chi 1e5 at theta 0.42", 1e5, 0.42},
-    }, kSteamChiStep, kRelativeStep);
+    ExpectKernelsAgreeWithDifferences(kSteam,
+                                      {
+                                          {"(1, 1)", 1.0, 1.0},
+                                          {"(2, 1.1)", 2.0, 1.1},
+                                          {"(0.8, 1)", 0.8, 1.0},
+                                          {"saturated steam at 0 C", Chi(206.0), Theta(0.0)},
+                                          {"steam at 100 C, 1 bar", Chi(1.696), Theta(100.0)},
+                                          {"saturated steam at 200 C", Chi(0.1272), Theta(200.0)},
+                                          {"saturated steam at 300 C", Chi(0.02167), Theta(300.0)},
+                                          {"saturated steam at 370 C", Chi(0.004953), Theta(370.0)},
+                                          {"chi 0.7 at 550 C", 0.7, Theta(550.0)},
+                                          {"steam at 550 C, 1000 bar", Chi(0.00275), Theta(550.0)},
+                                          {"chi 1e5 at 550 C", 1e5, Theta(550.0)},
+                                          {"chi 3 at theta 1.28", 3.0, 1.28},
+                                          {"chi 1e5 at theta 0.42", 1e5, 0.42},
+                                      },
+                                      kSteamChiStep, kRelativeStep);
 }
 
 TEST(DenseEquationKernels, DerivativesMatchDifferencesOverDenseRange)
 {
-    ExpectKernelsAgreeWithDifferences(kDense, {
-        {"(1, 1)", 1.0, 1.0},
-        {"(2, 1.1)", 2.0, 1.1},
-        {"(0.8, 1)", 0.8, 1.0},
-        {"800 kg/m3 at 340 C", Chi(0.00125), Theta(340.0)},
-        {"600 kg/m3 at 340 C", Chi(1.0 / 600.0), Theta(340.0)},
-        {"theta 0.947, chi 0.75", 0.75, 0.947},
-        {"boundary isochore at the critical limit", 0.7336218913, Theta(kCriticalTemperatureLimit)},
-        {"500 kg/m3 at 400 C", Chi(0.002), Theta(400.0)},
-        {"800 kg/m3 at theta 1.28", Chi(0.00125), 1.28},
-        {"chi 0.75 at theta 1.28", 0.75, 1.28},
-    }, kRelativeStep, kRelativeStep);
+    ExpectKernelsAgreeWithDifferences(
+        kDense,
+        {
+            {"(1, 1)", 1.0, 1.0},
+            {"(2, 1.1)", 2.0, 1.1},
+            {"(0.8, 1)", 0.8, 1.0},
+            {"800 kg/m3 at 340 C", Chi(0.00125), Theta(340.0)},
+            {"600 kg/m3 at 340 C", Chi(1.0 / 600.0), Theta(340.0)},
+            {"theta 0.947, chi 0.75", 0.75, 0.947},
+            {"boundary isochore at the critical limit", 0.7336218913, Theta(kCriticalTemperatureLimit)},
+            {"500 kg/m3 at 400 C", Chi(0.002), Theta(400.0)},
+            {"800 kg/m3 at theta 1.28", Chi(0.00125), 1.28},
+            {"chi 0.75 at theta 1.28", 0.75, 1.28},
+        },
+        kRelativeStep, kRelativeStep);
 }
 
 // Series 3 of the dense-fluid equation has length 0: its constant C(0,3)
@@ -244,10 +249,10 @@ TEST(SteamEquationProperties, AgreeWithSteamTables)
     } rows[] = {
         {"saturated steam at 100 C", SteamEquationEntropy, SteamEquationEnthalpy, 101418.0, 100.0, 1.67186, 7354.1,
          2675.57e3},
-        {"500 kg/m3 at 650 K", DenseEquationEntropy, DenseEquationEnthalpy, 25.5837018e6, 650.0 - kCelsiusOffset,
-         0.002, 4054.27273, 1863.43019e3},
-        {"500 kg/m3 at 750 K", DenseEquationEntropy, DenseEquationEnthalpy, 78.3095639e6, 750.0 - kCelsiusOffset,
-         0.002, 4469.71906, 2258.68845e3},
+        {"500 kg/m3 at 650 K", DenseEquationEntropy, DenseEquationEnthalpy, 25.5837018e6, 650.0 - kCelsiusOffset, 0.002,
+         4054.27273, 1863.43019e3},
+        {"500 kg/m3 at 750 K", DenseEquationEntropy, DenseEquationEnthalpy, 78.3095639e6, 750.0 - kCelsiusOffset, 0.002,
+         4469.71906, 2258.68845e3},
     };
     constexpr double kFormulationDifference = 5e-3;
     for (const Row& row : rows) {
@@ -268,7 +273,8 @@ TEST(SteamEquationTerms, MultipliedMagnitudesBoundThePlainTerms)
     using Plain = double (*)(double);
     // Within the bound, and the bound no wider than F3's cancellation makes it.
     const auto bounds = [](M estimate, double plain) {
-        return std::fabs(estimate.v - plain) <= ErrorOf(estimate) && ErrorOf(estimate) < 1e-6 * (std::fabs(plain) + 1.0);
+        return std::fabs(estimate.v - plain) <= ErrorOf(estimate) &&
+               ErrorOf(estimate) < 1e-6 * (std::fabs(plain) + 1.0);
     };
     for (double theta = 0.42; theta <= 1.3; theta += 0.0173) {
         SCOPED_TRACE(theta);

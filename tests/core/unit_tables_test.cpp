@@ -10,44 +10,43 @@ namespace {
 // The unit tables written out again system by system (the header has them row
 // by row), so that a slip in either copy or a mixed-up index shows.
 constexpr double kExpectedArgumentFactors[3][6] = {
-    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},                                     // SI
-    {1.0, 1 / 0.0689476, 1.8, 0.429923, 0.429923, 0.238846},            // British
-    {1.0, 1.01972, 1.0, 0.238846, 0.238846, 0.238846},                  // technical
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},                           // SI
+    {1.0, 1 / 0.0689476, 1.8, 0.429923, 0.429923, 0.238846},  // British
+    {1.0, 1.01972, 1.0, 0.238846, 0.238846, 0.238846},        // technical
 };
 
 constexpr double kExpectedResultFactors[3][18] = {
     {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
-    {1.0, 1 / 0.0689476, 1.8, 0.429923, 0.0624278, 16.0185, 0.429923, 0.238846, 0.238846,
-     0.238846, 0.577789, 38750.0, 0.671969, 1.0, 3.2804, 0.000475837, 0.5555556, 0.429923},
-    {1.0, 1.01972, 1.0, 0.238846, 0.001, 1000.0, 0.238846, 0.238846, 0.238846, 0.238846,
-     0.859845, 3600.0, 0.101972, 1.0, 1.0, 0.101972, 1.0, 0.238846},
+    {1.0, 1 / 0.0689476, 1.8, 0.429923, 0.0624278, 16.0185, 0.429923, 0.238846, 0.238846, 0.238846, 0.577789, 38750.0,
+     0.671969, 1.0, 3.2804, 0.000475837, 0.5555556, 0.429923},
+    {1.0, 1.01972, 1.0, 0.238846, 0.001, 1000.0, 0.238846, 0.238846, 0.238846, 0.238846, 0.859845, 3600.0, 0.101972,
+     1.0, 1.0, 0.101972, 1.0, 0.238846},
 };
 
 constexpr std::string_view kExpectedNumerators[3][18] = {
-    {"", "бар", "оС", "кДж", "кг", "м3", "кДж", "кДж", "кДж", "кДж", "Вт", "м2", "Па.сек", "",
-     "м", "н", "1", "кДж"},
-    {"", "lbf", "оF", "Btu", "lb", "ft3", "Btu", "Btu", "Btu", "Btu", "Btu", "ft2", "lb", "",
-     "ft", "lbf.ft", "1", "Btu"},
-    {"", "кГс", "оС", "кКаЛ", "г", "см3", "кКаЛ", "кКаЛ", "кКаЛ", "кКаЛ", "кКаЛ", "м2",
-     "кГс.сек", "", "м", "кГс", "1", "кКаЛ"},
+    {"", "бар", "оС", "кДж", "кг", "м3", "кДж", "кДж", "кДж", "кДж", "Вт", "м2", "Па.сек", "", "м", "н", "1", "кДж"},
+    {"", "lbf", "оF", "Btu", "lb", "ft3", "Btu", "Btu", "Btu", "Btu", "Btu", "ft2", "lb", "", "ft", "lbf.ft", "1",
+     "Btu"},
+    {"", "кГс", "оС", "кКаЛ", "г", "см3", "кКаЛ", "кКаЛ", "кКаЛ", "кКаЛ", "кКаЛ", "м2", "кГс.сек", "", "м", "кГс", "1",
+     "кКаЛ"},
 };
 
 constexpr std::string_view kExpectedDenominators[3][18] = {
-    {"", "", "", "кг", "м3", "кг", "кг", "кг.оС", "кг.оС", "кг.оС", "м.оС", "сек", "", "",
-     "сек", "м", "оС", "кг"},
-    {"", "in2", "", "lb", "ft3", "lb", "lb", "lb.оF", "lb.оF", "lb.оF", "ft.hr.оF", "hr",
-     "ft.sek", "", "sek", "in2", "оF", "lb"},
-    {"", "см2", "", "кг", "см3", "г", "кг", "кг.оС", "кг.оС", "кг.оС", "м.ч.оС", "ч", "м2", "",
-     "с", "м", "оС", "кг"},
+    {"", "", "", "кг", "м3", "кг", "кг", "кг.оС", "кг.оС", "кг.оС", "м.оС", "сек", "", "", "сек", "м", "оС", "кг"},
+    {"", "in2", "", "lb", "ft3", "lb", "lb", "lb.оF", "lb.оF", "lb.оF", "ft.hr.оF", "hr", "ft.sek", "", "sek", "in2",
+     "оF", "lb"},
+    {"", "см2", "", "кг", "см3", "г", "кг", "кг.оС", "кг.оС", "кг.оС", "м.ч.оС", "ч", "м2", "", "с", "м", "оС", "кг"},
 };
 
-TEST(UnitTables, ComboItemsInSystemOrder) {
+TEST(UnitTables, ComboItemsInSystemOrder)
+{
     EXPECT_EQ(kUnitSystemNames[UnitSI], " С");
     EXPECT_EQ(kUnitSystemNames[UnitBritish], "Брит.");
     EXPECT_EQ(kUnitSystemNames[UnitTechnical], "мКгСc");
 }
 
-TEST(UnitTables, ArgumentFactorsMatchEntryForEntry) {
+TEST(UnitTables, ArgumentFactorsMatchEntryForEntry)
+{
     double copied[kUnitSystemCount][kArgumentEntryCount] = {};
     CopyArgumentFactors(copied);
     for (int s = 0; s < kUnitSystemCount; ++s) {
@@ -60,7 +59,8 @@ TEST(UnitTables, ArgumentFactorsMatchEntryForEntry) {
     }
 }
 
-TEST(UnitTables, ResultFactorsAndLabelsMatchRowForRow) {
+TEST(UnitTables, ResultFactorsAndLabelsMatchRowForRow)
+{
     double copied[kUnitSystemCount][kRowCount] = {};
     CopyResultFactors(copied);
     for (int s = 0; s < kUnitSystemCount; ++s) {
@@ -78,7 +78,8 @@ TEST(UnitTables, ResultFactorsAndLabelsMatchRowForRow) {
 
 // Converting a value into the shown units and reading the same number back as
 // a typed argument of the same system gives the internal value again.
-TEST(UnitConversion, ArgumentsInvertResultsInEverySystem) {
+TEST(UnitConversion, ArgumentsInvertResultsInEverySystem)
+{
     struct Pair {
         const char* name;
         int entry;
@@ -105,7 +106,8 @@ TEST(UnitConversion, ArgumentsInvertResultsInEverySystem) {
     }
 }
 
-TEST(UnitConversion, KnownValues) {
+TEST(UnitConversion, KnownValues)
+{
     struct Case {
         const char* name;
         double got;
@@ -115,22 +117,18 @@ TEST(UnitConversion, KnownValues) {
     const Case cases[] = {
         // 14.5 psi is 14.5 × 0.0689476 = 0.99974 bar; "about 1 bar" within 3e-4.
         {"British 14.5 psi in bar", ArgumentToInternal(UnitBritish, ArgPressure, 14.5), 1.0, 3e-4},
-        {"British 14.5 psi exactly", ArgumentToInternal(UnitBritish, ArgPressure, 14.5),
-         14.5 * 0.0689476, 1e-15},
+        {"British 14.5 psi exactly", ArgumentToInternal(UnitBritish, ArgPressure, 14.5), 14.5 * 0.0689476, 1e-15},
         {"technical 1 bar shown", ResultFromInternal(UnitTechnical, RowPressure, 1.0), 1.01972, 0},
-        {"technical 1 N/m surface tension",
-         ResultFromInternal(UnitTechnical, RowSurfaceTension, 1.0), 0.101972, 0},
+        {"technical 1 N/m surface tension", ResultFromInternal(UnitTechnical, RowSurfaceTension, 1.0), 0.101972, 0},
         {"100 °C shown British", ResultFromInternal(UnitBritish, RowTemperature, 100.0), 212.0, 1e-12},
         {"212 оF typed", ArgumentToInternal(UnitBritish, ArgTemperature, 212.0), 100.0, 1e-12},
-        {"32 оF typed is the lower limit 0 °C", ArgumentToInternal(UnitBritish, ArgTemperature, 32.0),
-         0.0, 0},
+        {"32 оF typed is the lower limit 0 °C", ArgumentToInternal(UnitBritish, ArgTemperature, 32.0), 0.0, 0},
         {"0 °C shown British", ResultFromInternal(UnitBritish, RowTemperature, 0.0), 32.0, 0},
         // Quantities per degree take the factor alone.
         {"British entropy", ResultFromInternal(UnitBritish, RowEntropy, 2.0), 2 * 0.238846, 0},
         {"British expansion", ResultFromInternal(UnitBritish, RowExpansion, 1e-3), 1e-3 * 0.5555556, 0},
         {"British entropy typed", ArgumentToInternal(UnitBritish, ArgEntropy, 0.238846), 1.0, 0},
-        {"technical temperature has no offset",
-         ResultFromInternal(UnitTechnical, RowTemperature, 100.0), 100.0, 0},
+        {"technical temperature has no offset", ResultFromInternal(UnitTechnical, RowTemperature, 100.0), 100.0, 0},
         {"SI pressure unchanged", ArgumentToInternal(UnitSI, ArgPressure, 14.5), 14.5, 0},
         {"X is never scaled", ResultFromInternal(UnitBritish, RowRelEnthalpy, 0.37), 0.37, 0},
     };
@@ -140,9 +138,9 @@ TEST(UnitConversion, KnownValues) {
     }
 }
 
-TEST(UnitConversion, SentinelsStaySentinelsInEveryRowAndSystem) {
-    const double sentinels[] = {SentinelBlank, SentinelSaturation, SentinelSupercritical,
-                                SentinelSaturation + 5e-6};
+TEST(UnitConversion, SentinelsStaySentinelsInEveryRowAndSystem)
+{
+    const double sentinels[] = {SentinelBlank, SentinelSaturation, SentinelSupercritical, SentinelSaturation + 5e-6};
     for (double sentinel : sentinels) {
         for (int s = 0; s < kUnitSystemCount; ++s) {
             for (int r = 0; r < kRowCount; ++r) {

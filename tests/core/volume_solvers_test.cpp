@@ -18,8 +18,8 @@ TEST(VolumeSolvers, ReproduceReferenceVolumes)
     const ReferenceRow rows[] = {
         {"steam vapour root, 10 bar 300 C", [] { return SteamEquationVapourVolume(1e6, 300.0); }, 0.25796, 5e-6},
         {"dense fluid, 300 bar 400 C", [] { return DenseEquationVolume(3e7, 400.0); }, 0.0027683, 5e-8},
-        {"dense fluid, 1000 bar 340 C, root just above the march start",
-         [] { return DenseEquationVolume(1e8, 340.0); }, 0.00128955, 5e-9},
+        {"dense fluid, 1000 bar 340 C, root just above the march start", [] { return DenseEquationVolume(1e8, 340.0); },
+         0.00128955, 5e-9},
         {"hot steam, 100 bar 700 C", [] { return HotSteamEquationVolume(1e7, 700.0); }, 0.0435566, 5e-8},
         {"steam liquid root on the saturation line at 371.35 C",
          [] { return SteamEquationLiquidVolume(21395175.0, 371.35); }, 0.0023261, 5e-8},

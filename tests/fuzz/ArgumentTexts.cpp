@@ -16,16 +16,11 @@
 namespace {
 
 // Every edge where an equation, a blend or a classification rule changes.
-constexpr double kTemperatureEdges[] = {kMinimumTemperature,
-                                        100.0,
-                                        kLiquidOnlyLimit,
-                                        kDenseOnlyLimit,
-                                        kNearCriticalStart,
-                                        374.1181954974309,
-                                        kCriticalTemperatureLimit,
-                                        kReducingTemperatureCelsius,
-                                        kSteamOnlyLimit,
-                                        kHotSteamOnlyLimit,
+constexpr double kTemperatureEdges[] = {kMinimumTemperature,       100.0,
+                                        kLiquidOnlyLimit,          kDenseOnlyLimit,
+                                        kNearCriticalStart,        374.1181954974309,
+                                        kCriticalTemperatureLimit, kReducingTemperatureCelsius,
+                                        kSteamOnlyLimit,           kHotSteamOnlyLimit,
                                         kMaximumTemperature};
 
 double LowestPressure() { return SaturationPressure(kMinimumTemperature); }
@@ -60,7 +55,7 @@ std::string Spelled(double x, ByteSource& bytes)
     case 4: return x >= 0 ? std::string("+").append(ShortestText(x)) : ShortestText(x);
     case 5: return x >= 0 ? std::string("000").append(ShortestText(x)) : ShortestText(x);
     case 6: return Written(x, std::chars_format::general, 9);  // as read off a table cell
-    default: {  // the point right before the exponent letter: "1.e+2"
+    default: {                                                 // the point right before the exponent letter: "1.e+2"
         const std::string text = Written(x, std::chars_format::scientific, 0);
         const std::size_t e = text.find('e');
         return text.substr(0, e) + "." + text.substr(e);
@@ -140,7 +135,7 @@ double PressureLimit(ByteSource& bytes, TextContext& c)
     case 0: return LowestPressure() * 1e-5;
     case 1: return (LowestPressure() - 0.001) * 1e-5;  // the p,t allowance
     case 2: return kCriticalPressureLimit * 1e-5;
-    case 3: return 221.11;                               // near-critical band
+    case 3: return 221.11;  // near-critical band
     case 4: return SaturationPressure(kCriticalTemperatureLimit) * 1e-5;
     case 5: return kReducingPressure * 1e-5;
     case 6: return kMaximumPressure * 1e-5;
@@ -155,8 +150,8 @@ double PressureLimit(ByteSource& bytes, TextContext& c)
         c.hintTemperature =
             kCriticalTemperatureLimit + bytes.Fraction() * (kBoundaryBracketHigh - kCriticalTemperatureLimit);
         if (bytes.Byte() & 1)
-            c.hintTemperature =
-                t < kCriticalTemperatureLimit ? kCriticalTemperatureLimit : std::min(t, kBoundaryBracketHigh);
+            c.hintTemperature = t < kCriticalTemperatureLimit ? kCriticalTemperatureLimit
+                                                              : std::min(t, kBoundaryBracketHigh);
         return BoundaryPressure(c.hintTemperature) * 1e-5;
     }
     }
@@ -176,8 +171,8 @@ double CaloricLimit(ByteSource& bytes, const TextContext& c)
     const double p = c.pressure;
     const bool vapour = bytes.Byte() & 1;
     switch (bytes.Byte() % 5) {
-    case 0: return Caloric(c.quantity, false, p, 0.0);                   // lowest accepted
-    case 1: return Caloric(c.quantity, true, p, kMaximumTemperature);    // highest accepted
+    case 0: return Caloric(c.quantity, false, p, 0.0);                 // lowest accepted
+    case 1: return Caloric(c.quantity, true, p, kMaximumTemperature);  // highest accepted
     case 2: return Caloric(c.quantity, vapour, p, PhaseEdgeTemperature(p));
     case 3: return Caloric(c.quantity, vapour, p, c.hintTemperature);
     default: return Caloric(c.quantity, vapour, p, bytes.Pick(kTemperatureEdges));
@@ -198,8 +193,7 @@ double InRange(ByteSource& bytes, const TextContext& c)
 {
     const double f = bytes.Fraction() * 1.04 - 0.02;
     switch (c.quantity) {
-    case Quantity::Pressure:
-        return LowestPressure() * 1e-5 * std::pow(kMaximumPressure / LowestPressure(), f);
+    case Quantity::Pressure: return LowestPressure() * 1e-5 * std::pow(kMaximumPressure / LowestPressure(), f);
     case Quantity::Temperature: return f * kMaximumTemperature;
     default: {
         const double low = Caloric(c.quantity, false, c.pressure, 0.0);
@@ -211,12 +205,65 @@ double InRange(ByteSource& bytes, const TextContext& c)
 
 // ---- Texts that are not plain numbers ----
 
-constexpr std::string_view kSpellings[] = {
-    "nan", "NaN", "-nan", "NAN", "nan(123)", "inf", "-inf", "+INF", "infinity", "Infinity", "-Infinity",
-    "0x1p3", "0X10", "1e", "1e+", "1e-", "1d", ".e1", ".", "-", "+", "+-1", "--1", "-+1", "e", "E5", "D",
-    "1..2", "1.2.3", "1e5e", "1e5E", "1e+-5", "5-", "3.e+2", "+.5", "1D5", "1e5.5", "-.", "-.e-", " 10",
-    "10 ", "\t221.15", "1,5", "221,15", "١٠", "１０", "10\xff", "\xd0\xb1", std::string_view("1\0" "2", 3), "00000000000000000000",
-    "-0", "-0.0e-0", "0e999999999999", "0.0d-999999999999", "1e-0", "9" "99999999999999999999"};
+constexpr std::string_view kSpellings[] = {"nan",
+                                           "NaN",
+                                           "-nan",
+                                           "NAN",
+                                           "nan(123)",
+                                           "inf",
+                                           "-inf",
+                                           "+INF",
+                                           "infinity",
+                                           "Infinity",
+                                           "-Infinity",
+                                           "0x1p3",
+                                           "0X10",
+                                           "1e",
+                                           "1e+",
+                                           "1e-",
+                                           "1d",
+                                           ".e1",
+                                           ".",
+                                           "-",
+                                           "+",
+                                           "+-1",
+                                           "--1",
+                                           "-+1",
+                                           "e",
+                                           "E5",
+                                           "D",
+                                           "1..2",
+                                           "1.2.3",
+                                           "1e5e",
+                                           "1e5E",
+                                           "1e+-5",
+                                           "5-",
+                                           "3.e+2",
+                                           "+.5",
+                                           "1D5",
+                                           "1e5.5",
+                                           "-.",
+                                           "-.e-",
+                                           " 10",
+                                           "10 ",
+                                           "\t221.15",
+                                           "1,5",
+                                           "221,15",
+                                           "١٠",
+                                           "１０",
+                                           "10\xff",
+                                           "\xd0\xb1",
+                                           std::string_view("1\0"
+                                                            "2",
+                                                            3),
+                                           "00000000000000000000",
+                                           "-0",
+                                           "-0.0e-0",
+                                           "0e999999999999",
+                                           "0.0d-999999999999",
+                                           "1e-0",
+                                           "9"
+                                           "99999999999999999999"};
 
 std::string OddText(ByteSource& bytes)
 {
@@ -227,11 +274,21 @@ std::string OddText(ByteSource& bytes)
 // Mantissa, exponent letter, sign and an exponent far beyond a double.
 std::string HugeExponent(ByteSource& bytes)
 {
-    constexpr std::string_view kMantissas[] = {"1", "9.99", "0", "0.0", "-1", "+5", ".5", "-.0001", "2.2115",
-                                               "123456789012345678901234567890"};
-    constexpr std::string_view kExponents[] = {"308", "309", "324", "325", "400", "9999", "2147483647",
-                                               "2147483648", "4294967296", "9223372036854775808",
-                                               "99999999999999999999999999", "0", "000000000000000000000002"};
+    constexpr std::string_view kMantissas[] = {"1",  "9.99", "0",      "0.0",    "-1",
+                                               "+5", ".5",   "-.0001", "2.2115", "123456789012345678901234567890"};
+    constexpr std::string_view kExponents[] = {"308",
+                                               "309",
+                                               "324",
+                                               "325",
+                                               "400",
+                                               "9999",
+                                               "2147483647",
+                                               "2147483648",
+                                               "4294967296",
+                                               "9223372036854775808",
+                                               "99999999999999999999999999",
+                                               "0",
+                                               "000000000000000000000002"};
     constexpr std::string_view kLetters[] = {"e", "E", "d", "D"};
     constexpr std::string_view kSigns[] = {"", "+", "-"};
     std::string text(bytes.Pick(kMantissas));

@@ -12,7 +12,7 @@
 enum class Quantity { Pressure, Temperature, Enthalpy, InternalEnergy, Entropy };
 
 struct TextContext {
-    int units = 0;                 // argument UnitSystem the text is written in
+    int units = 0;  // argument UnitSystem the text is written in
     Quantity quantity = Quantity::Pressure;
     double pressure = 1e6;         // Pa, what the first text gives, kept within the range
     double hintTemperature = 100;  // °C, the temperature a first text was derived from

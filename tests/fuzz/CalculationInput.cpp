@@ -44,12 +44,9 @@ struct ModeButton {
 };
 
 constexpr ModeButton kButtons[] = {
-    {ModePs, Quantity::Pressure, Quantity::Pressure},
-    {ModeTs, Quantity::Temperature, Quantity::Temperature},
-    {ModePT, Quantity::Pressure, Quantity::Temperature},
-    {ModePH, Quantity::Pressure, Quantity::Enthalpy},
-    {ModePU, Quantity::Pressure, Quantity::InternalEnergy},
-    {ModePS, Quantity::Pressure, Quantity::Entropy},
+    {ModePs, Quantity::Pressure, Quantity::Pressure},       {ModeTs, Quantity::Temperature, Quantity::Temperature},
+    {ModePT, Quantity::Pressure, Quantity::Temperature},    {ModePH, Quantity::Pressure, Quantity::Enthalpy},
+    {ModePU, Quantity::Pressure, Quantity::InternalEnergy}, {ModePS, Quantity::Pressure, Quantity::Entropy},
 };
 
 constexpr int kInvalidCodes[] = {-1, 2, 7, 1000, INT_MIN, INT_MAX};
@@ -114,8 +111,7 @@ std::string Escaped(const std::string& text)
 std::string ReadingFault(const std::string& text)
 {
     const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
-    if (start == std::string::npos ||
-        text.find_first_not_of("0123456789.+-eEdD", start) != std::string::npos)
+    if (start == std::string::npos || text.find_first_not_of("0123456789.+-eEdD", start) != std::string::npos)
         return {};
     std::string c = text;
     for (char& ch : c)
@@ -157,8 +153,7 @@ struct Results {
                std::memcmp(shown[1].data(), o.shown[1].data(), sizeof(StateProperties)) == 0 &&
                std::memcmp(leadingZeros, o.leadingZeros, sizeof leadingZeros) == 0 &&
                std::memcmp(summary, o.summary, sizeof summary) == 0 &&
-               std::memcmp(summaryZeros, o.summaryZeros, sizeof summaryZeros) == 0 &&
-               displayRegion == o.displayRegion;
+               std::memcmp(summaryZeros, o.summaryZeros, sizeof summaryZeros) == 0 && displayRegion == o.displayRegion;
     }
 };
 
@@ -218,8 +213,8 @@ void Session::Call(ByteSource& bytes)
 
     m_call = "mode " + std::to_string(c.m_modeCode) + " kind " + std::to_string(c.m_argumentKind) + " phase " +
              std::to_string(c.m_phase) + " units " + std::to_string(c.m_argumentUnits) + "/" +
-             std::to_string(c.m_resultUnits) + " digits " + std::to_string(c.m_digits) + " first " +
-             Escaped(m_first) + " second " + Escaped(m_second);
+             std::to_string(c.m_resultUnits) + " digits " + std::to_string(c.m_digits) + " first " + Escaped(m_first) +
+             " second " + Escaped(m_second);
 
     // Check-only: changes nothing but the p,t classification.
     const Results before(c);
@@ -296,8 +291,8 @@ void Session::CheckAcceptedArguments()
         Fault("accepted an empty text");
         return;
     }
-    const double x = ArgumentToInternal(units, button->code == ModeTs ? ArgTemperature : ArgPressure,
-                                        ReadArgumentNumber(m_first));
+    const double x =
+        ArgumentToInternal(units, button->code == ModeTs ? ArgTemperature : ArgPressure, ReadArgumentNumber(m_first));
     const double p = x * 1e5;
     const double p0 = SaturationPressure(0.0);
     bool inside = true;
@@ -329,8 +324,8 @@ void Session::CheckTexts()
             const std::string where = " (row " + std::to_string(row) + (exact ? ", exact)" : ")");
             const int k = SummaryIndexOfRow(row);
             if (k >= 0) {
-                const std::string fault = TableTextFault(SummaryText(c, k, exact), c.m_summary[k], c.m_summaryZeros[k],
-                                                         c.m_digits, exact);
+                const std::string fault =
+                    TableTextFault(SummaryText(c, k, exact), c.m_summary[k], c.m_summaryZeros[k], c.m_digits, exact);
                 if (!fault.empty())
                     Fault("summary text: " + fault + where);
                 continue;

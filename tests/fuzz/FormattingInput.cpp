@@ -58,8 +58,8 @@ void RunFormattingInput(ByteSource& bytes, FuzzTally& tally, std::vector<std::st
     const bool exact = bytes.Byte() & 1;
     const bool tablePattern = bytes.Byte() % 4 != 0;
 
-    const std::string call = "value " + ShortestText(x) + " digits " + std::to_string(digits) +
-                             (exact ? " exact" : " rounded");
+    const std::string call =
+        "value " + ShortestText(x) + " digits " + std::to_string(digits) + (exact ? " exact" : " rounded");
     auto fault = [&](const std::string& what) { faults.push_back(what + " for " + call); };
 
     int counted[3] = {7, 7, 7};

@@ -12,14 +12,14 @@ class ByteSource;
 
 struct FuzzTally {
     long long inputs = 0;
-    long long checkCalls = 0;      // CheckAndCalculate with compute = false
-    long long acceptedChecks = 0;  // those that returned true
-    long long computingCalls = 0;  // with compute = true
-    long long computedStates = 0;  // computing calls that were accepted
+    long long checkCalls = 0;            // CheckAndCalculate with compute = false
+    long long acceptedChecks = 0;        // those that returned true
+    long long computingCalls = 0;        // with compute = true
+    long long computedStates = 0;        // computing calls that were accepted
     long long computedByMode[7] = {};    // by input mode code
     long long computedByRegion[5] = {};  // by display region
     long long formattingInputs = 0;
-    double slowestSeconds = 0;     // the slowest single call and what it was
+    double slowestSeconds = 0;  // the slowest single call and what it was
     std::string slowestCall;
 
     void Time(double seconds, const std::string& call);

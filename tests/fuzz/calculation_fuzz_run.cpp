@@ -86,7 +86,7 @@ int main(int argc, char** argv)
                 "(%lld states computed), %lld formatting inputs, %lld faults\n"
                 "slowest call %.3f ms, input %lld: %s\n",
                 static_cast<unsigned long long>(seed), tally.inputs, tally.checkCalls, tally.acceptedChecks,
-                tally.computingCalls, tally.computedStates, tally.formattingInputs, faults,
-                tally.slowestSeconds * 1e3, slowestInput, tally.slowestCall.c_str());
+                tally.computingCalls, tally.computedStates, tally.formattingInputs, faults, tally.slowestSeconds * 1e3,
+                slowestInput, tally.slowestCall.c_str());
     return faults == 0 ? 0 : 1;
 }

@@ -47,9 +47,12 @@ bool IsNumberForm(std::string_view text)
 
 int UnitSystemOf(std::string_view name)
 {
-    if (name == "si") return 0;
-    if (name == "british") return 1;
-    if (name == "technical") return 2;
+    if (name == "si")
+        return 0;
+    if (name == "british")
+        return 1;
+    if (name == "technical")
+        return 2;
     return -1;
 }
 

@@ -30,7 +30,7 @@ struct Options {
     bool plain = false;
     bool help = false;
     bool table = false;
-    std::string tableFile;                // "" or "-": standard input
+    std::string tableFile;  // "" or "-": standard input
     NameLanguage language = NameLanguage::Russian;
 };
 

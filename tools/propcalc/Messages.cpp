@@ -61,9 +61,11 @@ std::string WithUnit(std::string_view number, const ModeInfo& mode, int argument
 
 std::string MissingMessage(const ModeInfo& mode, int argument, UnitSystem units)
 {
-    const char* which = mode.argumentCount == 1 ? "an argument" : argument == 1 ? "a first argument" : "a second argument";
-    return std::string(mode.label) + " needs " + which + ": the " + std::string(ArgumentName(mode, argument)) +
-           " in " + ArgumentUnit(mode, argument, units);
+    const char* which = mode.argumentCount == 1 ? "an argument"
+                        : argument == 1         ? "a first argument"
+                                                : "a second argument";
+    return std::string(mode.label) + " needs " + which + ": the " + std::string(ArgumentName(mode, argument)) + " in " +
+           ArgumentUnit(mode, argument, units);
 }
 
 // What the limit is: "the 1000 bar limit of the p,t mode", "the 374.1189 °C end of the saturation line".
@@ -71,13 +73,13 @@ std::string LimitPhrase(const ArgumentCheck& check, const ModeInfo& mode, UnitSy
 {
     const std::string pressure = WithUnit(first, mode, 1, units);
     const bool lower = check.fault == ArgumentFault::Below;
-    const std::string limit =
-        WithUnit(LimitInUnits(check.limitValue, ArgumentRow(mode, check.argument), units, lower), mode,
-                                       check.argument, units);
+    const std::string limit = WithUnit(LimitInUnits(check.limitValue, ArgumentRow(mode, check.argument), units, lower),
+                                       mode, check.argument, units);
     const std::string zero = Temperature(0.0, units);
     switch (check.limit) {
     case ArgumentLimit::SaturationPressureAtZero:
-        return "the " + limit + " limit of the " + std::string(mode.label) + " mode, the saturation pressure at " + zero;
+        return "the " + limit + " limit of the " + std::string(mode.label) + " mode, the saturation pressure at " +
+               zero;
     case ArgumentLimit::CriticalPressure:
     case ArgumentLimit::CriticalTemperature: return "the " + limit + " end of the saturation line";
     case ArgumentLimit::ZeroCelsius:
@@ -88,9 +90,8 @@ std::string LimitPhrase(const ArgumentCheck& check, const ModeInfo& mode, UnitSy
         return limit + ", the " + std::string(mode.secondName) + " of water at " + zero + " and " + pressure +
                ", the lower limit of the " + std::string(mode.label) + " mode";
     case ArgumentLimit::VapourAt800:
-        return limit + ", the " + std::string(mode.secondName) + " of steam at " + Temperature(800.0, units) +
-               " and " + pressure +
-               ", the upper limit of the " + std::string(mode.label) + " mode";
+        return limit + ", the " + std::string(mode.secondName) + " of steam at " + Temperature(800.0, units) + " and " +
+               pressure + ", the upper limit of the " + std::string(mode.label) + " mode";
     default: return "the " + limit + " limit of the " + std::string(mode.label) + " mode";
     }
 }
@@ -148,13 +149,13 @@ std::string LimitMessage(const ArgumentCheck& check, const ModeInfo& mode, UnitS
     default: break;
     }
     const std::string_view text = check.argument == 1 ? first : second;
-    return "the " + std::string(ArgumentName(mode, check.argument)) + " " + WithUnit(text, mode, check.argument, units) +
-           (check.fault == ArgumentFault::Below ? " is below " : " is above ") + LimitPhrase(check, mode, units, first) +
-           "; " + RangePhrase(check, mode, units, first);
+    return "the " + std::string(ArgumentName(mode, check.argument)) + " " +
+           WithUnit(text, mode, check.argument, units) +
+           (check.fault == ArgumentFault::Below ? " is below " : " is above ") +
+           LimitPhrase(check, mode, units, first) + "; " + RangePhrase(check, mode, units, first);
 }
 
-std::string CalculateState(CPropertiesCalc& calc, const ModeInfo& mode, std::string_view first,
-                           std::string_view second)
+std::string CalculateState(CPropertiesCalc& calc, const ModeInfo& mode, std::string_view first, std::string_view second)
 {
     const std::string_view texts[2] = {first, second};
     for (int argument = 1; argument <= mode.argumentCount; ++argument) {

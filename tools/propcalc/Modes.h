@@ -13,7 +13,7 @@ struct ModeInfo {
     int argumentCount;         // 1 or 2
     std::string_view meaning;  // for the header and the usage text
     std::string_view firstName;
-    int firstRow;              // PropertyRow giving the first argument's unit
+    int firstRow;  // PropertyRow giving the first argument's unit
     std::string_view secondName;
     int secondRow;
 };

@@ -34,6 +34,7 @@ std::string Unsigned(std::string text)
 
 std::string_view ModeMeaning(const ModeInfo& mode, NameLanguage language)
 {
+    // clang-format off
     constexpr std::array<std::string_view, 6> kRussian = {
         "насыщение при заданном давлении", "насыщение при заданной температуре", "давление и температура",
         "давление и энтальпия",            "давление и внутренняя энергия",      "давление и энтропия"};
@@ -51,6 +52,7 @@ std::string HeaderLines(const CPropertiesCalc& calc, const LabelledInput& in)
         return std::string(PropertyName(row, in.language)) + " = " + std::string(text) + " " +
                PropertyUnit(row, argumentUnits, in.language);
     };
+    // clang-format on
     std::string out = std::string(ru ? "режим " : "mode ") + std::string(in.mode->label) + ": " +
                       std::string(ModeMeaning(*in.mode, in.language)) + "\n";
     out += std::string(ru ? "аргументы (" : "arguments (") + std::string(UnitSystemName(argumentUnits, in.language)) +
@@ -68,8 +70,11 @@ using TableRow = std::array<std::string, 5>;  // symbol, name, unit, water, stea
 TableRow TableRowOf(const CPropertiesCalc& calc, const LabelledInput& in, int row)
 {
     const auto resultUnits = static_cast<UnitSystem>(calc.m_resultUnits);
-    TableRow out{std::string(PropertySymbol(row)), std::string(PropertyName(row, in.language)),
-                 PropertyUnit(row, resultUnits, in.language), {}, {}};
+    TableRow out{std::string(PropertySymbol(row)),
+                 std::string(PropertyName(row, in.language)),
+                 PropertyUnit(row, resultUnits, in.language),
+                 {},
+                 {}};
     const int k = SummaryIndexOfRow(row);
     if (k < 0) {
         out[3] = Unsigned(CellText(calc, 0, row, in.exact));

@@ -151,8 +151,9 @@ std::string FieldsError(const std::vector<std::string>& fields, const ModeInfo* 
         return "unknown mode '" + fields[0] + "' (ps, ts, p,t, p,h, p,u, p,s)";
     for (std::size_t i = static_cast<std::size_t>(mode->argumentCount) + 1; i < fields.size(); ++i)
         if (!fields[i].empty())
-            return std::string(mode->label) + (mode->argumentCount == 1 ? " takes one argument" : " takes two arguments") +
-                   ": extra field '" + fields[i] + "'";
+            return std::string(mode->label) +
+                   (mode->argumentCount == 1 ? " takes one argument" : " takes two arguments") + ": extra field '" +
+                   fields[i] + "'";
     return {};
 }
 

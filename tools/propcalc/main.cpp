@@ -46,8 +46,8 @@ int RunOneState(const Options& o)
         std::fprintf(stderr, "propcalc: %s\n", refusal.c_str());
         return 2;
     }
-    const std::string text =
-        o.plain ? PlainOutput(calc, o.exact) : LabelledOutput(calc, {&mode, first, second, o.exact, o.language});
+    const std::string text = o.plain ? PlainOutput(calc, o.exact)
+                                     : LabelledOutput(calc, {&mode, first, second, o.exact, o.language});
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
