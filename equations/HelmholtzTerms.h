@@ -42,7 +42,8 @@ constexpr int FallingFactorial(int n)
 // exponent falls to 0 adds its coefficient, to 1 its coefficient times θ.
 // The terms are unrolled, each with its exponent known to the compiler.
 template <int Order, class T, std::size_t N, class Powers, std::size_t... K>
-T PowerSumOfTerms(const std::array<PowerTerm, N>& terms, T theta, Powers& p, std::index_sequence<K...>)
+[[gnu::always_inline]] inline T PowerSumOfTerms(const std::array<PowerTerm, N>& terms, T theta, Powers& p,
+                                                std::index_sequence<K...>)
 {
     T sum{};
     bool first = true;
@@ -61,14 +62,14 @@ T PowerSumOfTerms(const std::array<PowerTerm, N>& terms, T theta, Powers& p, std
 }
 
 template <int Order, class T, std::size_t N, class Powers>
-T PowerSum(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
+[[gnu::always_inline]] inline T PowerSum(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
 {
     return PowerSumOfTerms<Order>(terms, theta, p, std::make_index_sequence<N>{});
 }
 
 // d^Order/dθ^Order of N/D from those of N and D.
 template <int Order, class T, class Powers>
-T QuotientDerivative(const std::array<T, 3>& n, const std::array<T, 3>& d, Powers& p)
+[[gnu::always_inline]] inline T QuotientDerivative(const std::array<T, 3>& n, const std::array<T, 3>& d, Powers& p)
 {
     if constexpr (Order == 0)
         return n[0] / d[0];
@@ -81,7 +82,7 @@ T QuotientDerivative(const std::array<T, 3>& n, const std::array<T, 3>& d, Power
 
 // d^Order/dθ^Order of 1/D from those of D.
 template <int Order, class T, class Powers>
-T ReciprocalDerivative(const std::array<T, 3>& d, Powers& p)
+[[gnu::always_inline]] inline T ReciprocalDerivative(const std::array<T, 3>& d, Powers& p)
 {
     if constexpr (Order == 0)
         return 1.0 / d[0];
@@ -93,7 +94,7 @@ T ReciprocalDerivative(const std::array<T, 3>& d, Powers& p)
 
 // The sum of powers and its derivatives up to Order.
 template <int Order, class T, std::size_t N, class Powers>
-std::array<T, 3> PowerSums(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
+[[gnu::always_inline]] inline std::array<T, 3> PowerSums(const std::array<PowerTerm, N>& terms, T theta, Powers& p)
 {
     std::array<T, 3> d{};
     d[0] = PowerSum<0>(terms, theta, p);
@@ -130,7 +131,7 @@ using CommonFactors = FactorsOf<double>;
 
 // F0…F5 (Order 0) or their first or second θ-derivatives; F(i) multiplies series i.
 template <int Order, class T, class Powers>
-FactorsOf<T> TemperatureFactorsOf(T theta, Powers& p)
+[[gnu::always_inline]] inline FactorsOf<T> TemperatureFactorsOf(T theta, Powers& p)
 {
     const T f3 = PowerSum<Order>(kFactor3, theta, p);
     const T f4 = QuotientDerivative<Order>(PowerSums<Order>(kFactor4Numerator, theta, p),
@@ -153,7 +154,7 @@ inline constexpr std::array<PowerTerm, 3> kIdealPart = {{{30.71788, 0}, {-35.668
 inline constexpr double kIdealLog[2] = {0.658496, -9.42826};
 
 template <int Order, class T, class Powers>
-T IdealPartOf(T theta, Powers& p)
+[[gnu::always_inline]] inline T IdealPartOf(T theta, Powers& p)
 {
     const T P = PowerSum<Order>(kIdealPart, theta, p);
     const T linear = p.Constant(kIdealLog[0]) + kIdealLog[1] * theta;
@@ -177,7 +178,7 @@ inline constexpr std::array<double, 4> kVolumeLogCorrection = {
 // L, L′ = 1/χ + Σ n·cn·χ^(−n−1) or L″ = −1/χ² − Σ n·(n + 1)·cn·χ^(−n−2);
 // p gives the powers of χ.
 template <int Order, class T, class Powers>
-T VolumeLogOf(T chi, Powers& p)
+[[gnu::always_inline]] inline T VolumeLogOf(T chi, Powers& p)
 {
     T sum{};
     for (std::size_t k = 0; k < kVolumeLogCorrection.size(); ++k) {

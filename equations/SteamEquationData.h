@@ -43,7 +43,7 @@ static_assert(SeriesLengthsFit(kSteamSeries));
 inline constexpr std::array<PowerTerm, 2> kFactor6Denominator = {{{1.0, 207}, {0.02382955, 0}}};
 
 template <int Order, class T, class Powers>
-T SteamFactor6Of(T theta, Powers& p)
+[[gnu::always_inline]] inline T SteamFactor6Of(T theta, Powers& p)
 {
     return ReciprocalDerivative<Order>(PowerSums<Order>(kFactor6Denominator, theta, p), p);
 }
@@ -77,38 +77,38 @@ inline double SteamFactor6TT(double theta)
 // t.VolumeLog(order) L's, t.DensityV() and t.DensityVV() dx/dχ and d²x/dχ²,
 // in the number type of the terms.
 template <class Terms>
-auto SteamHelmholtzOf(Terms& t)
+[[gnu::always_inline]] inline auto SteamHelmholtzOf(Terms& t)
 {
     return t.Sum(0, 0) + (t.Part(0) - kReducedGasConstant * t.Theta() * t.VolumeLog(0));
 }
 
 template <class Terms>
-auto SteamHelmholtzTOf(Terms& t)
+[[gnu::always_inline]] inline auto SteamHelmholtzTOf(Terms& t)
 {
     return t.Sum(0, 1) + t.Part(1) - kReducedGasConstant * t.VolumeLog(0);
 }
 
 template <class Terms>
-auto SteamHelmholtzVOf(Terms& t)
+[[gnu::always_inline]] inline auto SteamHelmholtzVOf(Terms& t)
 {
     return t.DensityV() * t.Sum(1, 0) - kReducedGasConstant * t.Theta() * t.VolumeLog(1);
 }
 
 template <class Terms>
-auto SteamHelmholtzTTOf(Terms& t)
+[[gnu::always_inline]] inline auto SteamHelmholtzTTOf(Terms& t)
 {
     return t.Sum(0, 2) + t.Part(2);
 }
 
 template <class Terms>
-auto SteamHelmholtzVVOf(Terms& t)
+[[gnu::always_inline]] inline auto SteamHelmholtzVVOf(Terms& t)
 {
     return t.Square(t.DensityV()) * t.Sum(2, 0) + t.DensityVV() * t.Sum(1, 0) -
            kReducedGasConstant * t.Theta() * t.VolumeLog(2);
 }
 
 template <class Terms>
-auto SteamHelmholtzVTOf(Terms& t)
+[[gnu::always_inline]] inline auto SteamHelmholtzVTOf(Terms& t)
 {
     return t.DensityV() * t.Sum(1, 1) - kReducedGasConstant * t.VolumeLog(1);
 }

@@ -87,7 +87,7 @@ public:
             m_down[k] = m_down[k - 1] * m_down[1];
         }
     }
-    T operator()(int e) const
+    [[gnu::always_inline]] T operator()(int e) const
     {
         if (e >= 0)
             return e > 0 && e <= kTable && e <= m_reach ? m_up[e] : MultipliedPower(m_base, e);
