@@ -74,16 +74,5 @@ Ordering PlainPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, do
 double PlainPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
     const SideProperty property = CaloricFunction(side, what);
-    double previous = 0.0;
-    for (;;) {
-        const double mid = (hi + lo) * 0.5;
-        const double f = property(p, mid, Volume(side, p, mid));
-        if (f <= target)
-            lo = mid;
-        else
-            hi = mid;
-        if (std::fabs(previous - mid) <= 0.0001)
-            return mid;
-        previous = mid;
-    }
+    return BisectIsobar(lo, hi, [&](double mid) { return property(p, mid, Volume(side, p, mid)) <= target; });
 }

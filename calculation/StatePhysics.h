@@ -5,7 +5,10 @@
 // p,h, p,u and p,s modes. Two evaluations give the same numbers bit for bit:
 // the plain functions called one by one, and a fast evaluation for one
 // computing call (FastPhysics.h).
+#include <cmath>
+
 #include "calculation/StateRecord.h"
+#include "equations/ChooseBits.h"
 #include "equations/EquationNames.h"
 
 // The side of the water/steam plane a function belongs to.
@@ -27,6 +30,24 @@ inline Ordering Compare(double value, double target)
            : value == target ? Ordering::Equal
            : value > target  ? Ordering::Greater
                              : Ordering::Unordered;
+}
+
+// The temperature bisection of BisectTemperature, written once for both
+// evaluations: atMostTarget(mid) says whether the property at the midpoint is
+// at most the target.
+template <class AtMost>
+double BisectIsobar(double lo, double hi, AtMost atMostTarget)
+{
+    double previous = 0.0;
+    for (;;) {
+        const double mid = (hi + lo) * 0.5;
+        const bool atMost = atMostTarget(mid);
+        lo = Choose(atMost, mid, lo);
+        hi = Choose(atMost, hi, mid);
+        if (std::fabs(previous - mid) <= 0.0001)
+            return mid;
+        previous = mid;
+    }
 }
 
 class StatePhysics {

@@ -15,7 +15,6 @@
 #include "fast/FastPhysics.h"
 #include "fast/CaloricAnchors.h"
 #include "fast/CaloricEstimates.h"
-#include "equations/ChooseBits.h"
 #include "fast/KernelFamilies.h"
 #include "equations/FormulationLimits.h"
 #include "equations/ReducingConstants.h"
@@ -148,16 +147,7 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         }
         return CaloricValue(side, what, p, t, Volume(side, p, t)) <= target;
     };
-    double previous = 0.0;
-    for (;;) {
-        const double mid = (hi + lo) * 0.5;
-        const bool atMost = atMostTarget(mid);
-        lo = Choose(atMost, mid, lo);
-        hi = Choose(atMost, hi, mid);
-        if (std::fabs(previous - mid) <= 0.0001)
-            return mid;
-        previous = mid;
-    }
+    return BisectIsobar(lo, hi, atMostTarget);
 }
 
 bool FastPhysics::VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
