@@ -71,13 +71,9 @@ wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: the installed program ended with status $status"; exit 1; }
 echo "window shown and closed"
 SESSION
-# The root has a /tmp of its own but shares the machine's abstract X sockets,
-# so xvfb-run -a inside it could take a display number that a virtual screen
-# of another test holds out here, and that test's program would then reach
-# the wrong server. A number far above those, free out here, keeps them apart.
-display=700
-while [ -e "/tmp/.X$display-lock" ] || grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix 2>/dev/null; do
-  display=$((display + 1))
-done
+# The root has a /tmp of its own but shares the machine's abstract X sockets:
+# its screen takes a number above those the other tests draw, free out here.
+source "$(dirname "$0")/virtual_screen.sh"
+display="$(free_display 700)"
 chroot "$root" xvfb-run -n "$display" -s '-screen 0 1280x1024x24' sh /tmp/session.sh
 echo "deb in fresh Debian 12: $deb installed with its dependencies and started"
