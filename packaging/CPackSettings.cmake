@@ -1,4 +1,4 @@
-# The Debian package of the program: `cmake --build build --target package`
+# The Debian package of the programs: `cmake --build build --target package`
 # writes build/waterprops_<version>_<arch>.deb. The libraries come from
 # dpkg-shlibdeps (Debian 12 names of the Qt 6 runtime, the C++ runtime and
 # libc); the Qt platform plugins and the fonts the window asks for by name
@@ -6,10 +6,15 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME waterprops)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Water and steam properties calculator (IFC-67)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Eighteen properties of ordinary water and steam up to 1000 bar and 800 °C from the IFC-67 equations, with a Russian user interface.")
-set(CPACK_PACKAGE_CONTACT "Water and steam properties developers <waterprops@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "water and steam properties calculator (IFC-67)")
+# Extended description lines stay within 80 columns.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Eighteen properties of ordinary water and steam up to 1000 bar and 800 °C\n"
+  "from the IFC-67 equations: specific volume, enthalpy, entropy, heat\n"
+  "capacities, viscosity, thermal conductivity, speed of sound and more.\n"
+  "waterprops is the window program, with a Russian user interface;\n"
+  "propcalc computes one state or a whole table on the command line.")
+set(CPACK_PACKAGE_CONTACT "Water and steam properties developers <developers@waterprops.org>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the window program and starts it. Installing the missing Debian
+# packages needs root or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "start: checking the Debian packages the build needs"
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
-if [ -x build/app/waterprops ]; then
-  exec build/app/waterprops
-else
-  # Until the window exists: a short state table from the calculation core.
-  exec build/tools/propcalc p,t 10 100
-fi
+echo "start: configuring the Release build in build/"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+echo "start: building waterprops (the first time takes a few minutes)"
+cmake --build build --target waterprops
+echo "start: starting build/app/waterprops"
+exec build/app/waterprops

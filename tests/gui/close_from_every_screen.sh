@@ -9,34 +9,23 @@
 set -euo pipefail
 program="$1"
 window_pictures="$2"
-work="$3"
-mkdir -p "$work"
+logs="$3"
+mkdir -p "$logs"
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
+source "$(dirname "$0")/prologue.sh"
+program_output="$logs/program-output.txt"
 
-pid=""
-wm_pid=""
-passed=0
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "close from every screen: $passed passed, 1 failed" >&2
-  exit 1
-}
-
-matchbox-window-manager -use_titlebar yes >"$work/window-manager.txt" 2>&1 &
+matchbox-window-manager -use_titlebar yes >"$logs/window-manager.txt" 2>&1 &
 wm_pid=$!
+at_exit 'kill "$wm_pid" 2>/dev/null'
 sleep 0.5
 
 # Where the controls are: the layout of the normal table font.
-mkdir -p "$work/layout"
-QT_QPA_PLATFORM=offscreen "$window_pictures" "$work/layout" >/dev/null 2>&1 || fail "window_pictures failed"
-layout="$(awk 'NR > 1 && /^table font/ { exit } { print }' "$work/layout/layout.txt")"
+mkdir -p "$logs/layout"
+QT_QPA_PLATFORM=offscreen "$window_pictures" "$logs/layout" >/dev/null 2>&1 || fail "window_pictures failed"
+layout="$(awk 'NR > 1 && /^table font/ { exit } { print }' "$logs/layout/layout.txt")"
 centre_of() {
   local cx cy cw ch
   read -r cx cy cw ch < <(sed -n "s/^ *$1: x \([0-9]*\) y \([0-9]*\) w \([0-9]*\) h \([0-9]*\)$/\1 \2 \3 \4/p" <<<"$layout")
@@ -47,8 +36,7 @@ colour_box="$(centre_of 1027)"
 mode_button="$(centre_of 1002)"
 
 start() {
-  "$program" >"$work/program-output.txt" 2>&1 &
-  pid=$!
+  start_program "$program"
   await_window 100 0.05 || fail "no window appeared"
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 }
@@ -79,8 +67,8 @@ close_within_a_second() {
       local status=0
       wait "$pid" || status=$?
       pid=""
-      [ "$status" -eq 0 ] || fail "$how from $state: exit status $status"
-      passed=$((passed + 1))
+      [ "$status" -eq 0 ] || fail "$how from $state: exit status $status; $(program_said)"
+      pass
       return
     fi
     sleep 0.05
@@ -95,4 +83,4 @@ for state in opening title working transition label; do
     close_within_a_second "$state" "$how"
   done
 done
-echo "close from every screen: $passed passed, 0 failed"
+finish

@@ -45,7 +45,7 @@ chroot "$root" /bin/sh -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive 
   { tail -20 "$work/apt.log" >&2; echo "FAIL: apt-get could not install $deb in Debian 12" >&2; exit 1; }
 chroot "$root" dpkg-query -W -f='${Status}\n' waterprops | grep -qx 'install ok installed' ||
   { echo "FAIL: waterprops is not installed in the root" >&2; exit 1; }
-for f in /usr/bin/waterprops /usr/share/applications/org.waterprops.WaterProps.desktop; do
+for f in /usr/bin/waterprops /usr/share/applications/org.waterprops.waterprops.desktop; do
   [ -e "$root$f" ] || { echo "FAIL: $f is not in the root" >&2; exit 1; }
 done
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary folder and checks it:
-# its files lie under /usr (the program, the desktop entry, the icons, the
-# AppStream metadata); its dependencies name the Debian packages that hold
+# lintian finds no error and no warning; its files lie under /usr (both
+# programs, their manual pages, the copyright file and changelog, the desktop
+# entry, the icons, the AppStream metadata), the entry and the metadata pass
+# their validators with nothing to say and the manual pages read with man -l;
+# its dependencies name the Debian packages that hold
 # every library the program links, the Qt platform plugins and
 # fonts-liberation2, and each is a package of this Debian machine in a version
 # that satisfies it. Then unpacks it with dpkg-deb -x into a temporary root
@@ -11,38 +14,38 @@
 # Alt+F4 with exit status 0.
 # Usage: deb_package.sh CPACK_CONFIG PICTURE_FOLDER
 set -euo pipefail
-export LC_ALL=C.UTF-8
 config="$1"
 pictures="$2"
 mkdir -p "$pictures"
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
+source "$(dirname "$0")/prologue.sh"
+program_output="$pictures/program-output.txt"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cpack --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
+cpack --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
 debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: cpack made no single .deb" >&2; exit 1; }
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
+keep_going=1
+
+# lintian as root says so on standard error; that line is not about the package.
+lintian "$deb" >"$work/lintian.txt" 2>"$work/lintian-errors.txt" || fail "lintian failed: $(cat "$work/lintian.txt" "$work/lintian-errors.txt")"
+grep -v '^running with root privileges is not recommended!$' "$work/lintian-errors.txt" >&2 || true
+echo "lintian: $(grep -c . "$work/lintian.txt" || true) lines"
+cat "$work/lintian.txt"
+grep -E '^[EW]: ' "$work/lintian.txt" && fail "lintian reports errors or warnings"
 
 [ "$(dpkg-deb -f "$deb" Package)" = waterprops ] || fail "package name is '$(dpkg-deb -f "$deb" Package)'"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture differs from this machine's"
 
 # --- The files ---
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"$work/files"
-id=org.waterprops.WaterProps
-expected=(/usr/bin/waterprops /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
-          /usr/share/icons/hicolor/scalable/apps/$id.svg)
+id=org.waterprops.waterprops
+expected=(/usr/bin/waterprops /usr/bin/propcalc /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
+          /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/waterprops.1.gz
+          /usr/share/man/man1/propcalc.1.gz /usr/share/doc/waterprops/copyright /usr/share/doc/waterprops/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
 for f in "${expected[@]}"; do grep -qx "$f" "$work/files" || fail "the package lacks $f"; done
 outside="$(grep -v '^/usr/' "$work/files" || true)"
@@ -75,12 +78,28 @@ for needed in qt6-qpa-plugins fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6
   grep -qx "$needed" <<<"$names" || fail "Depends does not name $needed"
 done
 
-# --- The unpacked program ---
+# --- The unpacked files ---
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+said="$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)" && [ -z "$said" ] ||
+  fail "desktop-file-validate: $said"
+said="$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1)" &&
+  [ "$said" = "✔ Validation was successful." ] || fail "appstreamcli validate: $said"
+for page in waterprops propcalc; do
+  text="$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man-warnings.txt")" ||
+    fail "man -l $page.1.gz failed"
+  [ ! -s "$work/man-warnings.txt" ] || fail "man -l $page.1.gz warns: $(cat "$work/man-warnings.txt")"
+  grep -q "^       $page - " <<<"$text" || fail "the manual page $page.1.gz does not name $page"
+done
+zcat "$root/usr/share/doc/waterprops/changelog.gz" | head -1 | grep -q "^waterprops ($(dpkg-deb -f "$deb" Version)) " ||
+  fail "the changelog does not start with this version"
+
+# --- The unpacked programs ---
 program="$root/usr/bin/waterprops"
-[ -x "$program" ] || { fail "no executable program in the unpacked package"; exit 1; }
-# Every library the program links belongs to a package that Depends names.
+[ -x "$program" ] || { keep_going=""; fail "no executable program in the unpacked package"; }
+"$root/usr/bin/propcalc" p,t 10 300 --plain >"$work/propcalc.txt" 2>&1 || fail "the unpacked propcalc failed: $(cat "$work/propcalc.txt")"
+grep -q '^T	 300\.000000$' "$work/propcalc.txt" || fail "the unpacked propcalc did not give the state: $(cat "$work/propcalc.txt")"
+# Every library the programs link belongs to a package that Depends names.
 while read -r lib; do
   path="$(ldconfig -p | awk -v l="$lib" '$1 == l && !found {print $NF; found = 1}')"
   [ -n "$path" ] || { fail "the system has no $lib"; continue; }
@@ -88,13 +107,12 @@ while read -r lib; do
   [ -n "$owner" ] || owner="$(dpkg -S "$path" 2>/dev/null | awk -F: 'NR == 1 {print $1}' || true)"
   if [ -z "$owner" ]; then fail "no package holds $lib ($path)"; continue; fi
   grep -qx "$owner" <<<"$names" || fail "$lib comes from $owner, which Depends does not name"
-done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-# No library of the unpacked program is missing.
-missing="$(ldd "$program" | grep 'not found' || true)"
+done < <(readelf -d "$program" "$root/usr/bin/propcalc" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
+# No library of the unpacked programs is missing.
+missing="$(ldd "$program" "$root/usr/bin/propcalc" | grep 'not found' || true)"
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 
-"$program" >"$pictures/program-output.txt" 2>&1 &
-pid=$!
+start_program "$program"
 if ! await_window 100 0.05; then
   fail "the unpacked program showed no window"
 else
@@ -110,10 +128,9 @@ else
   else
     status=0
     wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || fail "the unpacked program ended with status $status"
+    [ "$status" -eq 0 ] || fail "the unpacked program ended with status $status; $(program_said)"
   fi
   pid=""
 fi
-
-[ "$failures" -eq 0 ] || { echo "deb package: $failures failed" >&2; exit 1; }
-echo "deb package: files, dependencies and the unpacked program's window checked"
+[ "$failures" -gt 0 ] || pass
+finish

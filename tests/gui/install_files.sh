@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix with `cmake --install` and
-# checks what a desktop needs of it: the program, the desktop entry (its name,
-# generic names, comments and categories; desktop-file-validate), the icon it
-# names in the hicolor theme at every usual size and as SVG, and the AppStream
-# metadata (appstreamcli validate) that launches that entry.
+# checks what a desktop needs of it: both programs, the desktop entry (its
+# English and Russian names, generic names and comments, one main category;
+# desktop-file-validate with nothing to say), the icon it names in the
+# hicolor theme at every usual size and as SVG, the AppStream metadata
+# (appstreamcli validate with nothing to say) that launches that entry, and
+# the manual pages, each readable by man.
 # Usage: install_files.sh CMAKE BUILD_DIR
 set -euo pipefail
-export LC_ALL=C.UTF-8
 cmake="$1"
 build="$2"
-id=org.waterprops.WaterProps
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/prologue.sh"
+keep_going=1
+id=org.waterprops.waterprops
 
-prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 desktop="$prefix/share/applications/$id.desktop"
@@ -22,22 +22,26 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 icons="$prefix/share/icons/hicolor"
 
 [ -x "$prefix/bin/waterprops" ] || fail "no program at bin/waterprops"
+[ -x "$prefix/bin/propcalc" ] || fail "no program at bin/propcalc"
 [ -f "$desktop" ] || fail "no desktop entry at share/applications/$id.desktop"
 [ -f "$metainfo" ] || fail "no AppStream metadata at share/metainfo/$id.metainfo.xml"
-[ "$failures" -eq 0 ] || exit 1
+[ "$failures" -eq 0 ] || finish
 
 # The value of one key of the [Desktop Entry] group, exactly as written.
 entry() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$(printf '%s' "$1" | sed 's/[][]/\\&/g')"'=//p}' "$desktop"; }
 
-desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the entry"
+said="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate refuses the entry: $said"
+[ -z "$said" ] || fail "desktop-file-validate: $said"
 [ "$(entry Type)" = Application ] || fail "Type is '$(entry Type)'"
-[ "$(entry Name)" = "Теплофизические свойства воды и водяного пара" ] || fail "Name is '$(entry Name)'"
-[ "$(entry Categories)" = "Education;Science;Physics;" ] || fail "Categories is '$(entry Categories)'"
-for key in GenericName Comment; do
-  ru="$(entry "$key")"
-  en="$(entry "$key[en]")"
-  printf '%s' "$ru" | grep -qP '\p{Cyrillic}' || fail "$key is not in Russian: '$ru'"
-  [ -n "$en" ] && ! printf '%s' "$en" | grep -qP '\p{Cyrillic}' || fail "$key[en] is not in English: '$en'"
+[ "$(entry Name)" = "Thermophysical properties of water and steam" ] || fail "Name is '$(entry Name)'"
+[ "$(entry 'Name[ru]')" = "Теплофизические свойства воды и водяного пара" ] || fail "Name[ru] is '$(entry 'Name[ru]')'"
+[ "$(entry Categories)" = "Science;Physics;" ] || fail "Categories is '$(entry Categories)'"
+# The untranslated keys are English, for every desktop not in Russian.
+for key in Name GenericName Comment; do
+  en="$(entry "$key")"
+  ru="$(entry "$key[ru]")"
+  [ -n "$en" ] && ! printf '%s' "$en" | grep -qP '\p{Cyrillic}' || fail "$key is not in English: '$en'"
+  printf '%s' "$ru" | grep -qP '\p{Cyrillic}' || fail "$key[ru] is not in Russian: '$ru'"
 done
 # Exec names the installed program; the entry's icon is in the theme.
 exec_name="$(entry Exec | cut -d' ' -f1)"
@@ -65,12 +69,28 @@ else
   fail "no scalable icon"
 fi
 
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
+said="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli refuses the metadata: $said"
+[ "$said" = "✔ Validation was successful." ] || fail "appstreamcli validate: $said"
 grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "metadata does not launch $id.desktop"
 grep -q "<binary>$exec_name</binary>" "$metainfo" || fail "metadata does not provide the binary $exec_name"
-grep -q "Теплофизические свойства воды и водяного пара</name>" "$metainfo" || fail "metadata name differs from the entry"
+grep -q "<name>$(entry Name)</name>" "$metainfo" || fail "metadata name differs from the entry's"
+grep -q "<name xml:lang=\"ru\">$(entry 'Name[ru]')</name>" "$metainfo" || fail "metadata Russian name differs from the entry's"
 
-[ "$failures" -eq 0 ] || { echo "install files: $failures failed" >&2; exit 1; }
-echo "install files: program, desktop entry, 9 icons and AppStream metadata checked"
+# Each manual page reads, names its program and gives the exit status.
+for page in waterprops propcalc; do
+  man_file="$prefix/share/man/man1/$page.1.gz"
+  if [ ! -f "$man_file" ]; then
+    fail "no manual page share/man/man1/$page.1.gz"
+    continue
+  fi
+  text="$(MANWIDTH=80 man -l "$man_file" 2>"$work/man-warnings.txt")" || fail "man -l $page.1.gz failed"
+  [ ! -s "$work/man-warnings.txt" ] || fail "man -l $page.1.gz warns: $(cat "$work/man-warnings.txt")"
+  grep -q "^NAME" <<<"$text" && grep -q "^       $page - " <<<"$text" || fail "$page.1 does not name $page"
+  for section in SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES; do
+    grep -qx "$section" <<<"$text" || fail "$page.1 has no $section section"
+  done
+done
+[ "$failures" -gt 0 ] || pass
+finish

@@ -11,26 +11,20 @@ program="$(readlink -f "$1")"
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-base="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$base"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/prologue.sh"
+keep_going=1
+base="$work/session"
+mkdir "$base"
 folders=(home config cache data state runtime tmp cwd)
 for f in "${folders[@]}"; do mkdir -m 700 "$base/$f"; done
 marker="WSP_SESSION_MARK=$$-$RANDOM-$(date +%s%N)"
 
 (cd "$base/cwd" && exec env HOME="$base/home" XDG_CONFIG_HOME="$base/config" XDG_CACHE_HOME="$base/cache" \
   XDG_DATA_HOME="$base/data" XDG_STATE_HOME="$base/state" XDG_RUNTIME_DIR="$base/runtime" \
-  TMPDIR="$base/tmp" "$marker" "$program") >"$base/output.txt" 2>&1 &
+  TMPDIR="$base/tmp" "$marker" "$program") >"$program_output" 2>&1 &
 pid=$!
 
-await_window 100 0.05 || { fail "no window appeared: $(cat "$base/output.txt")"; exit 1; }
+await_window 100 0.05 || { keep_going=""; fail "no window appeared"; }
 
 # The opening, the title, the working window, a p,t calculation, Escape.
 sleep 2.5
@@ -50,7 +44,7 @@ if kill -0 "$pid" 2>/dev/null; then
 else
   status=0
   wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$base/output.txt")"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status; $(program_said)"
 fi
 pid=""
 
@@ -65,5 +59,5 @@ for environ in /proc/[0-9]*/environ; do
   fi
 done
 
-[ "$failures" -eq 0 ] || { echo "leaves nothing behind: $failures failed" >&2; exit 1; }
-echo "leaves nothing behind: no file in ${#folders[@]} folders, no process left"
+[ "$failures" -gt 0 ] || { pass; echo "no file in ${#folders[@]} folders, no process left"; }
+finish

@@ -10,8 +10,7 @@ mkdir -p "$pictures"
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/prologue.sh"
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {
@@ -20,8 +19,7 @@ pixel() {
 
 # Starts the program and waits for its window; sets pid and window.
 start() {
-  "$program" >/dev/null 2>&1 &
-  pid=$!
+  start_program "$program"
   await_window 100 0.05 || fail "no window appeared"
 }
 
@@ -31,12 +29,15 @@ close_within_a_second() {
   xdotool key alt+F4
   for _ in $(seq 1 20); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || fail "$1: exit status $?"
+      local status=0
+      wait "$pid" || status=$?
+      pid=""
+      [ "$status" -eq 0 ] || fail "$1: exit status $status; $(program_said)"
+      pass
       return
     fi
     sleep 0.05
   done
-  kill "$pid"
   fail "$1: still running a second after Alt+F4"
 }
 
@@ -60,4 +61,4 @@ sleep 3
 import -window root "$pictures/title.png"
 expect_blue_panel "title"
 close_within_a_second "on the title screen"
-echo "start and close: 2 passed, 0 failed"
+finish

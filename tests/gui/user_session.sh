@@ -19,31 +19,11 @@ rm -f "$pictures"/*.png
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
+source "$(dirname "$0")/prologue.sh"
+program_output="$pictures/program-output.txt"
 
-passed=0
-pid=""
-window=""
-
-# Ends the program if it still runs (after a failed check or an abort).
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "$window" ]; then
-    picture failure 2>/dev/null || true
-  fi
-  cleanup
-  echo "user session: $passed passed, 1 failed" >&2
-  exit 1
-}
-
-pass() { passed=$((passed + 1)); }
+# A picture of the window as it was when a check failed.
+on_failure() { [ -z "$window" ] || picture failure 2>/dev/null; }
 
 # Polls a command (given as arguments) every 50 ms for up to five seconds;
 # true as soon as it succeeds.
@@ -195,8 +175,7 @@ copy_and_expect() {
 
 # --- The session ---------------------------------------------------------------
 
-"$program" >"$pictures/program-output.txt" 2>&1 &
-pid=$!
+start_program "$program"
 await_window 100 0.05 || fail "no window appeared"
 pass
 geometry
@@ -285,7 +264,7 @@ done
 status=0
 wait "$pid" || status=$?
 pid=""
-[ "$status" -eq 0 ] || fail "Escape: exit status $status"
+[ "$status" -eq 0 ] || fail "Escape: exit status $status; $(program_said)"
 pass
 
-echo "user session: $passed passed, 0 failed"
+finish

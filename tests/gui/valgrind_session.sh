@@ -15,11 +15,14 @@ rm -f "$logs"/memcheck.*.log
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
+source "$(dirname "$0")/prologue.sh"
+program_output="$logs/program-output.txt"
 
-pid=""
-cleanup() { if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" || true; fi; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What memcheck itself said, when the program ended early.
+on_failure() {
+  local log
+  for log in "$logs"/memcheck.*.log; do [ -f "$log" ] && { echo "$(basename "$log"):"; tail -n 20 "$log"; }; done >&2
+}
 
 # Where the controls stand: the first block of the layout the window measures.
 QT_QPA_PLATFORM=offscreen "$window_pictures" "$logs/layout" >/dev/null 2>&1 || fail "window_pictures failed"
@@ -33,9 +36,8 @@ control() {
 cell_width="$(awk '/^table font 14/ { sub(",", "", $8); print $8; exit }' "$logs/layout/layout.txt")"
 row_height="$(awk '/^table font 14/ { sub(",", "", $11); print $11; exit }' "$logs/layout/layout.txt")"
 
-valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --num-callers=40 \
-  --suppressions="$here/valgrind.supp" --log-file="$logs/memcheck.%p.log" "$program" >/dev/null 2>&1 &
-pid=$!
+start_program valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --num-callers=40 \
+  --suppressions="$here/valgrind.supp" --log-file="$logs/memcheck.%p.log" "$program"
 await_window 3000 0.1 || fail "no window within five minutes under valgrind"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
@@ -101,4 +103,5 @@ for log in "$logs"/memcheck.*.log; do
   case "$summary" in *"ERROR SUMMARY: 0 errors"*) ;; *) errors=$((errors + 1)) ;; esac
 done
 [ "$errors" -eq 0 ] || fail "memcheck reported errors; see $logs"
-echo "memcheck session: 1 passed, 0 failed"
+pass
+finish

@@ -24,15 +24,33 @@ on_virtual_screen() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Sets window to the program's visible window, waiting up to TRIES × DELAY
-# seconds for it; false when none appears.
+# Starts the program under test (the command given) in the background with
+# its output in program_output; sets pid.
+start_program() {
+  "$@" >"$program_output" 2>&1 &
+  pid=$!
+}
+
+# Sets window to the visible window of the process pid, waiting up to
+# TRIES × DELAY seconds for it. False when none appears, with the reason on
+# standard error: at once, with the program's output, when the program has
+# ended before showing one. The window is found by its process, so no title
+# has to be matched through a locale.
 await_window() {
-  local tries="$1" delay="$2"
+  local tries="$1" delay="$2" status
   window=""
   for _ in $(seq 1 "$tries"); do
-    window="$(xdotool search --onlyvisible --name 'Теплофизические свойства' 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)"
     [ -n "$window" ] && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      status=0
+      wait "$pid" 2>/dev/null || status=$?
+      echo "the program ended with status $status before it showed a window; $(program_said)" >&2
+      pid=""
+      return 1
+    fi
     sleep "$delay"
   done
+  echo "no window of the program within $(awk -v t="$tries" -v d="$delay" 'BEGIN { print t * d }') s; $(program_said)" >&2
   return 1
 }
