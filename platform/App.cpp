@@ -8,6 +8,7 @@
 #include <QIcon>
 
 #include "platform/impl/DialogWindow.h"
+#include "platform/impl/PlatformStart.h"
 
 namespace {
 
@@ -95,8 +96,10 @@ void InitPlatform(int& argc, char** argv)
     static const bool registered = (RegisterResources(), true);
     (void)registered;
     if (QCoreApplication::instance()) return;
-    auto* app = new PlatformApplication(argc, argv);
-    app->setQuitOnLastWindowClosed(false);
+    StartWindowSystemOrExit(argc > 0 ? argv[0] : nullptr, [&] {
+        auto* app = new PlatformApplication(argc, argv);
+        app->setQuitOnLastWindowClosed(false);
+    });
 }
 
 void InitPlatform()

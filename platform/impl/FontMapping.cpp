@@ -1,12 +1,19 @@
 #include "platform/impl/FontMapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <tuple>
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QStringList>
 
+#include "platform/impl/FontChoice.h"
 #include "platform/impl/Utf8.h"
 
 namespace {
@@ -41,6 +48,57 @@ constexpr std::pair<char, char16_t> kSymbolLetters[] = {
 };
 
 constexpr int kDefaultCellHeight = 16;
+
+// What stands in for a metric twin that cannot draw the texts: the face of
+// the same look first, then the others, each Liberation before DejaVu.
+std::vector<std::string> FallbacksFor(const std::string& twin)
+{
+    if (twin == "Liberation Serif") return {"DejaVu Serif", "Liberation Sans", "DejaVu Sans"};
+    if (twin == "Liberation Mono") return {"DejaVu Sans Mono", "Liberation Sans", "DejaVu Sans"};
+    return {"DejaVu Sans", "Liberation Serif", "DejaVu Serif"};
+}
+
+const std::vector<std::string>& FamiliesWithCyrillicAndGreek()
+{
+    static const std::vector<std::string> families = [] {
+        std::vector<std::string> both;
+        const QStringList greek = QFontDatabase::families(QFontDatabase::Greek);
+        for (const QString& family : QFontDatabase::families(QFontDatabase::Cyrillic)) {
+            if (greek.contains(family)) both.push_back(family.toStdString());
+        }
+        return both;
+    }();
+    return families;
+}
+
+void WarnOnce(const QString& face, const QString& twin, const QString& chosen)
+{
+    // One line for each face that is stood in for; one in all where nothing can.
+    static std::set<QString> warned;
+    if (!warned.insert(chosen.isEmpty() ? QString() : twin).second) return;
+    QString program = QCoreApplication::applicationName();
+    if (program.isEmpty()) program = QStringLiteral("waterprops");
+    QString text =
+        chosen.isEmpty()
+            ? QStringLiteral("%1: no installed font has Cyrillic and Greek letters; the texts may show as boxes\n")
+                  .arg(program)
+            : QStringLiteral("%1: the font \"%2\" (for \"%3\") is not installed or lacks Cyrillic or Greek letters; "
+                             "\"%4\" stands in for it\n")
+                  .arg(program, twin, face, chosen);
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+}
+
+// The metric twin where it can draw the texts, else its stand-in.
+QString InstalledFamily(const QString& face, const QString& twin)
+{
+    static std::map<QString, QString> chosen;
+    if (auto it = chosen.find(twin); it != chosen.end()) return it->second;
+    QString family = QString::fromStdString(StandInFamily(twin.toStdString(), FamiliesWithCyrillicAndGreek()));
+    if (family != twin) WarnOnce(face, twin, family);
+    if (family.isEmpty()) family = twin;
+    chosen[twin] = family;
+    return family;
+}
 
 int EffectiveWeight(int weight)
 {
@@ -104,20 +162,37 @@ QFont PinnedFont(const QString& family, int pixelSize, int weight, bool italic)
     return font;
 }
 
+std::string StandInFamily(const std::string& twin, const std::vector<std::string>& withLetters)
+{
+    auto installed = [&](const std::string& family) {
+        return std::find(withLetters.begin(), withLetters.end(), family) != withLetters.end();
+    };
+    if (installed(twin)) return twin;
+    for (const std::string& family : FallbacksFor(twin)) {
+        if (installed(family)) return family;
+    }
+    return withLetters.empty() ? std::string() : withLetters.front();
+}
+
 QString FamilyForFace(const QString& face, BYTE pitchAndFamily, bool* symbol)
 {
     *symbol = false;
-    for (const FaceTwin& twin : kFaceTwins) {
-        if (face.compare(QLatin1String(twin.face), Qt::CaseInsensitive) == 0) {
-            *symbol = twin.symbol;
-            return QString::fromLatin1(twin.family);
+    QString twin;
+    for (const FaceTwin& entry : kFaceTwins) {
+        if (face.compare(QLatin1String(entry.face), Qt::CaseInsensitive) == 0) {
+            *symbol = entry.symbol;
+            twin = QString::fromLatin1(entry.family);
+            break;
         }
     }
-    switch (pitchAndFamily & 0xF0) {
-    case FF_ROMAN: return QStringLiteral("Liberation Serif");
-    case FF_MODERN: return QStringLiteral("Liberation Mono");
-    default: return QStringLiteral("Liberation Sans");
+    if (twin.isEmpty()) {
+        switch (pitchAndFamily & 0xF0) {
+        case FF_ROMAN: twin = QStringLiteral("Liberation Serif"); break;
+        case FF_MODERN: twin = QStringLiteral("Liberation Mono"); break;
+        default: twin = QStringLiteral("Liberation Sans"); break;
+        }
     }
+    return InstalledFamily(face, twin);
 }
 
 std::shared_ptr<const FontData> MakeFont(const FontRequest& request)

@@ -20,7 +20,9 @@ struct FontRequest {
 std::shared_ptr<const FontData> MakeFont(const FontRequest& request);
 
 // The installed family that stands in for a face, and whether the face is the
-// symbol face.
+// symbol face. Where the face's metric twin is not installed or lacks
+// Cyrillic or Greek letters, another installed family that has both takes
+// its place, and standard error says once which stands in for which.
 QString FamilyForFace(const QString& face, BYTE pitchAndFamily, bool* symbol);
 
 // A font of the family at an em size in pixels with the pinned rendering.

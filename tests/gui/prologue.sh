@@ -16,6 +16,7 @@ failures=0
 keep_going=""
 pid=""
 window=""
+ended_status=""
 work="$(mktemp -d)"
 program_output="$work/program-output.txt"
 exit_hooks=()

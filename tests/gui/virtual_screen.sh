@@ -34,7 +34,7 @@ start_program() {
 # Sets window to the visible window of the process pid, waiting up to
 # TRIES × DELAY seconds for it. False when none appears, with the reason on
 # standard error: at once, with the program's output, when the program has
-# ended before showing one. The window is found by its process, so no title
+# ended before showing one (its status then in ended_status). The window is found by its process, so no title
 # has to be matched through a locale.
 await_window() {
   local tries="$1" delay="$2" status
@@ -46,6 +46,7 @@ await_window() {
       status=0
       wait "$pid" 2>/dev/null || status=$?
       echo "the program ended with status $status before it showed a window; $(program_said)" >&2
+      ended_status="$status"
       pid=""
       return 1
     fi
