@@ -38,7 +38,7 @@ row_height="$(awk '/^table font 14/ { sub(",", "", $11); print $11; exit }' "$lo
 
 start_program valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --num-callers=40 \
   --suppressions="$here/valgrind.supp" --log-file="$logs/memcheck.%p.log" "$program"
-await_window 3000 0.1 || fail "no window within five minutes under valgrind"
+await_window 3000 0.1 || fail "no window under valgrind"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
 click_control() { read -r x y <<<"$(control "$1" "${2:-14}")"; click "$x" "$y"; }
