@@ -31,11 +31,16 @@ echo "package: $(basename "$deb")"
 keep_going=1
 
 # lintian as root says so on standard error; that line is not about the package.
-lintian "$deb" >"$work/lintian.txt" 2>"$work/lintian-errors.txt" || fail "lintian failed: $(cat "$work/lintian.txt" "$work/lintian-errors.txt")"
+status=0
+lintian "$deb" >"$work/lintian.txt" 2>"$work/lintian-errors.txt" || status=$?
 grep -v '^running with root privileges is not recommended!$' "$work/lintian-errors.txt" >&2 || true
 echo "lintian: $(grep -c . "$work/lintian.txt" || true) lines"
 cat "$work/lintian.txt"
-grep -E '^[EW]: ' "$work/lintian.txt" && fail "lintian reports errors or warnings"
+if grep -qE '^[EW]: ' "$work/lintian.txt"; then
+  fail "lintian reports errors or warnings"
+elif [ "$status" -ne 0 ]; then
+  fail "lintian ended with status $status"
+fi
 
 [ "$(dpkg-deb -f "$deb" Package)" = waterprops ] || fail "package name is '$(dpkg-deb -f "$deb" Package)'"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture differs from this machine's"
