@@ -34,8 +34,8 @@ start_program() {
 # Sets window to the visible window of the process pid, waiting up to
 # TRIES × DELAY seconds for it. False when none appears, with the reason on
 # standard error: at once, with the program's output, when the program has
-# ended before showing one (its status then in ended_status). The window is found by its process, so no title
-# has to be matched through a locale.
+# ended before showing one (its status then in ended_status). The window is
+# found by its process, so no title has to be matched through a locale.
 await_window() {
   local tries="$1" delay="$2" status
   window=""
