@@ -3,7 +3,7 @@
 # (the commit checked out in SOURCE_DIR) into it and runs there, as root,
 # with neither LANG nor LC_ALL set, the test command that README.md gives:
 # it must install what it needs and pass in both trees. The whole test run
-# once more inside the root takes long (about an hour on two cores), so this
+# once more inside the root takes long (seven minutes with WSP_JOBS=4), so this
 # runs only when WSP_FRESH_ROOT_TEST=1 is set; skipped (status 77) otherwise,
 # without root, debootstrap or git, when no Debian mirror answers, and inside
 # such a root itself. WSP_DEBIAN_MIRROR names another mirror; WSP_JOBS is
