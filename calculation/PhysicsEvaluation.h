@@ -20,5 +20,16 @@ public:
     virtual void RunCall(Use& use) const = 0;
 };
 
+// The evaluation that makes a Physics of its own for each computing call.
+template <class Physics>
+class FreshForEachCall final : public PhysicsEvaluation {
+public:
+    void RunCall(Use& use) const override
+    {
+        Physics physics;
+        use(physics);
+    }
+};
+
 // The plain functions, one call at a time.
 const PhysicsEvaluation& PlainEvaluation();

@@ -78,21 +78,8 @@ double PlainPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, d
     return BisectIsobar(lo, hi, [&](double mid) { return property(p, mid, Volume(side, p, mid)) <= target; });
 }
 
-namespace {
-
-class PlainCallEvaluation final : public PhysicsEvaluation {
-public:
-    void RunCall(Use& use) const override
-    {
-        PlainPhysics plain;
-        use(plain);
-    }
-};
-
-}  // namespace
-
 const PhysicsEvaluation& PlainEvaluation()
 {
-    static const PlainCallEvaluation plain;
+    static const FreshForEachCall<PlainPhysics> plain;
     return plain;
 }

@@ -2,21 +2,8 @@
 
 #include "fast/FastPhysics.h"
 
-namespace {
-
-class FastCallEvaluation final : public PhysicsEvaluation {
-public:
-    void RunCall(Use& use) const override
-    {
-        FastPhysics fast;
-        use(fast);
-    }
-};
-
-}  // namespace
-
 const PhysicsEvaluation& FastEvaluation()
 {
-    static const FastCallEvaluation fast;
+    static const FreshForEachCall<FastPhysics> fast;
     return fast;
 }
