@@ -6,7 +6,7 @@
 # right after a mode click (while the argument-label box is painted). The
 # process must end within a second with exit status 0 every time.
 # Usage: close_from_every_screen.sh PROGRAM WINDOW_PICTURES WORK_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 program="$1"
 window_pictures="$2"
 work="$3"
@@ -18,16 +18,9 @@ on_virtual_screen "$@"
 pid=""
 wm_pid=""
 passed=0
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "close from every screen: $passed passed, 1 failed" >&2
-  exit 1
-}
+tally="close from every screen"
+at_exit 'stop "$wm_pid"'
+at_exit 'stop "$pid"'
 
 matchbox-window-manager -use_titlebar yes >"$work/window-manager.txt" 2>&1 &
 wm_pid=$!

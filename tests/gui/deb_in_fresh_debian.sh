@@ -7,7 +7,7 @@
 # debootstrap and the network to the mirror; skipped (status 77) without root
 # or debootstrap. About a minute; WSP_DEBIAN_MIRROR names another mirror.
 # Usage: deb_in_fresh_debian.sh CPACK_CONFIG
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 export LC_ALL=C.UTF-8
 config="$1"
 mirror="${WSP_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
@@ -19,21 +19,21 @@ fi
 
 work="$(mktemp -d)"
 root="$work/root"
-cleanup() {
+unmount_and_remove() {
   if mountpoint -q "$root/proc" 2>/dev/null; then umount "$root/proc" || true; fi
   # Never delete across a mount that is still there.
   mountpoint -q "$root/proc" 2>/dev/null || rm -rf --one-file-system "$work"
 }
-trap cleanup EXIT
+at_exit unmount_and_remove
 
 cpack --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
 debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: cpack made no single .deb" >&2; exit 1; }
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
 deb="$(basename "${debs[0]}")"
 
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -20 "$work/debootstrap.log" >&2; echo "FAIL: debootstrap of Debian 12 failed" >&2; exit 1; }
-[ "$(cut -d. -f1 "$root/etc/debian_version")" = 12 ] || { echo "FAIL: the root is not Debian 12" >&2; exit 1; }
+  { tail -20 "$work/debootstrap.log" >&2; fail "debootstrap of Debian 12 failed"; }
+[ "$(cut -d. -f1 "$root/etc/debian_version")" = 12 ] || fail "the root is not Debian 12"
 cp "${debs[0]}" "$root/tmp/$deb"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 mount -t proc proc "$root/proc" 2>/dev/null || true
@@ -42,11 +42,11 @@ mount -t proc proc "$root/proc" 2>/dev/null || true
 # dependency the package names from Debian 12.
 chroot "$root" /bin/sh -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   --no-install-recommends /tmp/$deb xvfb xauth xdotool" >"$work/apt.log" 2>&1 ||
-  { tail -20 "$work/apt.log" >&2; echo "FAIL: apt-get could not install $deb in Debian 12" >&2; exit 1; }
+  { tail -20 "$work/apt.log" >&2; fail "apt-get could not install $deb in Debian 12"; }
 chroot "$root" dpkg-query -W -f='${Status}\n' waterprops | grep -qx 'install ok installed' ||
-  { echo "FAIL: waterprops is not installed in the root" >&2; exit 1; }
+  fail "waterprops is not installed in the root"
 for f in /usr/bin/waterprops /usr/share/applications/org.waterprops.WaterProps.desktop; do
-  [ -e "$root$f" ] || { echo "FAIL: $f is not in the root" >&2; exit 1; }
+  [ -e "$root$f" ] || fail "$f is not in the root"
 done
 
 cat >"$root/tmp/session.sh" <<'SESSION'

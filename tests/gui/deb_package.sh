@@ -10,7 +10,7 @@
 # screen: its window must appear, be the unpacked program's, and close by
 # Alt+F4 with exit status 0.
 # Usage: deb_package.sh CPACK_CONFIG PICTURE_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 export LC_ALL=C.UTF-8
 config="$1"
 pictures="$2"
@@ -19,19 +19,14 @@ mkdir -p "$pictures"
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-work="$(mktemp -d)"
+keep_going
+temporary_folder work
 pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit 'stop "$pid"'
 
 cpack --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
 debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: cpack made no single .deb" >&2; exit 1; }
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { fail "cpack made no single .deb"; exit 1; }
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
 
@@ -115,5 +110,5 @@ else
   pid=""
 fi
 
-[ "$failures" -eq 0 ] || { echo "deb package: $failures failed" >&2; exit 1; }
+finish "deb package"
 echo "deb package: files, dependencies and the unpacked program's window checked"

@@ -5,16 +5,14 @@
 # names in the hicolor theme at every usual size and as SVG, and the AppStream
 # metadata (appstreamcli validate) that launches that entry.
 # Usage: install_files.sh CMAKE BUILD_DIR
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 export LC_ALL=C.UTF-8
 cmake="$1"
 build="$2"
 id=org.waterprops.WaterProps
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+keep_going
 
-prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+temporary_folder prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 desktop="$prefix/share/applications/$id.desktop"
@@ -72,5 +70,5 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q "<binary>$exec_name</binary>" "$metainfo" || fail "metadata does not provide the binary $exec_name"
 grep -q "Теплофизические свойства воды и водяного пара</name>" "$metainfo" || fail "metadata name differs from the entry"
 
-[ "$failures" -eq 0 ] || { echo "install files: $failures failed" >&2; exit 1; }
+finish "install files"
 echo "install files: program, desktop entry, 9 icons and AppStream metadata checked"

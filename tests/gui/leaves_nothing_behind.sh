@@ -6,21 +6,16 @@
 # process that descends from the program (each carries a marker in its
 # environment, which even a process that left its group keeps).
 # Usage: leaves_nothing_behind.sh PROGRAM
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 program="$(readlink -f "$1")"
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-base="$(mktemp -d)"
+keep_going
+temporary_folder base
 pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$base"
-}
-trap cleanup EXIT
+at_exit 'stop "$pid"'
 folders=(home config cache data state runtime tmp cwd)
 for f in "${folders[@]}"; do mkdir -m 700 "$base/$f"; done
 marker="WSP_SESSION_MARK=$$-$RANDOM-$(date +%s%N)"
@@ -65,5 +60,5 @@ for environ in /proc/[0-9]*/environ; do
   fi
 done
 
-[ "$failures" -eq 0 ] || { echo "leaves nothing behind: $failures failed" >&2; exit 1; }
+finish "leaves nothing behind"
 echo "leaves nothing behind: no file in ${#folders[@]} folders, no process left"

@@ -3,15 +3,13 @@
 # opening and of the title screen, and closes it with Alt+F4 from each: the
 # process must end within a second with exit status 0.
 # Usage: start_and_close.sh PROGRAM PICTURE_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 program="$1"
 pictures="$2"
 mkdir -p "$pictures"
 
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {

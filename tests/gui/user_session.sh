@@ -9,7 +9,7 @@
 # edit or an Enter that is lost shows. Escape must then end the program within
 # a second with exit status 0. Pictures of every stage go to PICTURE_FOLDER.
 # Usage: user_session.sh PROGRAM PROPCALC WINDOW_PICTURES PICTURE_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 program="$1"
 propcalc="$2"
 window_pictures="$3"
@@ -21,26 +21,17 @@ source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 
 passed=0
+tally="user session"
 pid=""
 window=""
+# The program ends with the script (after a failed check or an abort).
+at_exit 'stop "$pid"'
 
-# Ends the program if it still runs (after a failed check or an abort).
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
+# A picture of the screen as the check failed.
+on_failure() {
   if [ -n "$window" ]; then
     picture failure 2>/dev/null || true
   fi
-  cleanup
-  echo "user session: $passed passed, 1 failed" >&2
-  exit 1
 }
 
 pass() { passed=$((passed + 1)); }

@@ -5,7 +5,7 @@
 # no error and no lost block outside the X, font and desktop-bus libraries'
 # own, which valgrind.supp beside this script names.
 # Usage: valgrind_session.sh PROGRAM WINDOW_PICTURES LOG_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/prologue.sh"
 program="$1"
 window_pictures="$2"
 logs="$3"
@@ -17,9 +17,7 @@ source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 
 pid=""
-cleanup() { if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" || true; fi; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+at_exit 'stop "$pid"'
 
 # Where the controls stand: the first block of the layout the window measures.
 QT_QPA_PLATFORM=offscreen "$window_pictures" "$logs/layout" >/dev/null 2>&1 || fail "window_pictures failed"
