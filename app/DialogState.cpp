@@ -2,6 +2,8 @@
 // exchange with the controls, and the off-screen surface objects.
 #include "app/PropertiesDlg.h"
 
+#include "fast/FastEvaluation.h"
+
 HWND g_hMainWnd = nullptr;
 
 namespace {
@@ -19,7 +21,8 @@ void CreateDialogFont(CFont& font, int height, int weight, int escapement, BYTE 
 
 }  // namespace
 
-CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent)
+// The window computes by the fast evaluation.
+CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent), CPropertiesCalc(FastEvaluation())
 {
     // The digit count is 0 until the first set-up chooses 9.
     m_digits = 0;

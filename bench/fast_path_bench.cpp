@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 
 namespace {
 
 void ComputingCall(benchmark::State& state, bool straightforward, int mode, const char* first, const char* second)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc(straightforward ? PlainEvaluation() : FastEvaluation());
     calc.SelectMode(mode);
-    calc.m_straightforward = straightforward;
     const bool saturation = calc.m_phase == SaturationLine;
     const std::string a = first;
     const std::string b = second;
@@ -91,9 +91,8 @@ void PTGrid(benchmark::State& state, bool straightforward)
 {
     const std::vector<GridState>& grid = Grid();
     std::vector<double> seconds(grid.size(), 0.0);
-    CPropertiesCalc calc;
+    CPropertiesCalc calc(straightforward ? PlainEvaluation() : FastEvaluation());
     calc.SelectMode(ModePT);
-    calc.m_straightforward = straightforward;
     long passes = 0;
     for (auto _ : state) {
         for (std::size_t k = 0; k < grid.size(); ++k) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 
 #ifndef PROPCALC_PATH
 #error "PROPCALC_PATH: the path of the built propcalc, given by bench/CMakeLists.txt"
@@ -70,7 +71,7 @@ void BareComputingCalls(benchmark::State& state)
 {
     const auto& states = States();
     for (auto _ : state) {
-        CPropertiesCalc calc;
+        CPropertiesCalc calc{FastEvaluation()};
         calc.SelectMode(ModePT);
         for (const auto& [first, second] : states) {
             calc.m_phase = Pending;

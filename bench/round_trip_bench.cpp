@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "calculation/PropertiesCalc.h"
-#include "tests/fuzz/NumberText.h"
-#include "tests/fuzz/StateGrid.h"
+#include "fast/FastEvaluation.h"
+#include "grids/NumberText.h"
+#include "grids/StateGrid.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const std::vector<Call>& CallsOf(const Mode& mode)
         auto* byRow = new std::vector<Call>[kRowCount + 1];
         for (const GridState& state : StateGrid()) {
             const Call pt{state.name, ShortestText(state.pressureBar), ShortestText(state.temperature)};
-            CPropertiesCalc calc;
+            CPropertiesCalc calc{FastEvaluation()};
             if (!Calculate(calc, kPT, pt) || calc.m_phase == SaturationLine)
                 continue;
             byRow[kRowCount].push_back(pt);
@@ -69,7 +70,7 @@ const Slowest& SlowestOf(const Mode& mode)
     Slowest& s = slowest[mode.row < 0 ? kRowCount : mode.row];
     if (s.call)
         return s;
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     for (const Call& call : CallsOf(mode)) {
         double best = 1e300;
         for (int run = 0; run < 3; ++run) {
@@ -87,7 +88,7 @@ const Slowest& SlowestOf(const Mode& mode)
 // Every call of the mode once per iteration.
 void GridSweep(benchmark::State& state, Mode mode)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     for (auto _ : state)
         for (const Call& call : CallsOf(mode))
             benchmark::DoNotOptimize(Calculate(calc, mode, call));
@@ -100,7 +101,7 @@ void GridSweep(benchmark::State& state, Mode mode)
 void SlowestState(benchmark::State& state, Mode mode)
 {
     const Call& call = *SlowestOf(mode).call;
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     for (auto _ : state)
         benchmark::DoNotOptimize(Calculate(calc, mode, call));
     state.SetLabel(call.name + " (" + call.second + ")");

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "calculation/DerivedProperties.h"
+#include "calculation/PhysicsEvaluation.h"
 #include "calculation/StatePhysics.h"
 #include "calculation/TransportProperties.h"
 #include "equations/SaturationLine.h"
@@ -75,4 +76,10 @@ double PlainPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, d
 {
     const SideProperty property = CaloricFunction(side, what);
     return BisectIsobar(lo, hi, [&](double mid) { return property(p, mid, Volume(side, p, mid)) <= target; });
+}
+
+const PhysicsEvaluation& PlainEvaluation()
+{
+    static const FreshForEachCall<PlainPhysics> plain;
+    return plain;
 }

@@ -1,11 +1,15 @@
 #include "calculation/PropertiesCalc.h"
 
-#include "fast/FastPhysics.h"
+#include <type_traits>
+
+#include "calculation/PhysicsEvaluation.h"
 #include "calculation/StatePhysics.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
 
-CPropertiesCalc::CPropertiesCalc()
+CPropertiesCalc::CPropertiesCalc() : CPropertiesCalc(PlainEvaluation()) {}
+
+CPropertiesCalc::CPropertiesCalc(const PhysicsEvaluation& evaluation) : m_evaluation(&evaluation)
 {
     CopyArgumentFactors(m_argumentFactors);
     CopyResultFactors(m_resultFactors);
@@ -39,39 +43,50 @@ std::string CPropertiesCalc::FormatSignificant(double x, bool exact) const
 
 namespace {
 
-// Runs one operation on the physics the calculation is set to: a fresh fast
-// evaluation for each call, or the plain functions.
+// Runs one operation as one computing call of the evaluation, and gives back
+// what the operation gives.
 template <class Operation>
-auto WithPhysics(bool straightforward, Operation operation)
+auto WithPhysics(const PhysicsEvaluation& evaluation, Operation operation)
 {
-    if (straightforward) {
-        PlainPhysics plain;
-        return operation(static_cast<StatePhysics&>(plain));
-    }
-    FastPhysics fast;
-    return operation(static_cast<StatePhysics&>(fast));
+    using Result = std::invoke_result_t<Operation&, StatePhysics&>;
+    struct Call final : PhysicsEvaluation::Use {
+        explicit Call(Operation& op) : operation(op) {}
+        void operator()(StatePhysics& physics) override
+        {
+            if constexpr (std::is_void_v<Result>)
+                operation(physics);
+            else
+                result = operation(physics);
+        }
+        Operation& operation;
+        std::conditional_t<std::is_void_v<Result>, bool, Result> result{};
+    };
+    Call call(operation);
+    evaluation.RunCall(call);
+    if constexpr (!std::is_void_v<Result>)
+        return call.result;
 }
 
 }  // namespace
 
 bool CPropertiesCalc::CheckAndCalculate(const std::string& firstArg, const std::string& secondArg, bool compute)
 {
-    return WithPhysics(m_straightforward,
+    return WithPhysics(*m_evaluation,
                        [&](StatePhysics& physics) { return CheckAndCalculate(physics, firstArg, secondArg, compute); });
 }
 
 void CPropertiesCalc::ClassifyPT(double pPa, double tC, int* phase)
 {
-    WithPhysics(m_straightforward, [&](StatePhysics& physics) { ClassifyPT(physics, pPa, tC, phase); });
+    WithPhysics(*m_evaluation, [&](StatePhysics& physics) { ClassifyPT(physics, pPa, tC, phase); });
 }
 
 void CPropertiesCalc::EvaluateState(double pPa, double tC, double third)
 {
-    WithPhysics(m_straightforward, [&](StatePhysics& physics) { EvaluateState(physics, pPa, tC, third); });
+    WithPhysics(*m_evaluation, [&](StatePhysics& physics) { EvaluateState(physics, pPa, tC, third); });
 }
 
 double CPropertiesCalc::SolveTemperature(double p, double target, int* phase)
 {
-    return WithPhysics(m_straightforward,
+    return WithPhysics(*m_evaluation,
                        [&](StatePhysics& physics) { return SolveTemperature(physics, p, target, phase); });
 }

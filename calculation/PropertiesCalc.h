@@ -7,10 +7,14 @@
 
 #include "calculation/StateRecord.h"
 
+class PhysicsEvaluation;
 class StatePhysics;
 
 class CPropertiesCalc {
 public:
+    // Evaluates each computing call by the given evaluation of the physics.
+    explicit CPropertiesCalc(const PhysicsEvaluation& evaluation);
+    // Evaluates by the plain functions one by one.
     CPropertiesCalc();
     virtual ~CPropertiesCalc() = default;
 
@@ -32,18 +36,18 @@ public:
     // digits unless exact.
     std::string FormatSignificant(double x, bool exact) const;
 
-    // The same four operations on a given evaluation of the physics; the ones
-    // above evaluate one computing call by the fast evaluation, or by the plain
-    // functions one by one when m_straightforward is set.
+    // The same four operations on a given physics; the ones above run each as
+    // one computing call of m_evaluation.
     bool CheckAndCalculate(StatePhysics& physics, const std::string& firstArg, const std::string& secondArg,
                            bool compute);
     void ClassifyPT(StatePhysics& physics, double pPa, double tC, int* phase);
     void EvaluateState(StatePhysics& physics, double pPa, double tC, double third);
     double SolveTemperature(StatePhysics& physics, double p, double target, int* phase);
 
-    // Evaluate by the plain functions one by one; both evaluations give the
-    // same results bit for bit, the fast one in a fraction of the time.
-    bool m_straightforward = false;
+    // The evaluation of the physics: the plain functions, or the fast
+    // evaluation that gives the same results bit for bit in a fraction of the
+    // time, chosen by whoever makes the calculation.
+    const PhysicsEvaluation* m_evaluation;
 
     // Calculation inputs, set by the main window.
     std::string m_firstArg;

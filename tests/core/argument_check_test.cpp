@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculation/ArgumentCheck.h"
+#include "fast/FastEvaluation.h"
 #include "fast/FastPhysics.h"
 #include "calculation/PropertiesCalc.h"
 #include "calculation/StatePhysics.h"
@@ -37,7 +38,7 @@ std::string Text(double x)
 
 bool Accepts(Mode mode, int units, const std::string& first, const std::string& second)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(mode.code);
     calc.m_argumentUnits = units;
     return calc.CheckAndCalculate(first, second, false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
 
@@ -23,7 +24,7 @@ constexpr Mode kPS{ModePS};
 // A calculation object in a mode, as the mode button and the unit combo boxes leave it.
 CPropertiesCalc InMode(Mode mode, int argumentUnits = 0, int resultUnits = 0)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(mode.code);
     calc.m_argumentUnits = argumentUnits;
     calc.m_resultUnits = resultUnits;
@@ -50,7 +51,7 @@ double VapourEnthalpyKilo(double p, double t) { return VapourEnthalpy(p, t, Vapo
 
 TEST(CalculationDriver, StartsBlankAndRefusesWithoutAMode)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     EXPECT_EQ(calc.m_phase, NoPhase);
     EXPECT_EQ(calc.m_argumentKind, PressureOnly);
     EXPECT_EQ(calc.m_argumentsValid, 0);
@@ -378,7 +379,7 @@ TEST(ClassifyPT, PlacesStatesAgainstTheSaturationLineAndTheBoundary)
         {"above the critical pressure, below the boundary", 22200000.0, 374.1189, Steam},
         {"above the critical pressure and the boundary", 22500000.0, 374.1189, Water},
     };
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     for (const ClassifyCase& c : cases) {
         SCOPED_TRACE(c.name);
         int phase = NoPhase;

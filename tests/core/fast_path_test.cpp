@@ -17,6 +17,7 @@
 #include "sanitizer_build.h"
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
+#include "fast/FastEvaluation.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
 #include "units/UnitTables.h"
@@ -228,9 +229,8 @@ void ExpectSameRecord(const CPropertiesCalc& plain, const CPropertiesCalc& fast)
 TEST(FastPath, EveryResultEqualsThePlainEvaluationBitForBit)
 {
     CallMaker maker(EnvironmentNumber("WSP_FAST_PATH_SEED", 20240605));
-    CPropertiesCalc plain;
-    CPropertiesCalc fast;
-    plain.m_straightforward = true;
+    CPropertiesCalc plain{PlainEvaluation()};
+    CPropertiesCalc fast{FastEvaluation()};
     std::map<std::string, int> regions;
     int computed = 0;
     for (int n = 0; n < kCalls; ++n) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 #include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
 #include "units/ArgumentText.h"
@@ -26,7 +27,7 @@ std::string Text(double x)
 // p,t typed and calculated as the Calculate command does it.
 CPropertiesCalc PT(const std::string& pBar, const std::string& tC)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(ModePT);
     calc.m_phase = Pending;
     EXPECT_TRUE(calc.CheckAndCalculate(pBar, tC, true)) << pBar << " " << tC;

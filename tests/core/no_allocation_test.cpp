@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 
 namespace {
 
@@ -88,8 +89,7 @@ TEST(ComputingCall, AllocatesNothing)
          "300.00000000000000000000000000000000000000000000000000000000000000000001e0"},
     };
     for (bool straightforward : {false, true}) {
-        CPropertiesCalc calc;
-        calc.m_straightforward = straightforward;
+        CPropertiesCalc calc(straightforward ? PlainEvaluation() : FastEvaluation());
         for (const Call& c : calls) {
             SCOPED_TRACE(std::string(c.name) + (straightforward ? ", plain" : ", fast"));
             EXPECT_EQ(AllocationsOf(calc, c), 0);

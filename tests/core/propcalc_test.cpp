@@ -17,6 +17,7 @@
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
+#include "fast/FastEvaluation.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
 
@@ -102,7 +103,7 @@ constexpr ModeLabel kModeLabels[] = {
 // A calculation in the mode of the label, as its mode button leaves it.
 CPropertiesCalc InMode(const std::string& mode)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     for (const ModeLabel& m : kModeLabels)
         if (mode == m.label)
             calc.SelectMode(m.code);

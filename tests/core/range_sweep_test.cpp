@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
 
@@ -33,7 +34,7 @@ bool Finite(const SideValues& x)
 
 TEST(RangeSweep, ChosenSideIsFiniteOverTheWholeRange)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     constexpr int kTemperatures = 81;  // 0..800 °C in 10 °C steps, plus the branch edges below
     constexpr int kPressures = 60;     // 611 Pa..100 MPa, evenly in log p
     int failures = 0;

@@ -10,10 +10,11 @@
 #include <string>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
-#include "tests/fuzz/NumberText.h"
-#include "tests/fuzz/StateGrid.h"
+#include "grids/NumberText.h"
+#include "grids/StateGrid.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_P(RoundTrip, InverseModesGiveBackTheTemperatureAndPhase)
     };
     for (std::size_t i = GetParam(); i < grid.size(); i += kShards) {
         const GridState& state = grid[i];
-        CPropertiesCalc calc;
+        CPropertiesCalc calc{FastEvaluation()};
         const std::string first = ShortestText(state.pressureBar);
         if (!Calculate(calc, ModePT, first, ShortestText(state.temperature))) {
             fail(state, "p,t refused");
@@ -116,7 +117,7 @@ TEST_P(RoundTrip, InverseModesGiveBackTheTemperatureAndPhase)
         const StateProperties shown = calc.m_shown[ShownColumn(calc)];
         for (const InverseMode& mode : kInverseModes) {
             const std::string second = ShortestText(shown[mode.row]);
-            CPropertiesCalc inverse;
+            CPropertiesCalc inverse{FastEvaluation()};
             if (!Calculate(inverse, mode.code, first, second)) {
                 fail(state, std::string(mode.name) + " refused " + second);
                 continue;

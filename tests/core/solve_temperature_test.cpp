@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
 
@@ -33,7 +34,7 @@ TEST(SolveTemperature, ReproducesReferenceEnthalpyStates)
         {"compressed water at 250 bar", 25e6, 1500000.0, 330.393597, Water},
         {"supercritical steam at 250 bar", 25e6, 2500000.0, 394.508104, Steam},
     };
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(ModePH);
     for (const SolveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +46,7 @@ TEST(SolveTemperature, ReproducesReferenceEnthalpyStates)
 
 TEST(SolveTemperature, SaturatedEndsGoToTheSinglePhases)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(ModePH);
     const double p = 1e6;
     const double ts = SaturationTemperature(p);
@@ -64,7 +65,7 @@ TEST(SolveTemperature, SaturatedEndsGoToTheSinglePhases)
 
 TEST(SolveTemperature, AboveTheSaturationLineTheBoundarySplitsWaterFromSteam)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(ModePH);
     for (double p : {SaturationPressure(374.1189), 30e6, 60e6, 100e6}) {
         SCOPED_TRACE(p);
@@ -101,7 +102,7 @@ TEST(SolveTemperature, EveryCaloricPropertyFindsTheSameState)
         };
         for (const auto& k : kinds) {
             SCOPED_TRACE(k.name);
-            CPropertiesCalc calc;
+            CPropertiesCalc calc{FastEvaluation()};
             calc.SelectMode(k.mode);
             int phase = NoPhase;
             EXPECT_NEAR(calc.SolveTemperature(p, k.target, &phase), state.t, 2 * kBisectionStep);
@@ -112,7 +113,7 @@ TEST(SolveTemperature, EveryCaloricPropertyFindsTheSameState)
 
 TEST(SolveTemperature, StateAtTheUpperLimitConvergesJustBelow800)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.SelectMode(ModePH);
     const double p = 1e6;
     const double h800 = VapourEnthalpy(p, 800.0, VapourVolume(p, 800.0));

@@ -7,6 +7,7 @@
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
+#include "fast/FastEvaluation.h"
 #include "units/NumberFormat.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(TableTexts, TemperatureBelowTheZeroCountsReachShowsAsZero)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CPropertiesCalc calc;
+        CPropertiesCalc calc{FastEvaluation()};
         calc.SelectMode(ModeTs);
         ASSERT_TRUE(calc.CheckAndCalculate(row.typed, "", true));
         EXPECT_EQ(SummaryText(calc, 2, false), row.shown);

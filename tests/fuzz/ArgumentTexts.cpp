@@ -10,7 +10,7 @@
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
-#include "tests/fuzz/NumberText.h"
+#include "grids/NumberText.h"
 #include "units/UnitTables.h"
 
 namespace {

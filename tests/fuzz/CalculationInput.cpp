@@ -13,12 +13,13 @@
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
+#include "fast/FastEvaluation.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "tests/fuzz/ArgumentTexts.h"
 #include "tests/fuzz/CallWatchdog.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/NumberText.h"
+#include "grids/NumberText.h"
 #include "tests/fuzz/TableTextCheck.h"
 #include "units/ArgumentFilter.h"
 #include "units/ArgumentText.h"
@@ -169,7 +170,7 @@ private:
     void CheckAcceptedArguments();
     void CheckTexts();
 
-    CPropertiesCalc m_calc;
+    CPropertiesCalc m_calc{FastEvaluation()};
     FuzzTally& m_tally;
     std::vector<std::string>& m_faults;
     std::string m_first, m_second;

@@ -8,7 +8,7 @@
 
 #include "tests/fuzz/ByteSource.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/NumberText.h"
+#include "grids/NumberText.h"
 #include "tests/fuzz/TableTextCheck.h"
 #include "units/NumberFormat.h"
 

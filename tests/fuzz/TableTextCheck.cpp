@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calculation/StateRecord.h"
-#include "tests/fuzz/NumberText.h"
+#include "grids/NumberText.h"
 #include "units/NumberFormat.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
+#include "fast/FastEvaluation.h"
 #include "tools/propcalc/Messages.h"
 #include "tools/propcalc/Modes.h"
 #include "tools/propcalc/OutputForms.h"
@@ -198,7 +199,7 @@ bool AppendRow(std::string& out, CPropertiesCalc& calc, const Options& o, long l
 
 int RunTable(const Options& options, std::istream& in, std::FILE* out)
 {
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.m_argumentUnits = options.argumentUnits;
     calc.m_resultUnits = options.resultUnits;
     std::string text = Header(options);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "calculation/PropertiesCalc.h"
+#include "fast/FastEvaluation.h"
 #include "tools/propcalc/Arguments.h"
 #include "tools/propcalc/Messages.h"
 #include "tools/propcalc/OutputForms.h"
@@ -37,7 +38,7 @@ int RunOneState(const Options& o)
     const ModeInfo& mode = *FindMode(o.positional[0]);
     const std::string first = o.positional.size() > 1 ? o.positional[1] : std::string();
     const std::string second = o.positional.size() > 2 ? o.positional[2] : std::string();
-    CPropertiesCalc calc;
+    CPropertiesCalc calc{FastEvaluation()};
     calc.m_argumentUnits = o.argumentUnits;
     calc.m_resultUnits = o.resultUnits;
     calc.m_digits = o.digits;

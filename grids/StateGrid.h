@@ -11,7 +11,7 @@
 
 #include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
-#include "tests/fuzz/NumberText.h"
+#include "grids/NumberText.h"
 
 struct GridState {
     std::string name;
