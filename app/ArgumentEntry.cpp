@@ -21,8 +21,8 @@ bool CPropertiesDlg::FindBadCharacter(CString text, int* position)
     return true;
 }
 
-void CPropertiesDlg::OnChangeFirstArg() { FilterArgumentText(1, 1010); }
-void CPropertiesDlg::OnChangeSecondArg() { FilterArgumentText(2, 1011); }
+void CPropertiesDlg::OnChangeFirstArg() { FilterArgumentText(1, IdFirstArg); }
+void CPropertiesDlg::OnChangeSecondArg() { FilterArgumentText(2, IdSecondArg); }
 
 // Reads an argument edit into the calculation's text and the bound member.
 void CPropertiesDlg::ReadArgument(int which, int controlId)
@@ -53,7 +53,7 @@ void CPropertiesDlg::FilterArgumentText(int which, int controlId)
     UpdateData(TRUE);
     ReadArgument(which, controlId);
     m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    GetDlgItem(1006)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
+    GetDlgItem(IdCalculate)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
 }
 
 void CPropertiesDlg::OnSetFocusFirstArg()

@@ -4,22 +4,22 @@
 #include "app/PropertiesDlg.h"
 
 BEGIN_MESSAGE_MAP(CPropertiesDlg, CDialog)
-    ON_BN_CLICKED(1000, OnModeSatPressure)
-    ON_BN_CLICKED(1001, OnModeSatTemperature)
-    ON_BN_CLICKED(1002, OnModePT)
-    ON_BN_CLICKED(1003, OnModePH)
-    ON_BN_CLICKED(1004, OnModePU)
-    ON_BN_CLICKED(1005, OnModePS)
-    ON_BN_CLICKED(1006, OnCalculate)
-    ON_BN_CLICKED(1007, OnClear)
-    ON_BN_CLICKED(1022, OnWindowSize)
-    ON_BN_CLICKED(1027, OnColor)
-    ON_EN_CHANGE(1010, OnChangeFirstArg)
-    ON_EN_CHANGE(1011, OnChangeSecondArg)
-    ON_EN_SETFOCUS(1010, OnSetFocusFirstArg)
-    ON_EN_SETFOCUS(1011, OnSetFocusSecondArg)
-    ON_CBN_CLOSEUP(1033, OnCloseupResultUnits)
-    ON_CBN_CLOSEUP(1034, OnCloseupArgumentUnits)
+    ON_BN_CLICKED(IdModePs, OnModeSatPressure)
+    ON_BN_CLICKED(IdModeTs, OnModeSatTemperature)
+    ON_BN_CLICKED(IdModePT, OnModePT)
+    ON_BN_CLICKED(IdModePH, OnModePH)
+    ON_BN_CLICKED(IdModePU, OnModePU)
+    ON_BN_CLICKED(IdModePS, OnModePS)
+    ON_BN_CLICKED(IdCalculate, OnCalculate)
+    ON_BN_CLICKED(IdClear, OnClear)
+    ON_BN_CLICKED(IdWindowSize, OnWindowSize)
+    ON_BN_CLICKED(IdColor, OnColor)
+    ON_EN_CHANGE(IdFirstArg, OnChangeFirstArg)
+    ON_EN_CHANGE(IdSecondArg, OnChangeSecondArg)
+    ON_EN_SETFOCUS(IdFirstArg, OnSetFocusFirstArg)
+    ON_EN_SETFOCUS(IdSecondArg, OnSetFocusSecondArg)
+    ON_CBN_CLOSEUP(IdResultUnits, OnCloseupResultUnits)
+    ON_CBN_CLOSEUP(IdArgumentUnits, OnCloseupArgumentUnits)
 END_MESSAGE_MAP()
 
 void CPropertiesDlg::OnModeSatPressure() { OnModeButton(ModePs); }
@@ -36,7 +36,7 @@ void CPropertiesDlg::OnModeButton(int modeCode)
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     for (int& r : m_selectedRow) r = -1;
-    GetDlgItem(1006)->EnableWindow(FALSE);
+    GetDlgItem(IdCalculate)->EnableWindow(FALSE);
     SelectInputMode(modeCode);
     CRect label = m_argLabelClient.Rect();
     if (modeCode != ModePs) {
@@ -56,8 +56,8 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
     m_firstText.Empty();
     m_secondText.Empty();
     UpdateData(FALSE);
-    GetDlgItem(1010)->EnableWindow(TRUE);
-    GetDlgItem(1011)->EnableWindow(m_phase != SaturationLine);
+    GetDlgItem(IdFirstArg)->EnableWindow(TRUE);
+    GetDlgItem(IdSecondArg)->EnableWindow(m_phase != SaturationLine);
     GotoDlgCtrl(&m_firstEdit);
 }
 
@@ -82,7 +82,7 @@ void CPropertiesDlg::OnClear()
     m_firstText.Empty();
     m_secondText.Empty();
     UpdateData(FALSE);
-    for (int id : {1006, 1010, 1011}) GetDlgItem(id)->EnableWindow(FALSE);
+    for (int id : {IdCalculate, IdFirstArg, IdSecondArg}) GetDlgItem(id)->EnableWindow(FALSE);
     for (CButton& mode : m_modeButtons) mode.SetCheck(0);
     CRect table = m_tableFrame.Rect();
     InvalidateRect(&table, FALSE);
@@ -139,7 +139,7 @@ void CPropertiesDlg::OnVScroll(UINT code, UINT position, CScrollBar* bar)
 {
     CString text;
     text.Format("%2d", static_cast<int>(position));
-    SetDlgItemText(1026, text);
+    SetDlgItemText(IdDigits, text);
     m_digits = static_cast<int>(position);
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
@@ -155,7 +155,7 @@ void CPropertiesDlg::OnCloseupArgumentUnits()
 {
     m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
     m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    GetDlgItem(1006)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
+    GetDlgItem(IdCalculate)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
     if (!m_argumentsValid) m_resultState = -1;
     else if (m_haveResult) m_resultState = 0;
 }

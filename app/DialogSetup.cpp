@@ -19,8 +19,10 @@ constexpr RECT kFirstWindowRect = {0, 0, 416, 284};
 
 // The controls that the working view shows and the title screen hides, in the
 // order they are shown.
-constexpr int kWorkControls[] = {1022, 1006, 1007, 1033, 1034, 1010, 1011, 1000, 1001, 1002,
-                                 1003, 1004, 1005, 1027, 1026, 1025, 1030, 1031, 1035, 1036, 1037};
+constexpr int kWorkControls[] = {
+    IdWindowSize, IdCalculate, IdClear, IdResultUnits, IdArgumentUnits, IdFirstArg, IdSecondArg,
+    IdModePs, IdModeTs, IdModePT, IdModePH, IdModePU, IdModePS, IdColor, IdDigits, IdDigitsSpin,
+    IdArgumentsLabel, IdDigitsLabel, IdUnitsLabel, IdResultUnitsLabel, IdArgumentUnitsLabel};
 
 // A control's rectangle in the dialog's client coordinates.
 CRect ControlRect(const CWnd& dialog, int id)
@@ -52,16 +54,16 @@ BOOL CPropertiesDlg::OnInitDialog()
         m_windowRect = kFirstWindowRect;
         g_hMainWnd = m_hWnd;
         ShowWorkControls(false);
-        GetDlgItem(1010)->EnableWindow(FALSE);
-        GetDlgItem(1011)->EnableWindow(FALSE);
-        GetDlgItem(1006)->EnableWindow(FALSE);
-        auto* digits = static_cast<CSpinButtonCtrl*>(GetDlgItem(1025));
+        GetDlgItem(IdFirstArg)->EnableWindow(FALSE);
+        GetDlgItem(IdSecondArg)->EnableWindow(FALSE);
+        GetDlgItem(IdCalculate)->EnableWindow(FALSE);
+        auto* digits = static_cast<CSpinButtonCtrl*>(GetDlgItem(IdDigitsSpin));
         digits->SetRange(kDigitsLow, kDigitsHigh);
         digits->SetPos(kDigitsLow);
         m_digits = kDigitsLow;
         CString text;
         text.Format("%2d", m_digits);
-        SetDlgItemText(1026, text);
+        SetDlgItemText(IdDigits, text);
     }
     CClientDC screen(this);
     MeasureTable(&screen);
@@ -104,14 +106,14 @@ void CPropertiesDlg::MeasureTable(CDC* screen)
 
 void CPropertiesDlg::PlaceTableAndWindow()
 {
-    m_pTableFrame = GetDlgItem(1012);
+    m_pTableFrame = GetDlgItem(IdTableFrame);
     CRect frame(0, 0, kTableColumns * m_cellWidth, kTableRows * m_rowHeight);
     m_pTableFrame->CalcWindowRect(&frame);
     m_tableFrame = LayoutBox{kMargin, kMargin, frame.Width(), frame.Height() + 1};
     m_tableRect = m_tableFrame;
     m_pTableFrame->MoveWindow(m_tableFrame.x, m_tableFrame.y, m_tableFrame.w, m_tableFrame.h, FALSE);
 
-    const int leftBoxHeight = ControlRect(*this, 1020).Height();
+    const int leftBoxHeight = ControlRect(*this, IdLeftBox).Height();
     const int width = m_tableFrame.w + 2 * kMargin + 3;
     const int height = 3 * kMargin + leftBoxHeight + m_tableFrame.h + 40;
     const int bandTop = m_tableFrame.y + m_tableFrame.h;
@@ -131,38 +133,38 @@ void CPropertiesDlg::PlaceControls()
         return rect(id);
     };
 
-    CRect leftBox = place(1020, m_tableFrame.x, Y);
+    CRect leftBox = place(IdLeftBox, m_tableFrame.x, Y);
     m_leftBox = BoxOf(leftBox);
     CRect leftClient;
-    GetDlgItem(1020)->GetClientRect(&leftClient);
+    GetDlgItem(IdLeftBox)->GetClientRect(&leftClient);
     m_leftBoxClient = LayoutBox{leftBox.left, leftBox.top, leftClient.Width(), leftClient.Height()};
-    place(1022, m_tableFrame.x, Y);
-    CRect argLabel = place(1023, leftBox.right + 2, Y);
+    place(IdWindowSize, m_tableFrame.x, Y);
+    CRect argLabel = place(IdArgLabelBox, leftBox.right + 2, Y);
     m_argLabelBox = BoxOf(argLabel);
     CRect argClient;
-    GetDlgItem(1023)->GetClientRect(&argClient);
+    GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
     m_argLabelClient = LayoutBox{argLabel.left + 1, argLabel.top + 1, argClient.Width() - 2, argClient.Height() - 2};
 
-    CRect first = place(1010, argLabel.right + 1, Y);
-    place(1011, argLabel.right + 1, Y + 25);
-    CRect ps = place(1000, first.right + 2, Y);
-    CRect ts = place(1001, ps.right, Y);
-    place(1002, ts.right, Y);
-    CRect ph = place(1003, first.right + 2, Y + ps.Height());
-    CRect pu = place(1004, ph.right, Y + ps.Height());
-    CRect pss = place(1005, pu.right, Y + ps.Height());
-    CRect colour = place(1027, pss.right + 3, Y - 2);
-    CRect digits = place(1026, pss.right + 3, Y + colour.Height());
-    CRect updown = place(1025, digits.right + 1, digits.bottom + 1 - rect(1025).Height());
-    CRect fx = place(1036, updown.right + 2, Y + 3);
-    CRect x = place(1037, updown.right + 2, Y + fx.Height() + 6);
-    CRect results = place(1033, fx.right + 2, Y);
-    CRect arguments = place(1034, x.right + 2, Y + results.Height());
-    place(1006, results.right + 2, Y + 1);
-    place(1007, arguments.right + 2, leftBox.bottom - rect(1007).Height());
-    place(1030, ps.left + 12, digits.bottom + 4);
-    place(1031, digits.left, digits.bottom + 4);
-    place(1035, results.left + 4, digits.bottom + 5);
+    CRect first = place(IdFirstArg, argLabel.right + 1, Y);
+    place(IdSecondArg, argLabel.right + 1, Y + 25);
+    CRect ps = place(IdModePs, first.right + 2, Y);
+    CRect ts = place(IdModeTs, ps.right, Y);
+    place(IdModePT, ts.right, Y);
+    CRect ph = place(IdModePH, first.right + 2, Y + ps.Height());
+    CRect pu = place(IdModePU, ph.right, Y + ps.Height());
+    CRect pss = place(IdModePS, pu.right, Y + ps.Height());
+    CRect colour = place(IdColor, pss.right + 3, Y - 2);
+    CRect digits = place(IdDigits, pss.right + 3, Y + colour.Height());
+    CRect updown = place(IdDigitsSpin, digits.right + 1, digits.bottom + 1 - rect(IdDigitsSpin).Height());
+    CRect fx = place(IdResultUnitsLabel, updown.right + 2, Y + 3);
+    CRect x = place(IdArgumentUnitsLabel, updown.right + 2, Y + fx.Height() + 6);
+    CRect results = place(IdResultUnits, fx.right + 2, Y);
+    CRect arguments = place(IdArgumentUnits, x.right + 2, Y + results.Height());
+    place(IdCalculate, results.right + 2, Y + 1);
+    place(IdClear, arguments.right + 2, leftBox.bottom - rect(IdClear).Height());
+    place(IdArgumentsLabel, ps.left + 12, digits.bottom + 4);
+    place(IdDigitsLabel, digits.left, digits.bottom + 4);
+    place(IdUnitsLabel, results.left + 4, digits.bottom + 5);
 }
 
 // The off-screen contexts and bitmaps of this layout, then the pictures that
@@ -196,7 +198,7 @@ void CPropertiesDlg::CreateSurfaces(CDC* screen)
     m_memDC[6]->CreateCompatibleDC(screen);
     m_memDC[6]->SetMapMode(MM_TEXT);
     CRect argClient;
-    GetDlgItem(1023)->GetClientRect(&argClient);
+    GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
     for (auto& box : m_argLabelBmp) box->CreateCompatibleBitmap(screen, argClient.Width(), argClient.Height());
     PrerenderSurfaces();
 }

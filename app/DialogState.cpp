@@ -85,26 +85,26 @@ void CPropertiesDlg::CreateTableFont()
 void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1006, m_calculateButton);
-    DDX_Control(dx, 1034, m_argumentUnitsCombo);
-    DDX_Control(dx, 1033, m_resultUnitsCombo);
-    DDX_Control(dx, 1037, m_argumentUnitsLabel);
-    DDX_Control(dx, 1036, m_resultUnitsLabel);
-    DDX_Control(dx, 1035, m_unitsLabel);
-    DDX_Control(dx, 1011, m_secondEdit);
-    DDX_Control(dx, 1022, m_windowButton);
-    DDX_Control(dx, 1010, m_firstEdit);
-    DDX_Control(dx, 1031, m_digitsLabel);
-    DDX_Control(dx, 1030, m_argumentsLabel);
-    DDX_Control(dx, 1007, m_clearButton);
-    DDX_Control(dx, 1027, m_colorCheck);
-    DDX_Check(dx, 1027, m_colorOn);
-    for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, 1000 + i, m_modeButtons[i]);
-    DDX_Text(dx, 1026, m_digits);
-    DDX_Text(dx, 1010, m_firstText);
-    DDX_Text(dx, 1011, m_secondText);
-    DDX_CBIndex(dx, 1033, m_resultUnits);
-    DDX_CBIndex(dx, 1034, m_argumentUnits);
+    DDX_Control(dx, IdCalculate, m_calculateButton);
+    DDX_Control(dx, IdArgumentUnits, m_argumentUnitsCombo);
+    DDX_Control(dx, IdResultUnits, m_resultUnitsCombo);
+    DDX_Control(dx, IdArgumentUnitsLabel, m_argumentUnitsLabel);
+    DDX_Control(dx, IdResultUnitsLabel, m_resultUnitsLabel);
+    DDX_Control(dx, IdUnitsLabel, m_unitsLabel);
+    DDX_Control(dx, IdSecondArg, m_secondEdit);
+    DDX_Control(dx, IdWindowSize, m_windowButton);
+    DDX_Control(dx, IdFirstArg, m_firstEdit);
+    DDX_Control(dx, IdDigitsLabel, m_digitsLabel);
+    DDX_Control(dx, IdArgumentsLabel, m_argumentsLabel);
+    DDX_Control(dx, IdClear, m_clearButton);
+    DDX_Control(dx, IdColor, m_colorCheck);
+    DDX_Check(dx, IdColor, m_colorOn);
+    for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, IdModePs + i, m_modeButtons[i]);
+    DDX_Text(dx, IdDigits, m_digits);
+    DDX_Text(dx, IdFirstArg, m_firstText);
+    DDX_Text(dx, IdSecondArg, m_secondText);
+    DDX_CBIndex(dx, IdResultUnits, m_resultUnits);
+    DDX_CBIndex(dx, IdArgumentUnits, m_argumentUnits);
 }
 
 // Empty context and bitmap objects; the set-up gives them their devices.

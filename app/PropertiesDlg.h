@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ControlIds.h"
 #include "calculation/PropertiesCalc.h"
 #include "platform/Platform.h"
 
