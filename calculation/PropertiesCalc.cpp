@@ -1,6 +1,7 @@
 #include "calculation/PropertiesCalc.h"
 
 #include "fast/FastPhysics.h"
+#include "calculation/InputModes.h"
 #include "calculation/StatePhysics.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
@@ -26,9 +27,9 @@ CPropertiesCalc::CPropertiesCalc()
 
 void CPropertiesCalc::SelectMode(int modeCode)
 {
-    const ModeSettings mode = SettingsOfMode(modeCode);
+    const InputModeFacts& mode = InputModeOf(modeCode);
     m_modeCode = modeCode;
-    m_argumentKind = mode.argumentKind;
+    m_argumentKind = mode.argumentKind();
     m_phase = mode.phase;
 }
 

@@ -14,7 +14,7 @@ public:
     CPropertiesCalc();
     virtual ~CPropertiesCalc() = default;
 
-    // Sets the mode code, and from the mode's settings (kModeSettings) the
+    // Sets the mode code, and from the mode's settings (kInputModes) the
     // argument kind and the phase, as the mode's button does.
     void SelectMode(int modeCode);
     // Checks the argument texts against the limits of the mode; when compute is

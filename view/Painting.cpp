@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/PropertiesDlg.h"
+#include "calculation/InputModes.h"
 
 namespace {
 
@@ -107,16 +108,16 @@ void CPropertiesDlg::DrawArgumentLabel(CPaintDC& screen)
     work->BitBlt(0, 0, W, H, box, 0, 0, SRCCOPY);
     if (m_modeCode >= 0) {
         m_pOldFont = work->SelectObject(&m_fontArial15);
-        if (m_modeCode == ModePs || m_modeCode == ModeTs) {
-            const CString name = m_modeCode == ModePs ? "ps" : "ts";
-            const CSize e = work->GetTextExtent(name);
-            work->TextOut((W - e.cx) / 2 + 1, (H / 2 - e.cy) / 2, name);
+        const InputModeFacts& mode = InputModeOf(m_modeCode);
+        const CString first(std::string(mode.firstLetter));
+        if (mode.secondLetter.empty()) {
+            const CSize e = work->GetTextExtent(first);
+            work->TextOut((W - e.cx) / 2 + 1, (H / 2 - e.cy) / 2, first);
         } else {
-            static constexpr const char* kSecondLetter[] = {"t", "h", "u", "s"};
-            const CString second = kSecondLetter[std::clamp(m_modeCode - ModePT, 0, 3)];
-            const CSize e = work->GetTextExtent(CString("p"));
+            const CString second(std::string(mode.secondLetter));
+            const CSize e = work->GetTextExtent(first);
             const int w2 = work->GetTextExtent(second).cx;
-            work->TextOut((W - e.cx) / 2, (H / 2 - e.cy) / 2 - 2, CString("p"));
+            work->TextOut((W - e.cx) / 2, (H / 2 - e.cy) / 2 - 2, first);
             work->TextOut((W - w2) / 2, (H / 2 - e.cy) / 2 + H / 2, second);
         }
         work->SelectObject(m_pOldFont);
