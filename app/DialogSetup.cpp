@@ -200,6 +200,7 @@ void CPropertiesDlg::CreateSurfaces(CDC* screen)
     CRect argClient;
     GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
     for (auto& box : m_argLabelBmp) box->CreateCompatibleBitmap(screen, argClient.Width(), argClient.Height());
+    LayOutTableCells();
     PrerenderSurfaces();
 }
 

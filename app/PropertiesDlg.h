@@ -41,7 +41,7 @@ struct LayoutBox {
 // The dialog window, set by the first set-up; read by the clipboard export.
 extern HWND g_hMainWnd;
 // The symbol buttons of the 21 table cells in dialog client coordinates,
-// written when the table background is drawn.
+// written with every layout.
 extern RECT g_symbolButtons[kRowCount];
 
 inline constexpr int kMemDcCount = 7;
@@ -148,7 +148,7 @@ public:
     int m_pressState = -1;
     int m_colorPainted = 0;
 
-    // Cell layout of the table, written with the grey background (table
+    // Cell layout of the table, written with every layout (table
     // coordinates; -10000 marks what a cell does not have).
     POINT m_waterOrigin[kRowCount]{};
     POINT m_steamOrigin[kRowCount]{};
@@ -159,7 +159,13 @@ public:
 
     int m_selectionPaint = -1;
     int m_selectedRow[3] = {-1, -1, -1};
+    // The painter's texts of the last paint: the digit strings of the
+    // summary values and of the halves it drew, from evaluation
+    // m_textsOfEvaluation (empty for a newer one); the selection frames a half
+    // only when the last paint drew a value there.
     std::string m_summaryText[4];
+    std::string m_cellText[2][kRowCount];
+    int m_textsOfEvaluation = 0;
 
     std::unique_ptr<CBitmap> m_cellBmp;
     CBrush m_brushWhite;
@@ -242,6 +248,7 @@ private:
     void PlaceTableAndWindow();
     void PlaceControls();
     void CreateSurfaces(CDC* screen);
+    void LayOutTableCells();
 
     void PrerenderTable();
     CBitmap* StartTableBackground(CBitmap* background);

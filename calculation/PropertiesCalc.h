@@ -67,7 +67,7 @@ public:
     int m_leadingZeros[2][kRowCount];
     double m_summary[4];  // X, P, T, R shown once across both columns
     int m_summaryZeros[4];
-    std::string m_cellText[2][kRowCount];  // the painter's cached texts
+    int m_evaluations = 0;  // how many states EvaluateState has evaluated
     int m_displayRegion = -1;
 
 private:

@@ -1,10 +1,7 @@
 // The two backgrounds of the result table, drawn once per layout: the grey look
-// and the coloured look with a tint per column. Drawing the grey one also lays
-// out the cells: the symbol buttons and where each value stands.
+// and the coloured look with a tint per column.
 #include "app/PropertiesDlg.h"
 #include "view/TableCells.h"
-
-RECT g_symbolButtons[kRowCount];
 
 namespace {
 
@@ -35,39 +32,21 @@ void CPropertiesDlg::PrerenderGreyTable()
     CDC* dc = m_memDC[0].get();
     CBitmap* oldBitmap = StartTableBackground(m_tableBmp[2].get());
     const int hm = m_rowHeight / 2 - 1;
-    const POINT absent = {kAbsentOrigin, kAbsentOrigin};
     CBrush* oldBrush = dc->SelectObject(&m_brushGrey160);
     m_pOldPen = dc->SelectObject(&m_penBlack);
     for (int i = 0; i < kTableCells; ++i) {
         const int x0 = CellColumn(i) * m_cellWidth;
         const int y0 = CellRow(i) * m_rowHeight;
         dc->RoundRect(x0, y0, x0 + m_cellWidth - 2, y0 + m_rowHeight - 1, 8, 8);
-        RECT& button = g_symbolButtons[i];
-        button.left = m_tableRect.x + x0 + 2;
-        button.top = m_tableRect.y + y0 + 3;
-        button.right = button.left + m_cellIndent;
-        button.bottom = button.top + m_cellIndent;
-        const int valueX = x0 + m_cellIndent + 4;
         if (IsSplitCell(i)) {
             dc->SelectObject(&m_penGrey200);
             dc->MoveTo(x0 + m_cellIndent + 7, y0 + hm);
             dc->LineTo(x0 + m_cellWidth - 7, y0 + hm);
             dc->SelectObject(&m_penBlack);
-            m_waterOrigin[i] = POINT{valueX, y0 + 1};
-            m_steamOrigin[i] = POINT{valueX, y0 + hm + 2};
-            m_summaryOrigin[i] = absent;
-            m_summaryHitOrigin[i] = absent;
-        } else {
-            m_waterOrigin[i] = absent;
-            m_steamOrigin[i] = absent;
-            m_summaryOrigin[i] = POINT{valueX, y0 + m_rowHeight / 2 - (hm - 3) / 2 - 1};
-            m_summaryHitOrigin[i] = POINT{valueX, y0};
         }
     }
     dc->SelectObject(m_pOldPen);
     dc->SelectObject(oldBrush);
-    m_valueFrameSize = CSize(m_cellWidth - m_cellIndent - 11, hm - 3);
-    m_summaryHitSize = CSize(m_cellWidth - m_cellIndent - 4, m_rowHeight);
     DrawTableNotes(dc, false);
 
     // The working table starts as the grey background.

@@ -3,7 +3,6 @@
 // text, and the values; composed in the working table bitmap.
 #include "app/PropertiesDlg.h"
 #include "calculation/TableTexts.h"
-#include "units/NumberFormat.h"
 #include "view/TableCells.h"
 
 namespace {
@@ -54,6 +53,11 @@ void CPropertiesDlg::ComposeTable()
     CBitmap* oldLook = look->SelectObject(m_tableBmp[m_colorOn ? 3 : 2].get());
     dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, look, 0, 0, SRCCOPY);
     look->SelectObject(oldLook);
+    if (m_textsOfEvaluation != m_evaluations) {
+        for (auto& column : m_cellText)
+            for (std::string& text : column) text.clear();
+        m_textsOfEvaluation = m_evaluations;
+    }
     DrawTableSymbols(dc);
     DrawSelection();
     if (m_resultState >= 0) DrawValues(dc);
@@ -99,8 +103,7 @@ void CPropertiesDlg::DrawSelection()
         if (r < 0 || m_cellText[column][r].empty()) continue;
         const POINT origin = column == 0 ? m_waterOrigin[r] : m_steamOrigin[r];
         DrawDashedFrame(origin.x, origin.y, m_valueFrameSize.cx, m_valueFrameSize.cy);
-        m_cellText[column][r] = WithExponent(*this, m_leadingZeros[column][r],
-                                             FormatSignificant(m_shown[column][r], true), true);
+        m_cellText[column][r] = HalfValue(*this, column, r, true).text;
         copy = m_cellText[column][r];
     }
     const int s = m_selectedRow[2];
@@ -108,11 +111,9 @@ void CPropertiesDlg::DrawSelection()
         const int k = SummaryIndexOfRow(s);
         bool framed = true;
         if (k >= 0) {
-            const bool word = IsSummaryWord(m_displayRegion, k);
-            if (!word) m_summaryText[k] = FormatSignificant(m_summary[k], true);
-            m_summaryText[k] = WithExponent(*this, m_summaryZeros[k], m_summaryText[k], true);
+            m_summaryText[k] = SummaryValue(*this, k, true).text;
             copy = m_summaryText[k];
-            framed = k == 0 ? !word : (k != 3 || !m_summaryText[k].empty());
+            framed = k == 0 ? !IsSummaryWord(m_displayRegion, k) : (k != 3 || !m_summaryText[k].empty());
         }
         if (framed) DrawDashedFrame(m_summaryOrigin[s].x, m_summaryOrigin[s].y, m_valueFrameSize.cx, m_valueFrameSize.cy);
     }
@@ -137,23 +138,21 @@ void CPropertiesDlg::DrawValues(CDC* dc)
         const int y0 = CellRow(i) * m_rowHeight;
         const int k = SummaryIndexOfRow(i);
         if (k >= 0) {
-            m_summaryText[k] = FormatSignificant(m_summary[k], false);
-            const std::string shown = IsSummaryWord(m_displayRegion, k)
-                                          ? m_summaryText[k]
-                                          : WithExponent(*this, m_summaryZeros[k], m_summaryText[k], false);
+            const ValueText value = SummaryValue(*this, k, false);
+            m_summaryText[k] = value.digits;
             dc->SetTextColor(m_textColor[m_colorOn ? 4 : 0]);
-            dc->TextOut(left(x0, shown), y0 + (m_rowHeight - h) / 2 - (m_colorOn ? 0 : 1), CString(shown));
+            dc->TextOut(left(x0, value.text), y0 + (m_rowHeight - h) / 2 - (m_colorOn ? 0 : 1), CString(value.text));
             continue;
         }
         for (int column = 0; column < 2; ++column) {
             if (!IsHalfDrawn(m_displayRegion, column)) continue;
-            m_cellText[column][i] = FormatSignificant(m_shown[column][i], false);
-            const std::string shown = WithExponent(*this, m_leadingZeros[column][i], m_cellText[column][i], false);
-            if (shown.empty()) continue;
+            const ValueText value = HalfValue(*this, column, i, false);
+            m_cellText[column][i] = value.digits;
+            if (value.text.empty()) continue;
             const int y = column == 0 ? y0 + (hh - h) / 2 : y0 + hh + (hh - h) / 2 - 1;
             dc->SetTextColor(column == 0 ? (m_colorOn ? m_textColor[1 + g] : RGB(0, 0, 0))
                                          : m_textColor[m_colorOn ? 4 : 0]);
-            dc->TextOut(left(x0, shown), y, CString(shown));
+            dc->TextOut(left(x0, value.text), y, CString(value.text));
         }
     }
     dc->SetTextColor(oldColor);
