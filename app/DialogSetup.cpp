@@ -180,7 +180,7 @@ void CPropertiesDlg::CreateSurfaces(CDC* screen)
     m_tableBmp[0]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
     {
         CBitmap* oldBitmap = m_memDC[1]->SelectObject(m_tableBmp[0].get());
-        CBrush grey(RGB(192, 192, 192));
+        CBrush grey(ColorOf(palette::kTableGround));
         CBrush* oldBrush = m_memDC[1]->SelectObject(&grey);
         m_memDC[1]->FillRect(&table, &grey);
         m_memDC[1]->SelectObject(oldBitmap);

@@ -13,6 +13,7 @@
 
 #include "app/ControlIds.h"
 #include "calculation/PropertiesCalc.h"
+#include "calculation/TableLooks.h"
 #include "platform/Platform.h"
 
 enum ScreenState : int {
@@ -43,6 +44,9 @@ extern HWND g_hMainWnd;
 // The symbol buttons of the 21 table cells in dialog client coordinates,
 // written with every layout.
 extern RECT g_symbolButtons[kRowCount];
+
+// A colour of the palette as the drawing services take it.
+inline constexpr COLORREF ColorOf(Rgb c) { return RGB(c.r, c.g, c.b); }
 
 inline constexpr int kMemDcCount = 7;
 inline constexpr int kPanelBmpCount = 4;

@@ -39,10 +39,6 @@ constexpr PropertyName kPropertyNames[kShownRows] = {
     {"Скрытая теплота", "парообразования,"},
 };
 
-// Start colour of the popup's gradient: a tint of the column, or grey-green.
-constexpr COLORREF kPopupTint[3] = {RGB(140, 160, 160), RGB(160, 140, 160), RGB(160, 160, 140)};
-constexpr COLORREF kPopupGrey = RGB(140, 145, 140);
-
 constexpr const char* kDegreeSign = "о";  // the Cyrillic small o of "оС" and "оF"
 
 // The characters of a UTF-8 text, each as its own string.
@@ -74,7 +70,7 @@ LabelChar KindOf(const std::string& c)
 int CPropertiesDlg::DrawUnitLabel(CDC* dc, const CString& label, int x, int y, bool draw)
 {
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextColor(ColorOf(palette::kBlack));
     auto widthIn15 = [&](const std::string& text) {
         CFont* old = dc->SelectObject(&m_fontTimes15);
         const int w = dc->GetTextExtent(CString(text)).cx;
@@ -155,7 +151,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int right = left + bw;
     const int top = topRow ? y0 + m_cellIndent + 2 : y0 - 2 * h1 - 2;
     const int bottom = topRow ? y0 + m_cellIndent + 2 * h1 + 12 : y0 + 10;
-    const COLORREF start = m_colorOn ? kPopupTint[g] : kPopupGrey;
+    const COLORREF start = ColorOf(m_colorOn ? palette::kColumnPopup[g] : palette::kGreyPopup);
     FillGradientRoundRect(2, dc, left, top, right, bottom, 2, 4, GetRValue(start), GetGValue(start), GetBValue(start),
                           15, 15);
 
@@ -164,7 +160,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int iw = right - left - 4;
     const int ih = bottom - top - 4;
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextColor(ColorOf(palette::kBlack));
     const int ty = n2.IsEmpty() ? it + (ih - h1) / 2 : it + (ih - 2 * h1) / 2;
     const int tx = il + (iw - cw) / 2;
     dc->TextOut(tx, ty, n1);

@@ -21,15 +21,15 @@ void CPropertiesDlg::PrerenderPanels()
     FillGradientRoundRect(2, dc, 0, 0, W, H, 3, 1, 0, 0, 130, 0, 0);
     m_pOldFont = dc->SelectObject(&m_fontTimes20);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+    const COLORREF oldColor = dc->SetTextColor(ColorOf(palette::kBlack));
     dc->TextOut(19, 10, CString(kTitleHeader));
-    dc->SetTextColor(RGB(160, 160, 160));
+    dc->SetTextColor(ColorOf(palette::kTitleShade));
     dc->TextOut(20, 11, CString(kTitleHeader));
     dc->SetTextColor(oldColor);
     dc->SetBkMode(oldMode);
     dc->SelectObject(m_pOldFont);
-    CPen grey(PS_SOLID, 2, RGB(160, 160, 160));
-    CPen black(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen grey(PS_SOLID, 2, ColorOf(palette::kTitleShade));
+    CPen black(PS_SOLID, 2, ColorOf(palette::kBlack));
     m_pOldPen = dc->SelectObject(&grey);
     dc->MoveTo(20, 45);
     dc->LineTo(W - 20, 45);
@@ -46,7 +46,7 @@ void CPropertiesDlg::PrerenderPanels()
     dc->SelectObject(m_argLabelBmp[1].get());
     const int w = m_argLabelClient.w;
     const int h = m_argLabelClient.h;
-    dc->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    dc->FillSolidRect(0, 0, w, h, ColorOf(palette::kWhite));
     m_pOldPen = dc->SelectObject(&m_penBlack);
     dc->MoveTo(0, h / 2);
     dc->LineTo(w, h / 2);

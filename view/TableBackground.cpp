@@ -3,12 +3,6 @@
 #include "app/PropertiesDlg.h"
 #include "view/TableCells.h"
 
-namespace {
-
-constexpr COLORREF kButtonFace[3] = {RGB(0, 150, 150), RGB(150, 0, 150), RGB(150, 150, 0)};
-
-}  // namespace
-
 void CPropertiesDlg::PrerenderTable()
 {
     PrerenderGreyTable();
@@ -77,7 +71,7 @@ void CPropertiesDlg::PrerenderColouredTable()
         const int top = y0 + 3;
         const int right = x0 + m_cellIndent + 2;
         const int bottom = y0 + m_cellIndent + 3;
-        dc->FillSolidRect(left, top, right - left, bottom - top, kButtonFace[g]);
+        dc->FillSolidRect(left, top, right - left, bottom - top, ColorOf(palette::kColumnButtonFace[g]));
         dc->SelectObject(&m_penTint180[g]);
         dc->MoveTo(left, bottom - 1);
         dc->LineTo(left, top);
@@ -107,14 +101,14 @@ void CPropertiesDlg::DrawTableNotes(CDC* dc, bool coloured)
 {
     const int hm = m_rowHeight / 2 - 1;
     const int x = 2 * m_cellWidth + m_cellIndent + 9;
-    const COLORREF dark = coloured ? RGB(255, 255, 0) : RGB(0, 0, 0);
+    const COLORREF dark = ColorOf(LookOfCell(kNoteCell, coloured).note);
     m_pOldFont = dc->SelectObject(&m_fontTable);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const COLORREF oldColor = dc->SetTextColor(dark);
     dc->TextOut(x, 6 * m_rowHeight + 1, CString("Вода") + CString(' ', 23));
     dc->TextOut(x, 5 * m_rowHeight + 1, CString("Критическая точка:"));
     dc->TextOut(x, 5 * m_rowHeight + hm + 2, CString("Р=221.15 бар"));
-    dc->SetTextColor(RGB(255, 255, 255));
+    dc->SetTextColor(ColorOf(LookOfCell(kLegendCell, coloured).steam));
     dc->TextOut(x, 6 * m_rowHeight + hm + 2, CString("Пар   и  Закритика") + CString(' ', 7));
     dc->SetTextColor(oldColor);
     dc->SetBkMode(oldMode);

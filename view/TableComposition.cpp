@@ -40,8 +40,6 @@ constexpr SymbolPlace kSymbolPlaces[kShownRows] = {
     {SymbolFont::Courier15, 6, 4},  // R
 };
 
-constexpr COLORREF kSymbolColour[3] = {RGB(0, 255, 255), RGB(255, 225, 255), RGB(255, 255, 0)};
-
 }  // namespace
 
 // Leaves the finished table in m_tableBmp[1], selected into m_memDC[0].
@@ -75,15 +73,11 @@ void CPropertiesDlg::DrawTableSymbols(CDC* dc)
         const int X = m_tableOriginX + CellColumn(i) * m_cellWidth + place.dx + pressed;
         const int Y = m_tableOriginY + CellRow(i) * m_rowHeight + place.dy + pressed;
         const char* symbol = kSymbols + 2 * i;
-        if (m_colorOn) {
-            dc->SetTextColor(RGB(100, 100, 100));
-            dc->TextOut(X + 4, Y + 2, symbol, 2);
-            dc->SetTextColor(kSymbolColour[CellColumn(i)]);
-        } else {
-            dc->SetTextColor(RGB(210, 210, 210));
-            dc->TextOut(X + 3, Y + 1, symbol, 2);
-            dc->SetTextColor(RGB(0, 0, 0));
-        }
+        const CellLook look = LookOfCell(i, m_colorOn);
+        const int shadow = m_colorOn ? 2 : 1;
+        dc->SetTextColor(ColorOf(look.symbolShadow));
+        dc->TextOut(X + 2 + shadow, Y + shadow, symbol, 2);
+        dc->SetTextColor(ColorOf(look.symbol));
         dc->TextOut(X + 2, Y, symbol, 2);
         dc->SelectObject(m_pOldFont);
     }
@@ -140,7 +134,7 @@ void CPropertiesDlg::DrawValues(CDC* dc)
         if (k >= 0) {
             const ValueText value = SummaryValue(*this, k, false);
             m_summaryText[k] = value.digits;
-            dc->SetTextColor(m_textColor[m_colorOn ? 4 : 0]);
+            dc->SetTextColor(ColorOf(LookOfCell(i, m_colorOn).steam));
             dc->TextOut(left(x0, value.text), y0 + (m_rowHeight - h) / 2 - (m_colorOn ? 0 : 1), CString(value.text));
             continue;
         }
@@ -150,8 +144,8 @@ void CPropertiesDlg::DrawValues(CDC* dc)
             m_cellText[column][i] = value.digits;
             if (value.text.empty()) continue;
             const int y = column == 0 ? y0 + (hh - h) / 2 : y0 + hh + (hh - h) / 2 - 1;
-            dc->SetTextColor(column == 0 ? (m_colorOn ? m_textColor[1 + g] : RGB(0, 0, 0))
-                                         : m_textColor[m_colorOn ? 4 : 0]);
+            const CellLook look = LookOfCell(i, m_colorOn);
+            dc->SetTextColor(ColorOf(column == 0 ? look.water : look.steam));
             dc->TextOut(left(x0, value.text), y, CString(value.text));
         }
     }
@@ -165,7 +159,7 @@ void CPropertiesDlg::DrawValues(CDC* dc)
 void CPropertiesDlg::DrawDashedFrame(int x, int y, int w, int h)
 {
     CDC* dc = m_memDC[0].get();
-    const COLORREF yellow = RGB(255, 255, 0);
+    const COLORREF yellow = ColorOf(palette::kYellow);
     for (int u = x; u <= x + w; u += 5) {
         for (int d = 0; d < 3; ++d) {
             dc->SetPixel(u + d, y, yellow);

@@ -13,13 +13,13 @@ constexpr UINT_PTR kScrollTimer = 2;  // the title scroll
 constexpr UINT kOpeningFrameMs = 50;
 constexpr UINT kOpeningPauseMs = 400;
 constexpr UINT kScrollFrameMs = 50;
-constexpr COLORREF kCaptionColour = RGB(220, 220, 220);
+constexpr COLORREF kCaptionColour = ColorOf(palette::kTitleCaption);
 
 // The caption with its shadow one pixel up and left.
 void DrawCaption(CDC* dc, const CaptionPlace& at, int y)
 {
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextColor(ColorOf(palette::kBlack));
     dc->TextOut(at.x1 - 1, y - 1, CString(kCaptionLine1));
     dc->TextOut(at.x2 - 1, y + at.h1 - 1, CString(kCaptionLine2));
     dc->SetTextColor(kCaptionColour);
