@@ -72,7 +72,7 @@ BOOL CPropertiesDlg::OnInitDialog()
     CRect client;
     GetClientRect(&client);
     m_titlePanel = LayoutBox{kMargin, kMargin, client.Width() - 2 * kMargin + 1, client.Height() - 2 * kMargin};
-    if (!m_memDC[0]->GetSafeHdc() && !m_memDC[5]->GetSafeHdc()) CreateSurfaces(&screen);
+    if (!m_memDC[DcTable]->GetSafeHdc() && !m_memDC[DcLeftBox]->GetSafeHdc()) CreateSurfaces(&screen);
     Invalidate(FALSE);
     return FALSE;
 }
@@ -91,17 +91,17 @@ void CPropertiesDlg::FillUnitCombos()
 // measuring context is discarded, so that the surfaces are created afresh.
 void CPropertiesDlg::MeasureTable(CDC* screen)
 {
-    m_memDC[0]->CreateCompatibleDC(screen);
-    m_pOldFont = m_memDC[0]->SelectObject(&m_fontTable);
-    CSize sample = m_memDC[0]->GetTextExtent(kSampleText);
+    m_memDC[DcTable]->CreateCompatibleDC(screen);
+    m_pOldFont = m_memDC[DcTable]->SelectObject(&m_fontTable);
+    CSize sample = m_memDC[DcTable]->GetTextExtent(kSampleText);
     m_textExtent = sample;
-    m_memDC[0]->SelectObject(m_pOldFont);
+    m_memDC[DcTable]->SelectObject(m_pOldFont);
     m_tableOriginX = 0;
     m_tableOriginY = 0;
     m_cellIndent = 19;
     m_cellWidth = sample.cx + m_cellIndent;
     m_rowHeight = 2 * sample.cy + 5;
-    m_memDC[0] = std::make_unique<CDC>();
+    m_memDC[DcTable] = std::make_unique<CDC>();
 }
 
 void CPropertiesDlg::PlaceTableAndWindow()
@@ -173,30 +173,30 @@ void CPropertiesDlg::CreateSurfaces(CDC* screen)
 {
     CRect table;
     m_pTableFrame->GetClientRect(&table);
-    for (int i : {0, 3, 4, 1, 2}) {
+    for (int i : {DcTable, DcPrevious, DcFrame, DcSource, DcTitle}) {
         m_memDC[i]->CreateCompatibleDC(screen);
         m_memDC[i]->SetMapMode(MM_TEXT);
     }
-    m_tableBmp[0]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
+    m_tableBmp[TableGround]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
     {
-        CBitmap* oldBitmap = m_memDC[1]->SelectObject(m_tableBmp[0].get());
+        CBitmap* oldBitmap = m_memDC[DcSource]->SelectObject(m_tableBmp[TableGround].get());
         CBrush grey(ColorOf(palette::kTableGround));
-        CBrush* oldBrush = m_memDC[1]->SelectObject(&grey);
-        m_memDC[1]->FillRect(&table, &grey);
-        m_memDC[1]->SelectObject(oldBitmap);
-        m_memDC[1]->SelectObject(oldBrush);
+        CBrush* oldBrush = m_memDC[DcSource]->SelectObject(&grey);
+        m_memDC[DcSource]->FillRect(&table, &grey);
+        m_memDC[DcSource]->SelectObject(oldBitmap);
+        m_memDC[DcSource]->SelectObject(oldBrush);
     }
-    for (int i = 1; i < kTableBmpCount; ++i)
+    for (int i = TableWorking; i < kTableBmpCount; ++i)
         m_tableBmp[i]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
     for (auto& panel : m_panelBmp) panel->CreateCompatibleBitmap(screen, m_titlePanel.w, m_titlePanel.h);
     m_lowerBandBmp->CreateCompatibleBitmap(screen, m_lowerBand.w, m_lowerBand.h);
     m_cellBmp->CreateCompatibleBitmap(screen, m_cellWidth + 20, m_rowHeight);
 
-    m_memDC[5]->CreateCompatibleDC(screen);
-    m_memDC[5]->SetMapMode(MM_TEXT);
+    m_memDC[DcLeftBox]->CreateCompatibleDC(screen);
+    m_memDC[DcLeftBox]->SetMapMode(MM_TEXT);
     for (auto& box : m_leftBoxBmp) box->CreateCompatibleBitmap(screen, m_leftBoxClient.w, m_leftBoxClient.h);
-    m_memDC[6]->CreateCompatibleDC(screen);
-    m_memDC[6]->SetMapMode(MM_TEXT);
+    m_memDC[DcArgLabel]->CreateCompatibleDC(screen);
+    m_memDC[DcArgLabel]->SetMapMode(MM_TEXT);
     CRect argClient;
     GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
     for (auto& box : m_argLabelBmp) box->CreateCompatibleBitmap(screen, argClient.Width(), argClient.Height());

@@ -48,9 +48,40 @@ extern RECT g_symbolButtons[kRowCount];
 // A colour of the palette as the drawing services take it.
 inline constexpr COLORREF ColorOf(Rgb c) { return RGB(c.r, c.g, c.b); }
 
-inline constexpr int kMemDcCount = 7;
-inline constexpr int kPanelBmpCount = 4;
-inline constexpr int kTableBmpCount = 6;
+// The off-screen drawing contexts (m_memDC), each by what it is used for.
+enum Surface : int {
+    DcTable = 0,      // the table being composed, and every picture drawn once per layout
+    DcSource = 1,     // a finished picture being copied from; the captioned title panel
+    DcTitle = 2,      // the title background under the caption
+    DcPrevious = 3,   // the table as last shown; the opening's backdrop
+    DcFrame = 4,      // the frame of an animation
+    DcLeftBox = 5,    // the box below the table
+    DcArgLabel = 6,   // the argument-label box being composed
+    kMemDcCount
+};
+// The pictures of the table frame's size (m_tableBmp).
+enum TablePicture : int {
+    TableGround = 0,      // the plain fill under the cells
+    TableWorking = 1,     // the composed table of the current paint
+    TableGrey = 2,        // the grey look's background
+    TableColoured = 3,    // the coloured look's background
+    TableLastShown = 4,   // the table as last shown, the start of a change of look
+    TableTransition = 5,  // a frame of the change of look
+    kTableBmpCount
+};
+// The pictures of the title panel's size (m_panelBmp).
+enum PanelPicture : int {
+    PanelBackground = 0,  // blue bands, header and double rule
+    PanelFrame = 1,       // a frame of the opening or the title scroll
+    PanelCaptioned = 2,   // the background with the caption
+    PanelBackdrop = 3,    // the opening's darkening bands
+    kPanelBmpCount
+};
+// The pictures of the argument-label box (m_argLabelBmp).
+enum ArgLabelPicture : int {
+    ArgLabelWorking = 0,  // the box with the mode's letters
+    ArgLabelEmpty = 1,    // the white box with its dividing line
+};
 inline constexpr int kTextColorCount = 5;
 inline constexpr int kModeButtonCount = 6;
 

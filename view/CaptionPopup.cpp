@@ -120,10 +120,10 @@ int CPropertiesDlg::DrawUnitLabel(CDC* dc, const CString& label, int x, int y, b
     return W + b;
 }
 
-// Drawn into the finished table (m_memDC[0]) beside the pressed cell.
+// Drawn into the finished table (m_memDC[DcTable]) beside the pressed cell.
 void CPropertiesDlg::DrawCaptionPopup()
 {
-    CDC* dc = m_memDC[0].get();
+    CDC* dc = m_memDC[DcTable].get();
     const int hot = m_hotRow;
     const int g = CellColumn(hot);
     const int x0 = g * m_cellWidth;

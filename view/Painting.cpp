@@ -39,11 +39,11 @@ void CPropertiesDlg::ComposeTransitionFrame(int sx, int sy)
 {
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
-    CDC* table = m_memDC[0].get();
-    CDC* old = m_memDC[3].get();
-    CDC* frame = m_memDC[4].get();
-    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
-    CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
+    CDC* table = m_memDC[DcTable].get();
+    CDC* old = m_memDC[DcPrevious].get();
+    CDC* frame = m_memDC[DcFrame].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[TableLastShown].get());
+    CBitmap* old4 = frame->SelectObject(m_tableBmp[TableTransition].get());
     frame->BitBlt(0, 0, W, H, old, 0, 0, SRCCOPY);
     switch (m_colorTransition) {
     case 1: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;            // from the top-left
@@ -55,17 +55,17 @@ void CPropertiesDlg::ComposeTransitionFrame(int sx, int sy)
     old->SelectObject(old3);
 }
 
-// The finished table (m_tableBmp[1] in m_memDC[0]) to the screen, through a
+// The finished table (m_tableBmp[TableWorking] in m_memDC[DcTable]) to the screen, through a
 // transition of a few frames when the look has changed since the last paint.
 void CPropertiesDlg::ShowTable(CPaintDC& screen)
 {
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
-    CDC* table = m_memDC[0].get();
+    CDC* table = m_memDC[DcTable].get();
     if (m_colorOn != m_colorPainted) PlayTransition(screen);
     // The table as last shown starts the next transition.
-    CDC* old = m_memDC[3].get();
-    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
+    CDC* old = m_memDC[DcPrevious].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[TableLastShown].get());
     old->BitBlt(0, 0, W, H, table, 0, 0, SRCCOPY);
     old->SelectObject(old3);
     m_colorPainted = m_colorOn;
@@ -86,8 +86,8 @@ void CPropertiesDlg::PlayTransition(CPaintDC& screen)
         sx = std::min(sx + kx, W);
         sy = std::min(sy + 10, H);
         ComposeTransitionFrame(sx, sy);
-        CDC* frame = m_memDC[4].get();
-        CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
+        CDC* frame = m_memDC[DcFrame].get();
+        CBitmap* old4 = frame->SelectObject(m_tableBmp[TableTransition].get());
         screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, frame, 0, 0, SRCCOPY);
         frame->SelectObject(old4);
         if (sx >= W || !WaitForTimerTick()) break;
@@ -101,10 +101,10 @@ void CPropertiesDlg::DrawArgumentLabel(CPaintDC& screen)
 {
     const int W = m_argLabelClient.w;
     const int H = m_argLabelClient.h;
-    CDC* box = m_memDC[1].get();
-    CDC* work = m_memDC[6].get();
-    CBitmap* old1 = box->SelectObject(m_argLabelBmp[1].get());
-    CBitmap* old6 = work->SelectObject(m_argLabelBmp[0].get());
+    CDC* box = m_memDC[DcSource].get();
+    CDC* work = m_memDC[DcArgLabel].get();
+    CBitmap* old1 = box->SelectObject(m_argLabelBmp[ArgLabelEmpty].get());
+    CBitmap* old6 = work->SelectObject(m_argLabelBmp[ArgLabelWorking].get());
     work->BitBlt(0, 0, W, H, box, 0, 0, SRCCOPY);
     if (m_modeCode >= 0) {
         m_pOldFont = work->SelectObject(&m_fontArial15);

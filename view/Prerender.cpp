@@ -15,8 +15,8 @@ void CPropertiesDlg::PrerenderPanels()
 {
     const int W = m_titlePanel.w;
     const int H = m_titlePanel.h;
-    CDC* dc = m_memDC[0].get();
-    CBitmap* oldBitmap = dc->SelectObject(m_panelBmp[0].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CBitmap* oldBitmap = dc->SelectObject(m_panelBmp[PanelBackground].get());
     // Blue bands lightening downwards, the header and its double rule.
     FillGradientRoundRect(2, dc, 0, 0, W, H, 3, 1, 0, 0, 130, 0, 0);
     m_pOldFont = dc->SelectObject(&m_fontTimes20);
@@ -39,11 +39,11 @@ void CPropertiesDlg::PrerenderPanels()
     dc->SelectObject(m_pOldPen);
 
     // The opening's backdrop: blue bands darkening downwards.
-    dc->SelectObject(m_panelBmp[3].get());
+    dc->SelectObject(m_panelBmp[PanelBackdrop].get());
     FillGradientRoundRect(-2, dc, 0, 0, W, H, 2, 1, 0, 0, 250, 0, 0);
 
     // The argument-label box: white, with a line between the two edits.
-    dc->SelectObject(m_argLabelBmp[1].get());
+    dc->SelectObject(m_argLabelBmp[ArgLabelEmpty].get());
     const int w = m_argLabelClient.w;
     const int h = m_argLabelClient.h;
     dc->FillSolidRect(0, 0, w, h, ColorOf(palette::kWhite));

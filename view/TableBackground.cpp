@@ -9,22 +9,22 @@ void CPropertiesDlg::PrerenderTable()
     PrerenderColouredTable();
 }
 
-// Selects a background bitmap into m_memDC[0] and starts it as the plain
+// Selects a background bitmap into m_memDC[DcTable] and starts it as the plain
 // grey fill; returns the bitmap it replaced.
 CBitmap* CPropertiesDlg::StartTableBackground(CBitmap* background)
 {
-    CDC* plain = m_memDC[1].get();
-    CBitmap* old = m_memDC[0]->SelectObject(background);
-    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
-    m_memDC[0]->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
+    CDC* plain = m_memDC[DcSource].get();
+    CBitmap* old = m_memDC[DcTable]->SelectObject(background);
+    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[TableGround].get());
+    m_memDC[DcTable]->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
     plain->SelectObject(oldPlain);
     return old;
 }
 
 void CPropertiesDlg::PrerenderGreyTable()
 {
-    CDC* dc = m_memDC[0].get();
-    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[2].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[TableGrey].get());
     const int hm = m_rowHeight / 2 - 1;
     CBrush* oldBrush = dc->SelectObject(&m_brushGrey160);
     m_pOldPen = dc->SelectObject(&m_penBlack);
@@ -44,8 +44,8 @@ void CPropertiesDlg::PrerenderGreyTable()
     DrawTableNotes(dc, false);
 
     // The working table starts as the grey background.
-    CDC* working = m_memDC[1].get();
-    CBitmap* oldWorking = working->SelectObject(m_tableBmp[1].get());
+    CDC* working = m_memDC[DcSource].get();
+    CBitmap* oldWorking = working->SelectObject(m_tableBmp[TableWorking].get());
     working->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, dc, 0, 0, SRCCOPY);
     working->SelectObject(oldWorking);
     dc->SelectObject(oldBitmap);
@@ -53,8 +53,8 @@ void CPropertiesDlg::PrerenderGreyTable()
 
 void CPropertiesDlg::PrerenderColouredTable()
 {
-    CDC* dc = m_memDC[0].get();
-    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[3].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[TableColoured].get());
 
     CBrush* oldBrush = dc->SelectObject(&m_brushTint[0]);
     m_pOldPen = dc->SelectObject(&m_penTint8[0]);

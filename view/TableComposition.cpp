@@ -42,13 +42,13 @@ constexpr SymbolPlace kSymbolPlaces[kShownRows] = {
 
 }  // namespace
 
-// Leaves the finished table in m_tableBmp[1], selected into m_memDC[0].
+// Leaves the finished table in m_tableBmp[TableWorking], selected into m_memDC[DcTable].
 void CPropertiesDlg::ComposeTable()
 {
-    CDC* dc = m_memDC[0].get();
-    CDC* look = m_memDC[1].get();
-    dc->SelectObject(m_tableBmp[1].get());
-    CBitmap* oldLook = look->SelectObject(m_tableBmp[m_colorOn ? 3 : 2].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CDC* look = m_memDC[DcSource].get();
+    dc->SelectObject(m_tableBmp[TableWorking].get());
+    CBitmap* oldLook = look->SelectObject(m_tableBmp[m_colorOn ? TableColoured : TableGrey].get());
     dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, look, 0, 0, SRCCOPY);
     look->SelectObject(oldLook);
     if (m_textsOfEvaluation != m_evaluations) {
@@ -158,7 +158,7 @@ void CPropertiesDlg::DrawValues(CDC* dc)
 // the last dash of a side may reach two pixels past the corner.
 void CPropertiesDlg::DrawDashedFrame(int x, int y, int w, int h)
 {
-    CDC* dc = m_memDC[0].get();
+    CDC* dc = m_memDC[DcTable].get();
     const COLORREF yellow = ColorOf(palette::kYellow);
     for (int u = x; u <= x + w; u += 5) {
         for (int d = 0; d < 3; ++d) {
