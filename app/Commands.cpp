@@ -68,13 +68,13 @@ void CPropertiesDlg::OnCalculate()
     if (CheckAndCalculate(m_firstArg, m_secondArg, true)) m_haveResult = true;
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
-    m_resultState = 0;
+    m_resultState = ResultShown;
 }
 
 void CPropertiesDlg::OnClear()
 {
     m_modeCode = -1;
-    m_resultState = -1;
+    m_resultState = NoResult;
     m_haveResult = false;
     for (int& r : m_selectedRow) r = -1;
     m_firstArg.clear();
@@ -105,11 +105,11 @@ void CPropertiesDlg::OnDpiChanged(UINT)
 // rebuilt around it with its top-left corner kept.
 void CPropertiesDlg::OnWindowSize()
 {
-    if (m_sizeState > 0) {
-        m_sizeState = 0;
+    if (m_sizeState == SizeLarge) {
+        m_sizeState = SizeNormal;
         m_tableFontHeight = 14;
     } else {
-        m_sizeState = 1;
+        m_sizeState = SizeLarge;
         m_tableFontHeight = 16;
     }
     CreateTableFont();
@@ -129,7 +129,8 @@ void CPropertiesDlg::OnColor()
 {
     m_colorPainted = m_colorOn;
     m_colorOn = !m_colorOn;
-    static constexpr int kNextTransition[5] = {0, 3, 1, 4, 2};
+    // 2 → 1 → 3 → 4 → 2
+    static constexpr int kNextTransition[5] = {0, FromBottomRight, FromTopLeft, AtBottomLeft, FromTopRight};
     m_colorTransition = kNextTransition[m_colorTransition];
     Invalidate(FALSE);
 }
@@ -156,8 +157,8 @@ void CPropertiesDlg::OnCloseupArgumentUnits()
     m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
     m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
     GetDlgItem(IdCalculate)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
-    if (!m_argumentsValid) m_resultState = -1;
-    else if (m_haveResult) m_resultState = 0;
+    if (!m_argumentsValid) m_resultState = NoResult;
+    else if (m_haveResult) m_resultState = ResultShown;
 }
 
 // A move stops the title scroll (which then shows its caption still).
@@ -165,7 +166,7 @@ void CPropertiesDlg::OnMove(int x, int y)
 {
     CDialog::OnMove(x, y);
     if (m_screen == ScreenTitle) {
-        m_titleLoop = 0;
+        m_titleLoop = TitleStops;
         Invalidate(FALSE);
     } else {
         CRect table = m_tableFrame.Rect();
@@ -177,12 +178,12 @@ void CPropertiesDlg::OnMove(int x, int y)
 // the window.
 void CPropertiesDlg::OnCancel()
 {
-    m_titleLoop = 0;
+    m_titleLoop = TitleStops;
     CDialog::OnCancel();
 }
 
 void CPropertiesDlg::OnClose()
 {
-    m_titleLoop = 0;
+    m_titleLoop = TitleStops;
     CDialog::OnClose();
 }

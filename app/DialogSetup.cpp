@@ -42,7 +42,7 @@ LayoutBox BoxOf(const CRect& r) { return LayoutBox{r.left, r.top, r.Width(), r.H
 BOOL CPropertiesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_sizeState == -1) {
+    if (m_sizeState == SizeNotChosen) {
         FillUnitCombos();
         // Restore, Size and Maximize go: the window has a fixed size.
         CMenu* menu = GetSystemMenu(FALSE);
@@ -50,7 +50,7 @@ BOOL CPropertiesDlg::OnInitDialog()
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    if (m_sizeState < 0) {
+    if (m_sizeState == SizeNotChosen) {
         m_windowRect = kFirstWindowRect;
         g_hMainWnd = m_hWnd;
         ShowWorkControls(false);

@@ -22,6 +22,36 @@ enum ScreenState : int {
     ScreenWork = 0,      // result table and controls
 };
 
+// The values of the dialog's small states.
+enum TitleLoop : int {
+    TitleRunsOn = -1,  // the title animation runs on
+    TitleStops = 0,    // it stops at its next check
+};
+enum ResultState : int {
+    NoResult = -1,    // no result for the current arguments
+    ResultShown = 0,  // the table shows the last calculation
+};
+enum SizeState : int {
+    SizeNotChosen = -1,  // "Окно" not pressed yet: the first set-up
+    SizeNormal = 0,      // table font 14
+    SizeLarge = 1,       // table font 16
+};
+enum PressState : int {
+    TitleNotPressed = -1,
+    TitlePressed = 0,  // the title panel has been clicked
+};
+enum SelectionPaint : int {
+    NoCopyPending = -1,
+    CopyPending = 0,  // the next paint copies the selected value's text
+};
+// m_colorTransition: where the new look comes in from.
+enum ColorTransition : int {
+    FromTopLeft = 1,
+    FromTopRight = 2,
+    FromBottomRight = 3,
+    AtBottomLeft = 4,
+};
+
 // Where the title caption's two lines stand in the title panel.
 struct CaptionPlace {
     int x1 = 0;         // first line
@@ -123,7 +153,7 @@ public:
     bool WaitForTimerTick();
 
     // ---- Members, in the declared order of the dialog's state ----
-    int m_titleLoop = -1;
+    int m_titleLoop = TitleRunsOn;
     RECT m_windowRect{};
     std::unique_ptr<CDC> m_memDC[kMemDcCount];
     std::unique_ptr<CBitmap> m_panelBmp[kPanelBmpCount];
@@ -134,7 +164,7 @@ public:
     CPen m_penTint8[3];
     CPen m_penTint180[3];
     CPen m_penBlack2;
-    int m_colorTransition = 2;
+    int m_colorTransition = FromTopRight;
     int m_timerTicks = 0;
     CWnd* m_pTableFrame = nullptr;
     int m_lastKey = 0;
@@ -177,10 +207,10 @@ public:
     int m_secondEditFocus = -1;
     int m_tableFontHeight = 14;
     int m_hotRow = -1;
-    int m_resultState = -1;
-    int m_sizeState = -1;
+    int m_resultState = NoResult;
+    int m_sizeState = SizeNotChosen;
     ScreenState m_screen = ScreenOpening;
-    int m_pressState = -1;
+    int m_pressState = TitleNotPressed;
     int m_colorPainted = 0;
 
     // Cell layout of the table, written with every layout (table
@@ -192,7 +222,7 @@ public:
     CSize m_valueFrameSize;
     CSize m_summaryHitSize;
 
-    int m_selectionPaint = -1;
+    int m_selectionPaint = NoCopyPending;
     int m_selectedRow[3] = {-1, -1, -1};
     // The painter's texts of the last paint: the digit strings of the
     // summary values and of the halves it drew, from evaluation

@@ -46,10 +46,10 @@ void CPropertiesDlg::ComposeTransitionFrame(int sx, int sy)
     CBitmap* old4 = frame->SelectObject(m_tableBmp[TableTransition].get());
     frame->BitBlt(0, 0, W, H, old, 0, 0, SRCCOPY);
     switch (m_colorTransition) {
-    case 1: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;            // from the top-left
-    case 2: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;            // from the top-right
-    case 3: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;            // from the bottom-right
-    default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;      // at the bottom-left
+    case FromTopLeft: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;
+    case FromTopRight: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;
+    case FromBottomRight: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;
+    default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;  // AtBottomLeft
     }
     frame->SelectObject(old4);
     old->SelectObject(old3);

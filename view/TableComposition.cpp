@@ -58,7 +58,7 @@ void CPropertiesDlg::ComposeTable()
     }
     DrawTableSymbols(dc);
     DrawSelection();
-    if (m_resultState >= 0) DrawValues(dc);
+    if (m_resultState == ResultShown) DrawValues(dc);
 }
 
 void CPropertiesDlg::DrawTableSymbols(CDC* dc)
@@ -111,8 +111,8 @@ void CPropertiesDlg::DrawSelection()
         }
         if (framed) DrawDashedFrame(m_summaryOrigin[s].x, m_summaryOrigin[s].y, m_valueFrameSize.cx, m_valueFrameSize.cy);
     }
-    if (m_selectionPaint >= 0 && !copy.empty()) CopyToClipboard(CString(copy));
-    m_selectionPaint = -1;
+    if (m_selectionPaint == CopyPending && !copy.empty()) CopyToClipboard(CString(copy));
+    m_selectionPaint = NoCopyPending;
 }
 
 void CPropertiesDlg::DrawValues(CDC* dc)

@@ -143,7 +143,7 @@ void CPropertiesDlg::ScrollTitle(CPaintDC& screen)
         if (y + 2 * at.h1 <= 0) y = m_titlePanel.h;
         ShowPanelFrame(screen);
         if (!WaitForTimerTick()) break;
-    } while (m_titleLoop != 0);
+    } while (m_titleLoop != TitleStops);
     KillTimer(kScrollTimer);
     belowHeader.DeleteObject();
 }
