@@ -29,7 +29,7 @@ void CPropertiesDlg::ReadArgument(int which, int controlId)
 {
     CString text;
     GetDlgItemText(controlId, text);
-    (which == 1 ? m_firstArg : m_secondArg) = text.str();
+    (which == 1 ? m_calc.m_firstArg : m_calc.m_secondArg) = text.str();
     (which == 1 ? m_firstText : m_secondText) = text;
 }
 
@@ -52,8 +52,8 @@ void CPropertiesDlg::FilterArgumentText(int which, int controlId)
     }
     UpdateData(TRUE);
     ReadArgument(which, controlId);
-    m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    GetDlgItem(IdCalculate)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
+    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
+    GetDlgItem(IdCalculate)->EnableWindow(m_calc.m_argumentsValid ? TRUE : FALSE);
 }
 
 void CPropertiesDlg::OnSetFocusFirstArg()
@@ -84,8 +84,8 @@ BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
 // Acts on the key stored last, whatever key-down arrives.
 void CPropertiesDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    if (m_lastKey == VK_RETURN && m_argumentsValid) OnCalculate();
+    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
+    if (m_lastKey == VK_RETURN && m_calc.m_argumentsValid) OnCalculate();
     if (m_lastKey == VK_UP || m_lastKey == VK_DOWN) {
         if (m_firstEditFocus == 0) {
             GotoDlgCtrl(&m_secondEdit);

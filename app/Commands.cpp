@@ -49,23 +49,23 @@ void CPropertiesDlg::OnModeButton(int modeCode)
 void CPropertiesDlg::SelectInputMode(int modeCode)
 {
     if (m_screen < 0) return;
-    SelectMode(modeCode);
-    m_argumentsValid = 0;
-    m_firstArg.clear();
-    m_secondArg.clear();
+    m_calc.SelectMode(modeCode);
+    m_calc.m_argumentsValid = 0;
+    m_calc.m_firstArg.clear();
+    m_calc.m_secondArg.clear();
     m_firstText.Empty();
     m_secondText.Empty();
     UpdateData(FALSE);
     GetDlgItem(IdFirstArg)->EnableWindow(TRUE);
-    GetDlgItem(IdSecondArg)->EnableWindow(m_phase != SaturationLine);
+    GetDlgItem(IdSecondArg)->EnableWindow(m_calc.m_phase != SaturationLine);
     GotoDlgCtrl(&m_firstEdit);
 }
 
 // "Рассчитать", and Enter with acceptable arguments.
 void CPropertiesDlg::OnCalculate()
 {
-    if (m_phase != SaturationLine) m_phase = Pending;
-    if (CheckAndCalculate(m_firstArg, m_secondArg, true)) m_haveResult = true;
+    if (m_calc.m_phase != SaturationLine) m_calc.m_phase = Pending;
+    if (m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, true)) m_haveResult = true;
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     m_resultState = ResultShown;
@@ -73,12 +73,12 @@ void CPropertiesDlg::OnCalculate()
 
 void CPropertiesDlg::OnClear()
 {
-    m_modeCode = -1;
+    m_calc.m_modeCode = -1;
     m_resultState = NoResult;
     m_haveResult = false;
     for (int& r : m_selectedRow) r = -1;
-    m_firstArg.clear();
-    m_secondArg.clear();
+    m_calc.m_firstArg.clear();
+    m_calc.m_secondArg.clear();
     m_firstText.Empty();
     m_secondText.Empty();
     UpdateData(FALSE);
@@ -141,23 +141,23 @@ void CPropertiesDlg::OnVScroll(UINT code, UINT position, CScrollBar* bar)
     CString text;
     text.Format("%2d", static_cast<int>(position));
     SetDlgItemText(IdDigits, text);
-    m_digits = static_cast<int>(position);
+    m_calc.m_digits = static_cast<int>(position);
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     CDialog::OnVScroll(code, position, bar);
 }
 
 // The result units take effect at the next calculation.
-void CPropertiesDlg::OnCloseupResultUnits() { m_resultUnits = m_resultUnitsCombo.GetCurSel(); }
+void CPropertiesDlg::OnCloseupResultUnits() { m_calc.m_resultUnits = m_resultUnitsCombo.GetCurSel(); }
 
 // The same texts may be acceptable in one unit system and out of range in
 // another. A result is shown again only if a calculation has made one.
 void CPropertiesDlg::OnCloseupArgumentUnits()
 {
-    m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
-    m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    GetDlgItem(IdCalculate)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
-    if (!m_argumentsValid) m_resultState = NoResult;
+    m_calc.m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
+    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
+    GetDlgItem(IdCalculate)->EnableWindow(m_calc.m_argumentsValid ? TRUE : FALSE);
+    if (!m_calc.m_argumentsValid) m_resultState = NoResult;
     else if (m_haveResult) m_resultState = ResultShown;
 }
 

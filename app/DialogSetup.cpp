@@ -60,9 +60,9 @@ BOOL CPropertiesDlg::OnInitDialog()
         auto* digits = static_cast<CSpinButtonCtrl*>(GetDlgItem(IdDigitsSpin));
         digits->SetRange(kDigitsLow, kDigitsHigh);
         digits->SetPos(kDigitsLow);
-        m_digits = kDigitsLow;
+        m_calc.m_digits = kDigitsLow;
         CString text;
-        text.Format("%2d", m_digits);
+        text.Format("%2d", m_calc.m_digits);
         SetDlgItemText(IdDigits, text);
     }
     CClientDC screen(this);
@@ -83,8 +83,8 @@ void CPropertiesDlg::FillUnitCombos()
         for (int i = 0; i < kUnitSystemCount; ++i)
             combo->InsertString(i, std::string(kUnitSystemNames[static_cast<size_t>(i)]).c_str());
     }
-    m_resultUnitsCombo.SetCurSel(m_resultUnits);
-    m_argumentUnitsCombo.SetCurSel(m_argumentUnits);
+    m_resultUnitsCombo.SetCurSel(m_calc.m_resultUnits);
+    m_argumentUnitsCombo.SetCurSel(m_calc.m_argumentUnits);
 }
 
 // Cell width and row height from the sample number in the table font. The

@@ -22,7 +22,7 @@ void CreateDialogFont(CFont& font, int height, int weight, int escapement, BYTE 
 CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent)
 {
     // The digit count is 0 until the first set-up chooses 9.
-    m_digits = 0;
+    m_calc.m_digits = 0;
     if (CWinApp* app = AfxGetApp()) m_hIcon = app->LoadIcon(kIconResource);
     // The unit factor tables are filled by the calculation's constructor.
     CreateSurfaceObjects();
@@ -92,11 +92,11 @@ void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IdColor, m_colorCheck);
     DDX_Check(dx, IdColor, m_colorOn);
     for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, IdModePs + i, m_modeButtons[i]);
-    DDX_Text(dx, IdDigits, m_digits);
+    DDX_Text(dx, IdDigits, m_calc.m_digits);
     DDX_Text(dx, IdFirstArg, m_firstText);
     DDX_Text(dx, IdSecondArg, m_secondText);
-    DDX_CBIndex(dx, IdResultUnits, m_resultUnits);
-    DDX_CBIndex(dx, IdArgumentUnits, m_argumentUnits);
+    DDX_CBIndex(dx, IdResultUnits, m_calc.m_resultUnits);
+    DDX_CBIndex(dx, IdArgumentUnits, m_calc.m_argumentUnits);
 }
 
 // Empty context and bitmap objects; the set-up gives them their devices.

@@ -2,9 +2,8 @@
 // The calculator's one working window: a modal dialog built from template 102.
 // It owns the state of the window (controls and their values, screen state,
 // table font size, look, mouse selection), the measured layout, every drawing
-// resource and the off-screen surfaces. The calculation it shows is its other
-// base, CPropertiesCalc, whose members (inputs, results, cached cell texts)
-// are the dialog's own.
+// resource and the off-screen surfaces. It has the calculation it shows,
+// m_calc: the inputs it sets there, the results the table shows.
 //
 // app/ holds the state, the set-up and the layout; view/ the painters, the
 // animations, the caption popup and the clipboard export.
@@ -115,7 +114,7 @@ enum ArgLabelPicture : int {
 inline constexpr int kTextColorCount = 5;
 inline constexpr int kModeButtonCount = 6;
 
-class CPropertiesDlg : public CDialog, public CPropertiesCalc {
+class CPropertiesDlg : public CDialog {
 public:
     explicit CPropertiesDlg(CWnd* parent = nullptr);
     ~CPropertiesDlg() override;
@@ -166,6 +165,9 @@ public:
     CPen m_penBlack2;
     int m_colorTransition = FromTopRight;
     int m_timerTicks = 0;
+    // The calculation: its inputs (mode, arguments, unit systems, digits) and
+    // the results the table shows.
+    CPropertiesCalc m_calc;
     CWnd* m_pTableFrame = nullptr;
     int m_lastKey = 0;
     LayoutBox m_titlePanel;

@@ -131,7 +131,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const CString n1 = kPropertyNames[hot].first;
     const CString n2 = kPropertyNames[hot].second;
     // The unit in the result units chosen now, not those of the last calculation.
-    const auto system = static_cast<size_t>(m_resultUnits);
+    const auto system = static_cast<size_t>(m_calc.m_resultUnits);
     const CString num = std::string(kUnitNumerators[system][static_cast<size_t>(hot)]);
     const CString den = std::string(kUnitDenominators[system][static_cast<size_t>(hot)]);
 

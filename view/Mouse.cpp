@@ -33,7 +33,7 @@ void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
             CRect table = m_tableFrame.Rect();
             InvalidateRect(&table, FALSE);
         }
-        if (m_modeCode >= 0) {
+        if (m_calc.m_modeCode >= 0) {
             CRect label = m_argLabelBox.Rect();
             InvalidateRect(&label, FALSE);
         }

@@ -106,9 +106,9 @@ void CPropertiesDlg::DrawArgumentLabel(CPaintDC& screen)
     CBitmap* old1 = box->SelectObject(m_argLabelBmp[ArgLabelEmpty].get());
     CBitmap* old6 = work->SelectObject(m_argLabelBmp[ArgLabelWorking].get());
     work->BitBlt(0, 0, W, H, box, 0, 0, SRCCOPY);
-    if (m_modeCode >= 0) {
+    if (m_calc.m_modeCode >= 0) {
         m_pOldFont = work->SelectObject(&m_fontArial15);
-        const InputModeFacts& mode = InputModeOf(m_modeCode);
+        const InputModeFacts& mode = InputModeOf(m_calc.m_modeCode);
         const CString first(std::string(mode.firstLetter));
         if (mode.secondLetter.empty()) {
             const CSize e = work->GetTextExtent(first);

@@ -51,10 +51,10 @@ void CPropertiesDlg::ComposeTable()
     CBitmap* oldLook = look->SelectObject(m_tableBmp[m_colorOn ? TableColoured : TableGrey].get());
     dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, look, 0, 0, SRCCOPY);
     look->SelectObject(oldLook);
-    if (m_textsOfEvaluation != m_evaluations) {
+    if (m_textsOfEvaluation != m_calc.m_evaluations) {
         for (auto& column : m_cellText)
             for (std::string& text : column) text.clear();
-        m_textsOfEvaluation = m_evaluations;
+        m_textsOfEvaluation = m_calc.m_evaluations;
     }
     DrawTableSymbols(dc);
     DrawSelection();
@@ -97,7 +97,7 @@ void CPropertiesDlg::DrawSelection()
         if (r < 0 || m_cellText[column][r].empty()) continue;
         const POINT origin = column == 0 ? m_waterOrigin[r] : m_steamOrigin[r];
         DrawDashedFrame(origin.x, origin.y, m_valueFrameSize.cx, m_valueFrameSize.cy);
-        m_cellText[column][r] = HalfValue(*this, column, r, true).text;
+        m_cellText[column][r] = HalfValue(m_calc, column, r, true).text;
         copy = m_cellText[column][r];
     }
     const int s = m_selectedRow[2];
@@ -105,9 +105,9 @@ void CPropertiesDlg::DrawSelection()
         const int k = SummaryIndexOfRow(s);
         bool framed = true;
         if (k >= 0) {
-            m_summaryText[k] = SummaryValue(*this, k, true).text;
+            m_summaryText[k] = SummaryValue(m_calc, k, true).text;
             copy = m_summaryText[k];
-            framed = k == 0 ? !IsSummaryWord(m_displayRegion, k) : (k != 3 || !m_summaryText[k].empty());
+            framed = k == 0 ? !IsSummaryWord(m_calc.m_displayRegion, k) : (k != 3 || !m_summaryText[k].empty());
         }
         if (framed) DrawDashedFrame(m_summaryOrigin[s].x, m_summaryOrigin[s].y, m_valueFrameSize.cx, m_valueFrameSize.cy);
     }
@@ -132,15 +132,15 @@ void CPropertiesDlg::DrawValues(CDC* dc)
         const int y0 = CellRow(i) * m_rowHeight;
         const int k = SummaryIndexOfRow(i);
         if (k >= 0) {
-            const ValueText value = SummaryValue(*this, k, false);
+            const ValueText value = SummaryValue(m_calc, k, false);
             m_summaryText[k] = value.digits;
             dc->SetTextColor(ColorOf(LookOfCell(i, m_colorOn).steam));
             dc->TextOut(left(x0, value.text), y0 + (m_rowHeight - h) / 2 - (m_colorOn ? 0 : 1), CString(value.text));
             continue;
         }
         for (int column = 0; column < 2; ++column) {
-            if (!IsHalfDrawn(m_displayRegion, column)) continue;
-            const ValueText value = HalfValue(*this, column, i, false);
+            if (!IsHalfDrawn(m_calc.m_displayRegion, column)) continue;
+            const ValueText value = HalfValue(m_calc, column, i, false);
             m_cellText[column][i] = value.digits;
             if (value.text.empty()) continue;
             const int y = column == 0 ? y0 + (hh - h) / 2 : y0 + hh + (hh - h) / 2 - 1;

@@ -213,7 +213,7 @@ TEST(WindowMouse, RightClickShowsTheTitleAndTheNextClickTheViewAsItWas)
             EXPECT_EQ(TextOf(dlg.m_secondEdit), "2000");
             EXPECT_EQ(Selection(dlg), (std::vector<int>{-1, RowEnthalpy, -1}));
             EXPECT_EQ(dlg.m_resultState, 0);
-            EXPECT_EQ(dlg.m_modeCode, ModePH);
+            EXPECT_EQ(dlg.m_calc.m_modeCode, ModePH);
             EXPECT_EQ(VisibleWorkControls(dlg), static_cast<int>(std::size(kWorkControls)));
             EXPECT_EQ(ClipboardText(), "marker") << "the selection was copied again";
         },
@@ -415,7 +415,7 @@ TEST(WindowMouse, WithoutAResultAClickNeitherSelectsNorClears)
             density = Capture(d, ValueArea(dlg, 0, RowDensity));
             SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
         },
-        Until("no result", [&] { return dlg.m_argumentUnits == UnitBritish && dlg.m_resultState == -1; }),
+        Until("no result", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish && dlg.m_resultState == -1; }),
     };
     Steps clicks;
     for (const Row& row : rows) {
@@ -468,8 +468,8 @@ TEST(WindowMouse, DigitsTypedAfterClickingAValueGoToTheFocusedEdit)
             [&] {
                 EXPECT_EQ(TextOf(dlg.m_firstEdit), row.first);
                 EXPECT_EQ(TextOf(dlg.m_secondEdit), row.second);
-                EXPECT_EQ(dlg.m_firstArg, row.first);
-                EXPECT_EQ(dlg.m_secondArg, row.second);
+                EXPECT_EQ(dlg.m_calc.m_firstArg, row.first);
+                EXPECT_EQ(dlg.m_calc.m_secondArg, row.second);
             },
         };
         RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", true) + steps, ScreenTitle);
