@@ -1,8 +1,8 @@
 #pragma once
 // The calculation of one state of water or steam: the argument check, the
 // phase, the temperature where the mode does not give it, and the result record
-// that the table shows. It knows nothing of windows; the main dialog derives
-// from it, so these are the dialog's own members.
+// that the table shows. It knows nothing of windows; the main dialog has one
+// and sets its inputs.
 #include <string>
 
 #include "calculation/StateRecord.h"
