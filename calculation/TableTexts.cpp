@@ -33,7 +33,7 @@ std::string WithExponent(const CPropertiesCalc& calc, int zeros, const std::stri
 
 ValueText SummaryValue(const CPropertiesCalc& calc, int summaryIndex, bool exact)
 {
-    ValueText v{calc.FormatSignificant(calc.m_summary[summaryIndex], exact), {}};
+    ValueText v{FormatSignificant(calc.m_summary[summaryIndex], exact, calc.m_digits), {}};
     v.text = IsSummaryWord(calc.m_displayRegion, summaryIndex)
                  ? v.digits
                  : WithExponent(calc, calc.m_summaryZeros[summaryIndex], v.digits, exact);
@@ -42,7 +42,7 @@ ValueText SummaryValue(const CPropertiesCalc& calc, int summaryIndex, bool exact
 
 ValueText HalfValue(const CPropertiesCalc& calc, int column, int row, bool exact)
 {
-    ValueText v{calc.FormatSignificant(calc.m_shown[column][row], exact), {}};
+    ValueText v{FormatSignificant(calc.m_shown[column][row], exact, calc.m_digits), {}};
     v.text = WithExponent(calc, calc.m_leadingZeros[column][row], v.digits, exact);
     return v;
 }
