@@ -53,6 +53,8 @@ struct CellLook {
     Rgb water;         // the water value, above the line
     Rgb steam;         // the steam value, below it, and a summary value
     Rgb note;          // the legend's "Вода" and the note on the critical point
+    Rgb buttonFace;    // the symbol button's face (the grey look draws none)
+    Rgb popup;         // start of the caption popup's gradient
 };
 
 // Cell 0..20 of the table (column cell / 7) in the grey or the coloured look.
@@ -61,7 +63,8 @@ inline constexpr CellLook LookOfCell(int cell, bool coloured)
     using namespace palette;
     const int g = cell / 7;
     if (!coloured)
-        return {kGreyCell, kBlack, kGreySplitLine, kBlack, kGreySymbolShadow, kBlack, kWhite, kBlack};
-    return {kColumnCell[g],   kColumnBorder[g], kColumnSplitLine[g], kColumnSymbol[g], kColouredSymbolShadow,
-            kColumnWater[g],  kWhite,           kYellow};
+        return {kGreyCell, kBlack, kGreySplitLine, kBlack, kGreySymbolShadow, kBlack, kWhite, kBlack, kGreyCell,
+                kGreyPopup};
+    return {kColumnCell[g],  kColumnBorder[g], kColumnSplitLine[g], kColumnSymbol[g],     kColouredSymbolShadow,
+            kColumnWater[g], kWhite,           kYellow,             kColumnButtonFace[g], kColumnPopup[g]};
 }

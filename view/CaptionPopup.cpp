@@ -151,7 +151,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int right = left + bw;
     const int top = topRow ? y0 + m_cellIndent + 2 : y0 - 2 * h1 - 2;
     const int bottom = topRow ? y0 + m_cellIndent + 2 * h1 + 12 : y0 + 10;
-    const COLORREF start = ColorOf(m_colorOn ? palette::kColumnPopup[g] : palette::kGreyPopup);
+    const COLORREF start = ColorOf(LookOfCell(hot, m_colorOn).popup);
     FillGradientRoundRect(2, dc, left, top, right, bottom, 2, 4, GetRValue(start), GetGValue(start), GetBValue(start),
                           15, 15);
 

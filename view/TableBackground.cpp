@@ -71,7 +71,7 @@ void CPropertiesDlg::PrerenderColouredTable()
         const int top = y0 + 3;
         const int right = x0 + m_cellIndent + 2;
         const int bottom = y0 + m_cellIndent + 3;
-        dc->FillSolidRect(left, top, right - left, bottom - top, ColorOf(palette::kColumnButtonFace[g]));
+        dc->FillSolidRect(left, top, right - left, bottom - top, ColorOf(LookOfCell(i, true).buttonFace));
         dc->SelectObject(&m_penTint180[g]);
         dc->MoveTo(left, bottom - 1);
         dc->LineTo(left, top);
