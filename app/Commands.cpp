@@ -2,6 +2,7 @@
 // the six input modes, "Рассчитать", "Очистить", "Окно", "Цвет", the digit
 // count, both unit combo boxes, moving and closing.
 #include "app/PropertiesDlg.h"
+#include "calculation/InputModes.h"
 
 BEGIN_MESSAGE_MAP(CPropertiesDlg, CDialog)
     ON_BN_CLICKED(IdModePs, OnModeSatPressure)
@@ -57,7 +58,7 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
     m_secondText.Empty();
     UpdateData(FALSE);
     GetDlgItem(IdFirstArg)->EnableWindow(TRUE);
-    GetDlgItem(IdSecondArg)->EnableWindow(m_calc.m_phase != SaturationLine);
+    GetDlgItem(IdSecondArg)->EnableWindow(InputModeOf(modeCode).argumentCount == 2);
     GotoDlgCtrl(&m_firstEdit);
 }
 
