@@ -21,15 +21,15 @@ bool CPropertiesDlg::FindBadCharacter(CString text, int* position)
     return true;
 }
 
-void CPropertiesDlg::OnChangeFirstArg() { FilterArgumentText(1, 1010); }
-void CPropertiesDlg::OnChangeSecondArg() { FilterArgumentText(2, 1011); }
+void CPropertiesDlg::OnChangeFirstArg() { FilterArgumentText(1, IdFirstArg); }
+void CPropertiesDlg::OnChangeSecondArg() { FilterArgumentText(2, IdSecondArg); }
 
 // Reads an argument edit into the calculation's text and the bound member.
 void CPropertiesDlg::ReadArgument(int which, int controlId)
 {
     CString text;
     GetDlgItemText(controlId, text);
-    (which == 1 ? m_firstArg : m_secondArg) = text.str();
+    (which == 1 ? m_calc.m_firstArg : m_calc.m_secondArg) = text.str();
     (which == 1 ? m_firstText : m_secondText) = text;
 }
 
@@ -52,8 +52,8 @@ void CPropertiesDlg::FilterArgumentText(int which, int controlId)
     }
     UpdateData(TRUE);
     ReadArgument(which, controlId);
-    m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    GetDlgItem(1006)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
+    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
+    GetDlgItem(IdCalculate)->EnableWindow(m_calc.m_argumentsValid ? TRUE : FALSE);
 }
 
 void CPropertiesDlg::OnSetFocusFirstArg()
@@ -84,8 +84,8 @@ BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
 // Acts on the key stored last, whatever key-down arrives.
 void CPropertiesDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    if (m_lastKey == VK_RETURN && m_argumentsValid) OnCalculate();
+    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
+    if (m_lastKey == VK_RETURN && m_calc.m_argumentsValid) OnCalculate();
     if (m_lastKey == VK_UP || m_lastKey == VK_DOWN) {
         if (m_firstEditFocus == 0) {
             GotoDlgCtrl(&m_secondEdit);

@@ -2,24 +2,25 @@
 // the six input modes, "Рассчитать", "Очистить", "Окно", "Цвет", the digit
 // count, both unit combo boxes, moving and closing.
 #include "app/PropertiesDlg.h"
+#include "calculation/InputModes.h"
 
 BEGIN_MESSAGE_MAP(CPropertiesDlg, CDialog)
-    ON_BN_CLICKED(1000, OnModeSatPressure)
-    ON_BN_CLICKED(1001, OnModeSatTemperature)
-    ON_BN_CLICKED(1002, OnModePT)
-    ON_BN_CLICKED(1003, OnModePH)
-    ON_BN_CLICKED(1004, OnModePU)
-    ON_BN_CLICKED(1005, OnModePS)
-    ON_BN_CLICKED(1006, OnCalculate)
-    ON_BN_CLICKED(1007, OnClear)
-    ON_BN_CLICKED(1022, OnWindowSize)
-    ON_BN_CLICKED(1027, OnColor)
-    ON_EN_CHANGE(1010, OnChangeFirstArg)
-    ON_EN_CHANGE(1011, OnChangeSecondArg)
-    ON_EN_SETFOCUS(1010, OnSetFocusFirstArg)
-    ON_EN_SETFOCUS(1011, OnSetFocusSecondArg)
-    ON_CBN_CLOSEUP(1033, OnCloseupResultUnits)
-    ON_CBN_CLOSEUP(1034, OnCloseupArgumentUnits)
+    ON_BN_CLICKED(IdModePs, OnModeSatPressure)
+    ON_BN_CLICKED(IdModeTs, OnModeSatTemperature)
+    ON_BN_CLICKED(IdModePT, OnModePT)
+    ON_BN_CLICKED(IdModePH, OnModePH)
+    ON_BN_CLICKED(IdModePU, OnModePU)
+    ON_BN_CLICKED(IdModePS, OnModePS)
+    ON_BN_CLICKED(IdCalculate, OnCalculate)
+    ON_BN_CLICKED(IdClear, OnClear)
+    ON_BN_CLICKED(IdWindowSize, OnWindowSize)
+    ON_BN_CLICKED(IdColor, OnColor)
+    ON_EN_CHANGE(IdFirstArg, OnChangeFirstArg)
+    ON_EN_CHANGE(IdSecondArg, OnChangeSecondArg)
+    ON_EN_SETFOCUS(IdFirstArg, OnSetFocusFirstArg)
+    ON_EN_SETFOCUS(IdSecondArg, OnSetFocusSecondArg)
+    ON_CBN_CLOSEUP(IdResultUnits, OnCloseupResultUnits)
+    ON_CBN_CLOSEUP(IdArgumentUnits, OnCloseupArgumentUnits)
 END_MESSAGE_MAP()
 
 void CPropertiesDlg::OnModeSatPressure() { OnModeButton(ModePs); }
@@ -36,7 +37,7 @@ void CPropertiesDlg::OnModeButton(int modeCode)
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     for (int& r : m_selectedRow) r = -1;
-    GetDlgItem(1006)->EnableWindow(FALSE);
+    GetDlgItem(IdCalculate)->EnableWindow(FALSE);
     SelectInputMode(modeCode);
     CRect label = m_argLabelClient.Rect();
     if (modeCode != ModePs) {
@@ -49,40 +50,40 @@ void CPropertiesDlg::OnModeButton(int modeCode)
 void CPropertiesDlg::SelectInputMode(int modeCode)
 {
     if (m_screen < 0) return;
-    SelectMode(modeCode);
-    m_argumentsValid = 0;
-    m_firstArg.clear();
-    m_secondArg.clear();
+    m_calc.SelectMode(modeCode);
+    m_calc.m_argumentsValid = 0;
+    m_calc.m_firstArg.clear();
+    m_calc.m_secondArg.clear();
     m_firstText.Empty();
     m_secondText.Empty();
     UpdateData(FALSE);
-    GetDlgItem(1010)->EnableWindow(TRUE);
-    GetDlgItem(1011)->EnableWindow(m_phase != SaturationLine);
+    GetDlgItem(IdFirstArg)->EnableWindow(TRUE);
+    GetDlgItem(IdSecondArg)->EnableWindow(InputModeOf(modeCode).argumentCount == 2);
     GotoDlgCtrl(&m_firstEdit);
 }
 
 // "Рассчитать", and Enter with acceptable arguments.
 void CPropertiesDlg::OnCalculate()
 {
-    if (m_phase != SaturationLine) m_phase = Pending;
-    if (CheckAndCalculate(m_firstArg, m_secondArg, true)) m_haveResult = true;
+    if (m_calc.m_phase != SaturationLine) m_calc.m_phase = Pending;
+    if (m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, true)) m_haveResult = true;
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
-    m_resultState = 0;
+    m_resultState = ResultShown;
 }
 
 void CPropertiesDlg::OnClear()
 {
-    m_modeCode = -1;
-    m_resultState = -1;
+    m_calc.m_modeCode = -1;
+    m_resultState = NoResult;
     m_haveResult = false;
     for (int& r : m_selectedRow) r = -1;
-    m_firstArg.clear();
-    m_secondArg.clear();
+    m_calc.m_firstArg.clear();
+    m_calc.m_secondArg.clear();
     m_firstText.Empty();
     m_secondText.Empty();
     UpdateData(FALSE);
-    for (int id : {1006, 1010, 1011}) GetDlgItem(id)->EnableWindow(FALSE);
+    for (int id : {IdCalculate, IdFirstArg, IdSecondArg}) GetDlgItem(id)->EnableWindow(FALSE);
     for (CButton& mode : m_modeButtons) mode.SetCheck(0);
     CRect table = m_tableFrame.Rect();
     InvalidateRect(&table, FALSE);
@@ -105,11 +106,11 @@ void CPropertiesDlg::OnDpiChanged(UINT)
 // rebuilt around it with its top-left corner kept.
 void CPropertiesDlg::OnWindowSize()
 {
-    if (m_sizeState > 0) {
-        m_sizeState = 0;
+    if (m_sizeState == SizeLarge) {
+        m_sizeState = SizeNormal;
         m_tableFontHeight = 14;
     } else {
-        m_sizeState = 1;
+        m_sizeState = SizeLarge;
         m_tableFontHeight = 16;
     }
     CreateTableFont();
@@ -129,7 +130,8 @@ void CPropertiesDlg::OnColor()
 {
     m_colorPainted = m_colorOn;
     m_colorOn = !m_colorOn;
-    static constexpr int kNextTransition[5] = {0, 3, 1, 4, 2};
+    // 2 → 1 → 3 → 4 → 2
+    static constexpr int kNextTransition[5] = {0, FromBottomRight, FromTopLeft, AtBottomLeft, FromTopRight};
     m_colorTransition = kNextTransition[m_colorTransition];
     Invalidate(FALSE);
 }
@@ -139,25 +141,25 @@ void CPropertiesDlg::OnVScroll(UINT code, UINT position, CScrollBar* bar)
 {
     CString text;
     text.Format("%2d", static_cast<int>(position));
-    SetDlgItemText(1026, text);
-    m_digits = static_cast<int>(position);
+    SetDlgItemText(IdDigits, text);
+    m_calc.m_digits = static_cast<int>(position);
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     CDialog::OnVScroll(code, position, bar);
 }
 
 // The result units take effect at the next calculation.
-void CPropertiesDlg::OnCloseupResultUnits() { m_resultUnits = m_resultUnitsCombo.GetCurSel(); }
+void CPropertiesDlg::OnCloseupResultUnits() { m_calc.m_resultUnits = m_resultUnitsCombo.GetCurSel(); }
 
 // The same texts may be acceptable in one unit system and out of range in
 // another. A result is shown again only if a calculation has made one.
 void CPropertiesDlg::OnCloseupArgumentUnits()
 {
-    m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
-    m_argumentsValid = CheckAndCalculate(m_firstArg, m_secondArg, false);
-    GetDlgItem(1006)->EnableWindow(m_argumentsValid ? TRUE : FALSE);
-    if (!m_argumentsValid) m_resultState = -1;
-    else if (m_haveResult) m_resultState = 0;
+    m_calc.m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
+    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
+    GetDlgItem(IdCalculate)->EnableWindow(m_calc.m_argumentsValid ? TRUE : FALSE);
+    if (!m_calc.m_argumentsValid) m_resultState = NoResult;
+    else if (m_haveResult) m_resultState = ResultShown;
 }
 
 // A move stops the title scroll (which then shows its caption still).
@@ -165,7 +167,7 @@ void CPropertiesDlg::OnMove(int x, int y)
 {
     CDialog::OnMove(x, y);
     if (m_screen == ScreenTitle) {
-        m_titleLoop = 0;
+        m_titleLoop = TitleStops;
         Invalidate(FALSE);
     } else {
         CRect table = m_tableFrame.Rect();
@@ -177,12 +179,12 @@ void CPropertiesDlg::OnMove(int x, int y)
 // the window.
 void CPropertiesDlg::OnCancel()
 {
-    m_titleLoop = 0;
+    m_titleLoop = TitleStops;
     CDialog::OnCancel();
 }
 
 void CPropertiesDlg::OnClose()
 {
-    m_titleLoop = 0;
+    m_titleLoop = TitleStops;
     CDialog::OnClose();
 }

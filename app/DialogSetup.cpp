@@ -19,8 +19,10 @@ constexpr RECT kFirstWindowRect = {0, 0, 416, 284};
 
 // The controls that the working view shows and the title screen hides, in the
 // order they are shown.
-constexpr int kWorkControls[] = {1022, 1006, 1007, 1033, 1034, 1010, 1011, 1000, 1001, 1002,
-                                 1003, 1004, 1005, 1027, 1026, 1025, 1030, 1031, 1035, 1036, 1037};
+constexpr int kWorkControls[] = {
+    IdWindowSize, IdCalculate, IdClear, IdResultUnits, IdArgumentUnits, IdFirstArg, IdSecondArg,
+    IdModePs, IdModeTs, IdModePT, IdModePH, IdModePU, IdModePS, IdColor, IdDigits, IdDigitsSpin,
+    IdArgumentsLabel, IdDigitsLabel, IdUnitsLabel, IdResultUnitsLabel, IdArgumentUnitsLabel};
 
 // A control's rectangle in the dialog's client coordinates.
 CRect ControlRect(const CWnd& dialog, int id)
@@ -40,7 +42,7 @@ LayoutBox BoxOf(const CRect& r) { return LayoutBox{r.left, r.top, r.Width(), r.H
 BOOL CPropertiesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_sizeState == -1) {
+    if (m_sizeState == SizeNotChosen) {
         FillUnitCombos();
         // Restore, Size and Maximize go: the window has a fixed size.
         CMenu* menu = GetSystemMenu(FALSE);
@@ -48,20 +50,20 @@ BOOL CPropertiesDlg::OnInitDialog()
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    if (m_sizeState < 0) {
+    if (m_sizeState == SizeNotChosen) {
         m_windowRect = kFirstWindowRect;
         g_hMainWnd = m_hWnd;
         ShowWorkControls(false);
-        GetDlgItem(1010)->EnableWindow(FALSE);
-        GetDlgItem(1011)->EnableWindow(FALSE);
-        GetDlgItem(1006)->EnableWindow(FALSE);
-        auto* digits = static_cast<CSpinButtonCtrl*>(GetDlgItem(1025));
+        GetDlgItem(IdFirstArg)->EnableWindow(FALSE);
+        GetDlgItem(IdSecondArg)->EnableWindow(FALSE);
+        GetDlgItem(IdCalculate)->EnableWindow(FALSE);
+        auto* digits = static_cast<CSpinButtonCtrl*>(GetDlgItem(IdDigitsSpin));
         digits->SetRange(kDigitsLow, kDigitsHigh);
         digits->SetPos(kDigitsLow);
-        m_digits = kDigitsLow;
+        m_calc.m_digits = kDigitsLow;
         CString text;
-        text.Format("%2d", m_digits);
-        SetDlgItemText(1026, text);
+        text.Format("%2d", m_calc.m_digits);
+        SetDlgItemText(IdDigits, text);
     }
     CClientDC screen(this);
     MeasureTable(&screen);
@@ -70,7 +72,7 @@ BOOL CPropertiesDlg::OnInitDialog()
     CRect client;
     GetClientRect(&client);
     m_titlePanel = LayoutBox{kMargin, kMargin, client.Width() - 2 * kMargin + 1, client.Height() - 2 * kMargin};
-    if (!m_memDC[0]->GetSafeHdc() && !m_memDC[5]->GetSafeHdc()) CreateSurfaces(&screen);
+    if (!m_memDC[DcTable]->GetSafeHdc() && !m_memDC[DcLeftBox]->GetSafeHdc()) CreateSurfaces(&screen);
     Invalidate(FALSE);
     return FALSE;
 }
@@ -81,37 +83,37 @@ void CPropertiesDlg::FillUnitCombos()
         for (int i = 0; i < kUnitSystemCount; ++i)
             combo->InsertString(i, std::string(kUnitSystemNames[static_cast<size_t>(i)]).c_str());
     }
-    m_resultUnitsCombo.SetCurSel(m_resultUnits);
-    m_argumentUnitsCombo.SetCurSel(m_argumentUnits);
+    m_resultUnitsCombo.SetCurSel(m_calc.m_resultUnits);
+    m_argumentUnitsCombo.SetCurSel(m_calc.m_argumentUnits);
 }
 
 // Cell width and row height from the sample number in the table font. The
 // measuring context is discarded, so that the surfaces are created afresh.
 void CPropertiesDlg::MeasureTable(CDC* screen)
 {
-    m_memDC[0]->CreateCompatibleDC(screen);
-    m_pOldFont = m_memDC[0]->SelectObject(&m_fontTable);
-    CSize sample = m_memDC[0]->GetTextExtent(kSampleText);
+    m_memDC[DcTable]->CreateCompatibleDC(screen);
+    m_pOldFont = m_memDC[DcTable]->SelectObject(&m_fontTable);
+    CSize sample = m_memDC[DcTable]->GetTextExtent(kSampleText);
     m_textExtent = sample;
-    m_memDC[0]->SelectObject(m_pOldFont);
+    m_memDC[DcTable]->SelectObject(m_pOldFont);
     m_tableOriginX = 0;
     m_tableOriginY = 0;
     m_cellIndent = 19;
     m_cellWidth = sample.cx + m_cellIndent;
     m_rowHeight = 2 * sample.cy + 5;
-    m_memDC[0] = std::make_unique<CDC>();
+    m_memDC[DcTable] = std::make_unique<CDC>();
 }
 
 void CPropertiesDlg::PlaceTableAndWindow()
 {
-    m_pTableFrame = GetDlgItem(1012);
+    m_pTableFrame = GetDlgItem(IdTableFrame);
     CRect frame(0, 0, kTableColumns * m_cellWidth, kTableRows * m_rowHeight);
     m_pTableFrame->CalcWindowRect(&frame);
     m_tableFrame = LayoutBox{kMargin, kMargin, frame.Width(), frame.Height() + 1};
     m_tableRect = m_tableFrame;
     m_pTableFrame->MoveWindow(m_tableFrame.x, m_tableFrame.y, m_tableFrame.w, m_tableFrame.h, FALSE);
 
-    const int leftBoxHeight = ControlRect(*this, 1020).Height();
+    const int leftBoxHeight = ControlRect(*this, IdLeftBox).Height();
     const int width = m_tableFrame.w + 2 * kMargin + 3;
     const int height = 3 * kMargin + leftBoxHeight + m_tableFrame.h + 40;
     const int bandTop = m_tableFrame.y + m_tableFrame.h;
@@ -131,38 +133,38 @@ void CPropertiesDlg::PlaceControls()
         return rect(id);
     };
 
-    CRect leftBox = place(1020, m_tableFrame.x, Y);
+    CRect leftBox = place(IdLeftBox, m_tableFrame.x, Y);
     m_leftBox = BoxOf(leftBox);
     CRect leftClient;
-    GetDlgItem(1020)->GetClientRect(&leftClient);
+    GetDlgItem(IdLeftBox)->GetClientRect(&leftClient);
     m_leftBoxClient = LayoutBox{leftBox.left, leftBox.top, leftClient.Width(), leftClient.Height()};
-    place(1022, m_tableFrame.x, Y);
-    CRect argLabel = place(1023, leftBox.right + 2, Y);
+    place(IdWindowSize, m_tableFrame.x, Y);
+    CRect argLabel = place(IdArgLabelBox, leftBox.right + 2, Y);
     m_argLabelBox = BoxOf(argLabel);
     CRect argClient;
-    GetDlgItem(1023)->GetClientRect(&argClient);
+    GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
     m_argLabelClient = LayoutBox{argLabel.left + 1, argLabel.top + 1, argClient.Width() - 2, argClient.Height() - 2};
 
-    CRect first = place(1010, argLabel.right + 1, Y);
-    place(1011, argLabel.right + 1, Y + 25);
-    CRect ps = place(1000, first.right + 2, Y);
-    CRect ts = place(1001, ps.right, Y);
-    place(1002, ts.right, Y);
-    CRect ph = place(1003, first.right + 2, Y + ps.Height());
-    CRect pu = place(1004, ph.right, Y + ps.Height());
-    CRect pss = place(1005, pu.right, Y + ps.Height());
-    CRect colour = place(1027, pss.right + 3, Y - 2);
-    CRect digits = place(1026, pss.right + 3, Y + colour.Height());
-    CRect updown = place(1025, digits.right + 1, digits.bottom + 1 - rect(1025).Height());
-    CRect fx = place(1036, updown.right + 2, Y + 3);
-    CRect x = place(1037, updown.right + 2, Y + fx.Height() + 6);
-    CRect results = place(1033, fx.right + 2, Y);
-    CRect arguments = place(1034, x.right + 2, Y + results.Height());
-    place(1006, results.right + 2, Y + 1);
-    place(1007, arguments.right + 2, leftBox.bottom - rect(1007).Height());
-    place(1030, ps.left + 12, digits.bottom + 4);
-    place(1031, digits.left, digits.bottom + 4);
-    place(1035, results.left + 4, digits.bottom + 5);
+    CRect first = place(IdFirstArg, argLabel.right + 1, Y);
+    place(IdSecondArg, argLabel.right + 1, Y + 25);
+    CRect ps = place(IdModePs, first.right + 2, Y);
+    CRect ts = place(IdModeTs, ps.right, Y);
+    place(IdModePT, ts.right, Y);
+    CRect ph = place(IdModePH, first.right + 2, Y + ps.Height());
+    CRect pu = place(IdModePU, ph.right, Y + ps.Height());
+    CRect pss = place(IdModePS, pu.right, Y + ps.Height());
+    CRect colour = place(IdColor, pss.right + 3, Y - 2);
+    CRect digits = place(IdDigits, pss.right + 3, Y + colour.Height());
+    CRect updown = place(IdDigitsSpin, digits.right + 1, digits.bottom + 1 - rect(IdDigitsSpin).Height());
+    CRect fx = place(IdResultUnitsLabel, updown.right + 2, Y + 3);
+    CRect x = place(IdArgumentUnitsLabel, updown.right + 2, Y + fx.Height() + 6);
+    CRect results = place(IdResultUnits, fx.right + 2, Y);
+    CRect arguments = place(IdArgumentUnits, x.right + 2, Y + results.Height());
+    place(IdCalculate, results.right + 2, Y + 1);
+    place(IdClear, arguments.right + 2, leftBox.bottom - rect(IdClear).Height());
+    place(IdArgumentsLabel, ps.left + 12, digits.bottom + 4);
+    place(IdDigitsLabel, digits.left, digits.bottom + 4);
+    place(IdUnitsLabel, results.left + 4, digits.bottom + 5);
 }
 
 // The off-screen contexts and bitmaps of this layout, then the pictures that
@@ -171,33 +173,34 @@ void CPropertiesDlg::CreateSurfaces(CDC* screen)
 {
     CRect table;
     m_pTableFrame->GetClientRect(&table);
-    for (int i : {0, 3, 4, 1, 2}) {
+    for (int i : {DcTable, DcPrevious, DcFrame, DcSource, DcTitle}) {
         m_memDC[i]->CreateCompatibleDC(screen);
         m_memDC[i]->SetMapMode(MM_TEXT);
     }
-    m_tableBmp[0]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
+    m_tableBmp[TableGround]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
     {
-        CBitmap* oldBitmap = m_memDC[1]->SelectObject(m_tableBmp[0].get());
-        CBrush grey(RGB(192, 192, 192));
-        CBrush* oldBrush = m_memDC[1]->SelectObject(&grey);
-        m_memDC[1]->FillRect(&table, &grey);
-        m_memDC[1]->SelectObject(oldBitmap);
-        m_memDC[1]->SelectObject(oldBrush);
+        CBitmap* oldBitmap = m_memDC[DcSource]->SelectObject(m_tableBmp[TableGround].get());
+        CBrush grey(ColorOf(palette::kTableGround));
+        CBrush* oldBrush = m_memDC[DcSource]->SelectObject(&grey);
+        m_memDC[DcSource]->FillRect(&table, &grey);
+        m_memDC[DcSource]->SelectObject(oldBitmap);
+        m_memDC[DcSource]->SelectObject(oldBrush);
     }
-    for (int i = 1; i < kTableBmpCount; ++i)
+    for (int i = TableWorking; i < kTableBmpCount; ++i)
         m_tableBmp[i]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
     for (auto& panel : m_panelBmp) panel->CreateCompatibleBitmap(screen, m_titlePanel.w, m_titlePanel.h);
     m_lowerBandBmp->CreateCompatibleBitmap(screen, m_lowerBand.w, m_lowerBand.h);
     m_cellBmp->CreateCompatibleBitmap(screen, m_cellWidth + 20, m_rowHeight);
 
-    m_memDC[5]->CreateCompatibleDC(screen);
-    m_memDC[5]->SetMapMode(MM_TEXT);
+    m_memDC[DcLeftBox]->CreateCompatibleDC(screen);
+    m_memDC[DcLeftBox]->SetMapMode(MM_TEXT);
     for (auto& box : m_leftBoxBmp) box->CreateCompatibleBitmap(screen, m_leftBoxClient.w, m_leftBoxClient.h);
-    m_memDC[6]->CreateCompatibleDC(screen);
-    m_memDC[6]->SetMapMode(MM_TEXT);
+    m_memDC[DcArgLabel]->CreateCompatibleDC(screen);
+    m_memDC[DcArgLabel]->SetMapMode(MM_TEXT);
     CRect argClient;
-    GetDlgItem(1023)->GetClientRect(&argClient);
+    GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
     for (auto& box : m_argLabelBmp) box->CreateCompatibleBitmap(screen, argClient.Width(), argClient.Height());
+    LayOutTableCells();
     PrerenderSurfaces();
 }
 

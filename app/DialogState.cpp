@@ -22,10 +22,10 @@ void CreateDialogFont(CFont& font, int height, int weight, int escapement, BYTE 
 }  // namespace
 
 // The window computes by the fast evaluation.
-CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent), CPropertiesCalc(FastEvaluation())
+CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent), m_calc(FastEvaluation())
 {
     // The digit count is 0 until the first set-up chooses 9.
-    m_digits = 0;
+    m_calc.m_digits = 0;
     if (CWinApp* app = AfxGetApp()) m_hIcon = app->LoadIcon(kIconResource);
     // The unit factor tables are filled by the calculation's constructor.
     CreateSurfaceObjects();
@@ -36,28 +36,21 @@ CPropertiesDlg::~CPropertiesDlg() = default;
 
 void CPropertiesDlg::CreateDrawingResources()
 {
-    m_penGrey200.CreatePen(PS_SOLID, 1, RGB(200, 200, 200));
-    m_penTint190[0].CreatePen(PS_SOLID, 1, RGB(0, 190, 190));
-    m_penTint190[1].CreatePen(PS_SOLID, 1, RGB(190, 0, 190));
-    m_penTint190[2].CreatePen(PS_SOLID, 1, RGB(190, 190, 0));
-    m_penBlack.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    m_penTint8[0].CreatePen(PS_SOLID, 1, RGB(0, 8, 8));
-    m_penTint8[1].CreatePen(PS_SOLID, 1, RGB(8, 0, 8));
-    m_penTint8[2].CreatePen(PS_SOLID, 1, RGB(8, 8, 0));
-    m_penTint180[0].CreatePen(PS_SOLID, 1, RGB(0, 180, 180));
-    m_penTint180[1].CreatePen(PS_SOLID, 1, RGB(180, 0, 180));
-    m_penTint180[2].CreatePen(PS_SOLID, 1, RGB(180, 180, 0));
-    m_penBlack2.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    m_penBlack3.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    m_penBlack4.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    using namespace palette;
+    m_penGrey200.CreatePen(PS_SOLID, 1, ColorOf(kGreySplitLine));
+    for (int g = 0; g < 3; ++g) m_penTint190[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnSplitLine[g]));
+    m_penBlack.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
+    for (int g = 0; g < 3; ++g) m_penTint8[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnBorder[g]));
+    for (int g = 0; g < 3; ++g) m_penTint180[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnButtonLight[g]));
+    m_penBlack2.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
+    m_penBlack3.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
+    m_penBlack4.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
 
-    m_brushGrey160.CreateSolidBrush(RGB(160, 160, 160));
-    m_brushTint[0].CreateSolidBrush(RGB(0, 128, 128));
-    m_brushTint[1].CreateSolidBrush(RGB(128, 0, 128));
-    m_brushTint[2].CreateSolidBrush(RGB(140, 110, 0));
-    m_brushWhite.CreateSolidBrush(RGB(255, 255, 255));
-    m_brushWhite2.CreateSolidBrush(RGB(255, 255, 255));
-    m_brushGrey148.CreateSolidBrush(RGB(148, 148, 148));
+    m_brushGrey160.CreateSolidBrush(ColorOf(kGreyCell));
+    for (int g = 0; g < 3; ++g) m_brushTint[g].CreateSolidBrush(ColorOf(kColumnCell[g]));
+    m_brushWhite.CreateSolidBrush(ColorOf(kWhite));
+    m_brushWhite2.CreateSolidBrush(ColorOf(kWhite));
+    m_brushGrey148.CreateSolidBrush(ColorOf(kGrey148));
 
     //                              height weight esc.  family     face
     CreateDialogFont(m_fontTimes12,    12, 100,   0,    FF_ROMAN,  "Times New Roman Cyr");
@@ -71,11 +64,10 @@ void CPropertiesDlg::CreateDrawingResources()
     CreateDialogFont(m_fontTimes15,    15, 100,   0,    FF_ROMAN,  "Times New Roman Cyr");
     CreateDialogFont(m_fontTimes14,    14, 100,   1,    FF_ROMAN,  "Times New Roman Cyr");
 
-    m_textColor[0] = RGB(255, 255, 255);
-    m_textColor[1] = RGB(0, 255, 255);
-    m_textColor[2] = RGB(255, 100, 255);
-    m_textColor[3] = RGB(255, 255, 0);
-    m_textColor[4] = RGB(255, 255, 255);
+    // The grey look's text, the coloured look's water text of each column and its other text.
+    m_textColor[0] = ColorOf(LookOfCell(0, false).steam);
+    for (int g = 0; g < 3; ++g) m_textColor[1 + g] = ColorOf(LookOfCell(7 * g, true).water);
+    m_textColor[4] = ColorOf(LookOfCell(0, true).steam);
 }
 
 // The table font in its current height (14 normal, 16 large).
@@ -88,26 +80,26 @@ void CPropertiesDlg::CreateTableFont()
 void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1006, m_calculateButton);
-    DDX_Control(dx, 1034, m_argumentUnitsCombo);
-    DDX_Control(dx, 1033, m_resultUnitsCombo);
-    DDX_Control(dx, 1037, m_argumentUnitsLabel);
-    DDX_Control(dx, 1036, m_resultUnitsLabel);
-    DDX_Control(dx, 1035, m_unitsLabel);
-    DDX_Control(dx, 1011, m_secondEdit);
-    DDX_Control(dx, 1022, m_windowButton);
-    DDX_Control(dx, 1010, m_firstEdit);
-    DDX_Control(dx, 1031, m_digitsLabel);
-    DDX_Control(dx, 1030, m_argumentsLabel);
-    DDX_Control(dx, 1007, m_clearButton);
-    DDX_Control(dx, 1027, m_colorCheck);
-    DDX_Check(dx, 1027, m_colorOn);
-    for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, 1000 + i, m_modeButtons[i]);
-    DDX_Text(dx, 1026, m_digits);
-    DDX_Text(dx, 1010, m_firstText);
-    DDX_Text(dx, 1011, m_secondText);
-    DDX_CBIndex(dx, 1033, m_resultUnits);
-    DDX_CBIndex(dx, 1034, m_argumentUnits);
+    DDX_Control(dx, IdCalculate, m_calculateButton);
+    DDX_Control(dx, IdArgumentUnits, m_argumentUnitsCombo);
+    DDX_Control(dx, IdResultUnits, m_resultUnitsCombo);
+    DDX_Control(dx, IdArgumentUnitsLabel, m_argumentUnitsLabel);
+    DDX_Control(dx, IdResultUnitsLabel, m_resultUnitsLabel);
+    DDX_Control(dx, IdUnitsLabel, m_unitsLabel);
+    DDX_Control(dx, IdSecondArg, m_secondEdit);
+    DDX_Control(dx, IdWindowSize, m_windowButton);
+    DDX_Control(dx, IdFirstArg, m_firstEdit);
+    DDX_Control(dx, IdDigitsLabel, m_digitsLabel);
+    DDX_Control(dx, IdArgumentsLabel, m_argumentsLabel);
+    DDX_Control(dx, IdClear, m_clearButton);
+    DDX_Control(dx, IdColor, m_colorCheck);
+    DDX_Check(dx, IdColor, m_colorOn);
+    for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, IdModePs + i, m_modeButtons[i]);
+    DDX_Text(dx, IdDigits, m_calc.m_digits);
+    DDX_Text(dx, IdFirstArg, m_firstText);
+    DDX_Text(dx, IdSecondArg, m_secondText);
+    DDX_CBIndex(dx, IdResultUnits, m_calc.m_resultUnits);
+    DDX_CBIndex(dx, IdArgumentUnits, m_calc.m_argumentUnits);
 }
 
 // Empty context and bitmap objects; the set-up gives them their devices.

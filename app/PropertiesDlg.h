@@ -2,23 +2,19 @@
 // The calculator's one working window: a modal dialog built from template 102.
 // It owns the state of the window (controls and their values, screen state,
 // table font size, look, mouse selection), the measured layout, every drawing
-// resource and the off-screen surfaces. The calculation it shows is its other
-// base, CPropertiesCalc, whose members (inputs, results, cached cell texts)
-// are the dialog's own.
+// resource and the off-screen surfaces. It has the calculation it shows,
+// m_calc: the inputs it sets there, the results the table shows.
 //
 // app/ holds the state, the set-up and the layout; view/ the painters, the
 // animations, the caption popup and the clipboard export.
 #include <memory>
 #include <string>
 
+#include "app/ControlIds.h"
+#include "app/DialogStates.h"
 #include "calculation/PropertiesCalc.h"
+#include "calculation/TableLooks.h"
 #include "platform/Platform.h"
-
-enum ScreenState : int {
-    ScreenOpening = -2,  // the opening animation has not been played yet
-    ScreenTitle = -1,    // title panel, working controls hidden
-    ScreenWork = 0,      // result table and controls
-};
 
 // Where the title caption's two lines stand in the title panel.
 struct CaptionPlace {
@@ -40,16 +36,16 @@ struct LayoutBox {
 // The dialog window, set by the first set-up; read by the clipboard export.
 extern HWND g_hMainWnd;
 // The symbol buttons of the 21 table cells in dialog client coordinates,
-// written when the table background is drawn.
+// written with every layout.
 extern RECT g_symbolButtons[kRowCount];
 
-inline constexpr int kMemDcCount = 7;
-inline constexpr int kPanelBmpCount = 4;
-inline constexpr int kTableBmpCount = 6;
+// A colour of the palette as the drawing services take it.
+inline constexpr COLORREF ColorOf(Rgb c) { return RGB(c.r, c.g, c.b); }
+
 inline constexpr int kTextColorCount = 5;
 inline constexpr int kModeButtonCount = 6;
 
-class CPropertiesDlg : public CDialog, public CPropertiesCalc {
+class CPropertiesDlg : public CDialog {
 public:
     explicit CPropertiesDlg(CWnd* parent = nullptr);
     ~CPropertiesDlg() override;
@@ -87,7 +83,7 @@ public:
     bool WaitForTimerTick();
 
     // ---- Members, in the declared order of the dialog's state ----
-    int m_titleLoop = -1;
+    int m_titleLoop = TitleRunsOn;
     RECT m_windowRect{};
     std::unique_ptr<CDC> m_memDC[kMemDcCount];
     std::unique_ptr<CBitmap> m_panelBmp[kPanelBmpCount];
@@ -98,8 +94,11 @@ public:
     CPen m_penTint8[3];
     CPen m_penTint180[3];
     CPen m_penBlack2;
-    int m_colorTransition = 2;
+    int m_colorTransition = FromTopRight;
     int m_timerTicks = 0;
+    // The calculation: its inputs (mode, arguments, unit systems, digits) and
+    // the results the table shows.
+    CPropertiesCalc m_calc;
     CWnd* m_pTableFrame = nullptr;
     int m_lastKey = 0;
     LayoutBox m_titlePanel;
@@ -141,13 +140,13 @@ public:
     int m_secondEditFocus = -1;
     int m_tableFontHeight = 14;
     int m_hotRow = -1;
-    int m_resultState = -1;
-    int m_sizeState = -1;
+    int m_resultState = NoResult;
+    int m_sizeState = SizeNotChosen;
     ScreenState m_screen = ScreenOpening;
-    int m_pressState = -1;
+    int m_pressState = TitleNotPressed;
     int m_colorPainted = 0;
 
-    // Cell layout of the table, written with the grey background (table
+    // Cell layout of the table, written with every layout (table
     // coordinates; -10000 marks what a cell does not have).
     POINT m_waterOrigin[kRowCount]{};
     POINT m_steamOrigin[kRowCount]{};
@@ -156,9 +155,15 @@ public:
     CSize m_valueFrameSize;
     CSize m_summaryHitSize;
 
-    int m_selectionPaint = -1;
+    int m_selectionPaint = NoCopyPending;
     int m_selectedRow[3] = {-1, -1, -1};
+    // The painter's texts of the last paint: the digit strings of the
+    // summary values and of the halves it drew, from evaluation
+    // m_textsOfEvaluation (empty for a newer one); the selection frames a half
+    // only when the last paint drew a value there.
     std::string m_summaryText[4];
+    std::string m_cellText[2][kRowCount];
+    int m_textsOfEvaluation = 0;
 
     std::unique_ptr<CBitmap> m_cellBmp;
     CBrush m_brushWhite;
@@ -241,6 +246,7 @@ private:
     void PlaceTableAndWindow();
     void PlaceControls();
     void CreateSurfaces(CDC* screen);
+    void LayOutTableCells();
 
     void PrerenderTable();
     CBitmap* StartTableBackground(CBitmap* background);

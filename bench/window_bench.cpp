@@ -307,9 +307,9 @@ BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // steam, calculated as "Рассчитать" does after the p,h mode button.
 bool CalculateTwoPhaseState(CPropertiesDlg& dlg)
 {
-    dlg.SelectMode(ModePH);
-    dlg.m_phase = Pending;
-    if (!dlg.CheckAndCalculate("10", "2000", true))
+    dlg.m_calc.SelectMode(ModePH);
+    dlg.m_calc.m_phase = Pending;
+    if (!dlg.m_calc.CheckAndCalculate("10", "2000", true))
         return false;
     dlg.m_resultState = 0;
     const LayoutBox& t = dlg.m_tableRect;

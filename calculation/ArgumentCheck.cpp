@@ -1,5 +1,6 @@
 #include "calculation/ArgumentCheck.h"
 
+#include "calculation/InputModes.h"
 #include "calculation/StatePhysics.h"
 #include "equations/FormulationLimits.h"
 #include "units/ArgumentText.h"
@@ -9,35 +10,9 @@ namespace {
 
 constexpr double kPascalPerBar = 100000.0;
 
-// Argument factor entries: 1 pressure, 2 temperature, 3 enthalpy, 4 internal
-// energy, 5 entropy.
-int SecondArgumentEntry(int modeCode)
-{
-    switch (modeCode) {
-    case ModePs: return ArgPressure;
-    case ModeTs:
-    case ModePT: return ArgTemperature;
-    case ModePH: return ArgEnthalpy;
-    case ModePU: return ArgInternalEnergy;
-    default: return ArgEntropy;
-    }
-}
-
-bool IsKnownMode(int modeCode)
-{
-    return modeCode == ModePs || modeCode == ModeTs || (modeCode >= ModePT && modeCode <= ModePS);
-}
-
-// The caloric property that the mode gives; on the liquid side at 0 °C and the
-// vapour side at 800 °C it sets the limits of the p,h, p,u and p,s modes.
-Caloric CaloricOfMode(int modeCode)
-{
-    switch (modeCode) {
-    case ModePU: return Caloric::InternalEnergy;
-    case ModePS: return Caloric::Entropy;
-    default: return Caloric::Enthalpy;
-    }
-}
+// The caloric property that a p,h, p,u or p,s mode gives; on the liquid side
+// at 0 °C and the vapour side at 800 °C it sets the limits of the mode.
+Caloric CaloricOfMode(const InputModeFacts& mode) { return CaloricOfArgument(mode.argumentKind()); }
 
 ArgumentCheck Fault(ArgumentFault fault, int argument, ArgumentLimit limit = ArgumentLimit::None, double value = 0.0,
                     double limitValue = 0.0)
@@ -64,21 +39,21 @@ ArgumentCheck Accepted(double pressure, double temperature, double second)
 // value that fails to compare (not a number) can pass.
 bool Within(double value, double low, double high) { return value >= low && value <= high; }
 
-ArgumentCheck CheckSaturationMode(int modeCode, double x, double y, double p0)
+ArgumentCheck CheckSaturationMode(const InputModeFacts& mode, double x, double y, double p0)
 {
-    if (modeCode == ModePs) {
+    if (mode.code == ModePs) {
         const double p = x * kPascalPerBar;
         if (!(p >= p0))
-            return Fault(ArgumentFault::Below, 1, ArgumentLimit::SaturationPressureAtZero, x, p0 / kPascalPerBar);
+            return Fault(ArgumentFault::Below, 1, mode.firstLow, x, p0 / kPascalPerBar);
         if (!Within(p, p0, kCriticalPressureLimit))
-            return Fault(ArgumentFault::Above, 1, ArgumentLimit::CriticalPressure, x,
+            return Fault(ArgumentFault::Above, 1, mode.firstHigh, x,
                          kCriticalPressureLimit / kPascalPerBar);
         return Accepted(p, 0.0, y);
     }
     if (!(x >= kMinimumTemperature))
-        return Fault(ArgumentFault::Below, 1, ArgumentLimit::ZeroCelsius, x, kMinimumTemperature);
+        return Fault(ArgumentFault::Below, 1, mode.firstLow, x, kMinimumTemperature);
     if (!Within(x, kMinimumTemperature, kCriticalTemperatureLimit))
-        return Fault(ArgumentFault::Above, 1, ArgumentLimit::CriticalTemperature, x, kCriticalTemperatureLimit);
+        return Fault(ArgumentFault::Above, 1, mode.firstHigh, x, kCriticalTemperatureLimit);
     return Accepted(0.0, x, y);
 }
 
@@ -89,19 +64,19 @@ double CaloricKilo(StatePhysics& physics, PlaneSide side, Caloric what, double p
     return physics.CaloricValue(side, what, p, t, physics.Volume(side, p, t)) * 0.001;
 }
 
-ArgumentCheck CheckCaloricMode(StatePhysics& physics, int modeCode, double p, double y)
+ArgumentCheck CheckCaloricMode(StatePhysics& physics, const InputModeFacts& mode, double p, double y)
 {
     const double z = y * 1000.0;  // J/kg or J/(kg·K)
-    const Caloric what = CaloricOfMode(modeCode);
+    const Caloric what = CaloricOfMode(mode);
     // z at least the property on the liquid side at 0 °C and at most that on
     // the vapour side at 800 °C.
     const Ordering lowest = physics.CompareCaloric(PlaneSide::Liquid, what, p, kMinimumTemperature, z);
     const Ordering highest = physics.CompareCaloric(PlaneSide::Vapour, what, p, kMaximumTemperature, z);
     if (!(lowest == Ordering::Less || lowest == Ordering::Equal))
-        return Fault(ArgumentFault::Below, 2, ArgumentLimit::LiquidAtZeroCelsius, y,
+        return Fault(ArgumentFault::Below, 2, mode.secondLow, y,
                      CaloricKilo(physics, PlaneSide::Liquid, what, p, kMinimumTemperature));
     if (!(highest == Ordering::Greater || highest == Ordering::Equal))
-        return Fault(ArgumentFault::Above, 2, ArgumentLimit::VapourAt800, y,
+        return Fault(ArgumentFault::Above, 2, mode.secondHigh, y,
                      CaloricKilo(physics, PlaneSide::Vapour, what, p, kMaximumTemperature));
     return Accepted(p, 0.0, z);
 }
@@ -112,40 +87,41 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
                              std::string_view second)
 {
     // No factor may be looked up with a mode of −1 or a system that is none.
-    if (!IsKnownMode(modeCode))
+    const InputModeFacts* known = FindInputMode(modeCode);
+    if (!known)
         return Fault(ArgumentFault::UnknownMode, 0);
+    const InputModeFacts& mode = *known;
     if (argumentUnits < UnitSI || argumentUnits > UnitTechnical)
         return Fault(ArgumentFault::UnknownUnits, 0);
     const auto units = static_cast<UnitSystem>(argumentUnits);
 
     const double p0 = physics.SaturationPressure(kMinimumTemperature);
     // Texts read as numbers whatever the user's locale; into bar, °C, kJ/kg, kJ/(kg·K).
-    const double y = ArgumentToInternal(units, SecondArgumentEntry(modeCode), ReadArgumentNumber(second));
+    const double y = ArgumentToInternal(units, mode.secondQuantity, ReadArgumentNumber(second));
     if (first.empty())
         return Fault(ArgumentFault::Missing, 1);
-    const double x =
-        ArgumentToInternal(units, modeCode == ModeTs ? ArgTemperature : ArgPressure, ReadArgumentNumber(first));
+    const double x = ArgumentToInternal(units, mode.firstQuantity, ReadArgumentNumber(first));
 
-    if (modeCode == ModePs || modeCode == ModeTs)
-        return CheckSaturationMode(modeCode, x, y, p0);
+    if (mode.argumentCount == 1)
+        return CheckSaturationMode(mode, x, y, p0);
 
     if (second.empty())
         return Fault(ArgumentFault::Missing, 2);
     const double p = x * kPascalPerBar;
     // A thousandth of a pascal below the saturation pressure at 0 °C still passes.
     if (!(p + 0.001 >= p0))
-        return Fault(ArgumentFault::Below, 1, ArgumentLimit::SaturationPressureAtZero, x, p0 / kPascalPerBar);
+        return Fault(ArgumentFault::Below, 1, mode.firstLow, x, p0 / kPascalPerBar);
     if (!(p <= kMaximumPressure))
-        return Fault(ArgumentFault::Above, 1, ArgumentLimit::MaximumPressure, x, kMaximumPressure / kPascalPerBar);
+        return Fault(ArgumentFault::Above, 1, mode.firstHigh, x, kMaximumPressure / kPascalPerBar);
 
-    if (modeCode == ModePT) {
+    if (mode.secondQuantity == ArgTemperature) {
         if (!(y >= kMinimumTemperature))
-            return Fault(ArgumentFault::Below, 2, ArgumentLimit::ZeroCelsius, y, kMinimumTemperature);
+            return Fault(ArgumentFault::Below, 2, mode.secondLow, y, kMinimumTemperature);
         if (!Within(y, kMinimumTemperature, kMaximumTemperature))
-            return Fault(ArgumentFault::Above, 2, ArgumentLimit::MaximumTemperature, y, kMaximumTemperature);
+            return Fault(ArgumentFault::Above, 2, mode.secondHigh, y, kMaximumTemperature);
         return Accepted(p, y, y);
     }
-    return CheckCaloricMode(physics, modeCode, p, y);
+    return CheckCaloricMode(physics, mode, p, y);
 }
 
 ArgumentRange RangeOfArgument(StatePhysics& physics, int modeCode, int argument, double pPa)
@@ -158,8 +134,8 @@ ArgumentRange RangeOfArgument(StatePhysics& physics, int modeCode, int argument,
     }
     if (modeCode == ModePT)
         return {kMinimumTemperature, kMaximumTemperature};
-    if (modeCode == ModePH || modeCode == ModePU || modeCode == ModePS) {
-        const Caloric what = CaloricOfMode(modeCode);
+    if (const InputModeFacts* mode = FindInputMode(modeCode); mode && mode->secondLow == ArgumentLimit::LiquidAtZeroCelsius) {
+        const Caloric what = CaloricOfMode(*mode);
         return {CaloricKilo(physics, PlaneSide::Liquid, what, pPa, kMinimumTemperature),
                 CaloricKilo(physics, PlaneSide::Vapour, what, pPa, kMaximumTemperature)};
     }

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "calculation/InputModes.h"
 #include "calculation/PhysicsEvaluation.h"
 #include "calculation/StatePhysics.h"
 #include "units/NumberFormat.h"
@@ -30,9 +31,9 @@ CPropertiesCalc::CPropertiesCalc(const PhysicsEvaluation& evaluation) : m_evalua
 
 void CPropertiesCalc::SelectMode(int modeCode)
 {
-    const ModeSettings mode = SettingsOfMode(modeCode);
+    const InputModeFacts& mode = InputModeOf(modeCode);
     m_modeCode = modeCode;
-    m_argumentKind = mode.argumentKind;
+    m_argumentKind = mode.argumentKind();
     m_phase = mode.phase;
 }
 

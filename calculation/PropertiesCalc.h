@@ -1,8 +1,8 @@
 #pragma once
 // The calculation of one state of water or steam: the argument check, the
 // phase, the temperature where the mode does not give it, and the result record
-// that the table shows. It knows nothing of windows; the main dialog derives
-// from it, so these are the dialog's own members.
+// that the table shows. It knows nothing of windows; the main dialog has one
+// and sets its inputs.
 #include <string>
 
 #include "calculation/StateRecord.h"
@@ -18,7 +18,7 @@ public:
     CPropertiesCalc();
     virtual ~CPropertiesCalc() = default;
 
-    // Sets the mode code, and from the mode's settings (kModeSettings) the
+    // Sets the mode code, and from the mode's settings (kInputModes) the
     // argument kind and the phase, as the mode's button does.
     void SelectMode(int modeCode);
     // Checks the argument texts against the limits of the mode; when compute is
@@ -71,7 +71,7 @@ public:
     int m_leadingZeros[2][kRowCount];
     double m_summary[4];  // X, P, T, R shown once across both columns
     int m_summaryZeros[4];
-    std::string m_cellText[2][kRowCount];  // the painter's cached texts
+    int m_evaluations = 0;  // how many states EvaluateState has evaluated
     int m_displayRegion = -1;
 
 private:

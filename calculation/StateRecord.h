@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/PropertyRows.h"
+#include "units/UnitTables.h"
 
 using StateProperties = std::array<double, kRowCount>;
 
@@ -17,14 +18,18 @@ enum Phase : int {
     Pending = 1000,
 };
 
-// m_argumentKind: what the second argument is
+// m_argumentKind: what the second argument is; the argument quantity of the
+// unit tables (ArgumentEntry) counted from the pressure.
 enum ArgumentKind : int {
-    PressureOnly = 0,    // ps
-    TemperatureArg = 1,  // ts, p,t
-    EnthalpyArg = 2,     // p,h
-    EnergyArg = 3,       // p,u
-    EntropyArg = 4,      // p,s
+    PressureOnly = ArgPressure - ArgPressure,       // ps
+    TemperatureArg = ArgTemperature - ArgPressure,  // ts, p,t
+    EnthalpyArg = ArgEnthalpy - ArgPressure,        // p,h
+    EnergyArg = ArgInternalEnergy - ArgPressure,    // p,u
+    EntropyArg = ArgEntropy - ArgPressure,          // p,s
 };
+
+inline constexpr int KindOfQuantity(ArgumentEntry quantity) { return quantity - ArgPressure; }
+inline constexpr ArgumentEntry QuantityOfKind(int kind) { return static_cast<ArgumentEntry>(ArgPressure + kind); }
 
 // m_modeCode; 2 is never used
 enum InputMode : int {
@@ -35,31 +40,6 @@ enum InputMode : int {
     ModePU = 5,
     ModePS = 6,
 };
-
-// What a mode button sets together with the mode code: the argument kind and
-// the phase (the saturation line for ps and ts, none yet for the others).
-struct ModeSettings {
-    int modeCode;
-    int phase;
-    int argumentKind;
-};
-
-// clang-format off
-inline constexpr ModeSettings kModeSettings[] = {
-    {ModePs, SaturationLine, PressureOnly}, {ModeTs, SaturationLine, TemperatureArg},
-    {ModePT, NoPhase, TemperatureArg},      {ModePH, NoPhase, EnthalpyArg},
-    {ModePU, NoPhase, EnergyArg},           {ModePS, NoPhase, EntropyArg},
-};
-// clang-format on
-
-// The settings of a mode code (those of p,s for a code that is none of the others).
-inline constexpr ModeSettings SettingsOfMode(int modeCode)
-{
-    for (const ModeSettings& m : kModeSettings)
-        if (m.modeCode == modeCode)
-            return m;
-    return kModeSettings[5];
-}
 
 // m_displayRegion: the Phase values 0..3, and 4 above the critical pressure
 enum DisplayRegion : int {

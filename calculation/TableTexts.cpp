@@ -31,18 +31,30 @@ std::string WithExponent(const CPropertiesCalc& calc, int zeros, const std::stri
     return AppendExponent(zeros, calc.m_digits + 1, digits, !exact);
 }
 
+ValueText SummaryValue(const CPropertiesCalc& calc, int summaryIndex, bool exact)
+{
+    ValueText v{FormatSignificant(calc.m_summary[summaryIndex], exact, calc.m_digits), {}};
+    v.text = IsSummaryWord(calc.m_displayRegion, summaryIndex)
+                 ? v.digits
+                 : WithExponent(calc, calc.m_summaryZeros[summaryIndex], v.digits, exact);
+    return v;
+}
+
+ValueText HalfValue(const CPropertiesCalc& calc, int column, int row, bool exact)
+{
+    ValueText v{FormatSignificant(calc.m_shown[column][row], exact, calc.m_digits), {}};
+    v.text = WithExponent(calc, calc.m_leadingZeros[column][row], v.digits, exact);
+    return v;
+}
+
 std::string SummaryText(const CPropertiesCalc& calc, int summaryIndex, bool exact)
 {
-    const std::string digits = calc.FormatSignificant(calc.m_summary[summaryIndex], exact);
-    if (IsSummaryWord(calc.m_displayRegion, summaryIndex))
-        return digits;
-    return WithExponent(calc, calc.m_summaryZeros[summaryIndex], digits, exact);
+    return SummaryValue(calc, summaryIndex, exact).text;
 }
 
 std::string CellText(const CPropertiesCalc& calc, int column, int row, bool exact)
 {
     if (!IsHalfDrawn(calc.m_displayRegion, column))
         return {};
-    const std::string digits = calc.FormatSignificant(calc.m_shown[column][row], exact);
-    return WithExponent(calc, calc.m_leadingZeros[column][row], digits, exact);
+    return HalfValue(calc, column, row, exact).text;
 }

@@ -33,9 +33,9 @@ constexpr Picture kPictures[] = {
 
 void Calculate(CPropertiesDlg& dlg)
 {
-    dlg.SelectMode(ModePH);
-    dlg.m_phase = Pending;
-    dlg.CheckAndCalculate("10", "2000", true);
+    dlg.m_calc.SelectMode(ModePH);
+    dlg.m_calc.m_phase = Pending;
+    dlg.m_calc.CheckAndCalculate("10", "2000", true);
     dlg.m_resultState = 0;
     dlg.m_firstText = "10";
     dlg.m_secondText = "2000";

@@ -39,10 +39,6 @@ constexpr PropertyName kPropertyNames[kShownRows] = {
     {"Скрытая теплота", "парообразования,"},
 };
 
-// Start colour of the popup's gradient: a tint of the column, or grey-green.
-constexpr COLORREF kPopupTint[3] = {RGB(140, 160, 160), RGB(160, 140, 160), RGB(160, 160, 140)};
-constexpr COLORREF kPopupGrey = RGB(140, 145, 140);
-
 constexpr const char* kDegreeSign = "о";  // the Cyrillic small o of "оС" and "оF"
 
 // The characters of a UTF-8 text, each as its own string.
@@ -74,7 +70,7 @@ LabelChar KindOf(const std::string& c)
 int CPropertiesDlg::DrawUnitLabel(CDC* dc, const CString& label, int x, int y, bool draw)
 {
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextColor(ColorOf(palette::kBlack));
     auto widthIn15 = [&](const std::string& text) {
         CFont* old = dc->SelectObject(&m_fontTimes15);
         const int w = dc->GetTextExtent(CString(text)).cx;
@@ -124,10 +120,10 @@ int CPropertiesDlg::DrawUnitLabel(CDC* dc, const CString& label, int x, int y, b
     return W + b;
 }
 
-// Drawn into the finished table (m_memDC[0]) beside the pressed cell.
+// Drawn into the finished table (m_memDC[DcTable]) beside the pressed cell.
 void CPropertiesDlg::DrawCaptionPopup()
 {
-    CDC* dc = m_memDC[0].get();
+    CDC* dc = m_memDC[DcTable].get();
     const int hot = m_hotRow;
     const int g = CellColumn(hot);
     const int x0 = g * m_cellWidth;
@@ -135,7 +131,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const CString n1 = kPropertyNames[hot].first;
     const CString n2 = kPropertyNames[hot].second;
     // The unit in the result units chosen now, not those of the last calculation.
-    const auto system = static_cast<size_t>(m_resultUnits);
+    const auto system = static_cast<size_t>(m_calc.m_resultUnits);
     const CString num = std::string(kUnitNumerators[system][static_cast<size_t>(hot)]);
     const CString den = std::string(kUnitDenominators[system][static_cast<size_t>(hot)]);
 
@@ -155,7 +151,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int right = left + bw;
     const int top = topRow ? y0 + m_cellIndent + 2 : y0 - 2 * h1 - 2;
     const int bottom = topRow ? y0 + m_cellIndent + 2 * h1 + 12 : y0 + 10;
-    const COLORREF start = m_colorOn ? kPopupTint[g] : kPopupGrey;
+    const COLORREF start = ColorOf(LookOfCell(hot, m_colorOn).popup);
     FillGradientRoundRect(2, dc, left, top, right, bottom, 2, 4, GetRValue(start), GetGValue(start), GetBValue(start),
                           15, 15);
 
@@ -164,7 +160,7 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int iw = right - left - 4;
     const int ih = bottom - top - 4;
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextColor(ColorOf(palette::kBlack));
     const int ty = n2.IsEmpty() ? it + (ih - h1) / 2 : it + (ih - 2 * h1) / 2;
     const int tx = il + (iw - cw) / 2;
     dc->TextOut(tx, ty, n1);

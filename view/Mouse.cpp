@@ -20,8 +20,8 @@ void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
 {
     if (m_screen == ScreenOpening) return;
     if (m_screen == ScreenTitle) {
-        m_pressState = 0;
-        m_titleLoop = 0;
+        m_pressState = TitlePressed;
+        m_titleLoop = TitleStops;
     } else {
         for (int i = 0; i < kShownRows; ++i) {
             if (CRect(g_symbolButtons[i]).PtInRect(point)) {
@@ -33,7 +33,7 @@ void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
             CRect table = m_tableFrame.Rect();
             InvalidateRect(&table, FALSE);
         }
-        if (m_modeCode >= 0) {
+        if (m_calc.m_modeCode >= 0) {
             CRect label = m_argLabelBox.Rect();
             InvalidateRect(&label, FALSE);
         }
@@ -46,9 +46,9 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
     if (m_screen == ScreenTitle) {
         // The table first, then the control band with the controls shown.
         m_screen = ScreenWork;
-        m_pressState = 0;
+        m_pressState = TitlePressed;
         m_hotRow = -1;
-        m_titleLoop = 0;
+        m_titleLoop = TitleStops;
         CRect table = m_tableFrame.Rect();
         InvalidateRect(&table, FALSE);
         UpdateWindow();
@@ -62,7 +62,7 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
             InvalidateRect(&box, FALSE);
             m_hotRow = -1;
         }
-        if (m_resultState >= 0) SelectValueAt(point);
+        if (m_resultState == ResultShown) SelectValueAt(point);
         CRect table(m_tableRect.x, m_tableRect.y, m_tableRect.x + m_tableFrame.w, m_tableRect.y + m_tableFrame.h);
         InvalidateRect(&table, FALSE);
     }
@@ -80,7 +80,7 @@ void CPropertiesDlg::SelectValueAt(CPoint point)
         for (int column = 0; column < 3; ++column) {
             CRect area = ValueArea(m_tableRect, origins[column], sizes[column]);
             if (!area.PtInRect(point)) continue;
-            m_selectionPaint = 0;
+            m_selectionPaint = CopyPending;
             m_selectedRow[column] = i;
             InvalidateRect(&area, FALSE);
             return;
@@ -91,7 +91,7 @@ void CPropertiesDlg::SelectValueAt(CPoint point)
 // Back to the title from any screen; the working view stays as it was.
 void CPropertiesDlg::OnRButtonDown(UINT flags, CPoint point)
 {
-    m_titleLoop = -1;
+    m_titleLoop = TitleRunsOn;
     m_screen = ScreenTitle;
     ShowWorkControls(false);
     Invalidate(FALSE);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/PropertiesDlg.h"
+#include "calculation/InputModes.h"
 
 namespace {
 
@@ -38,33 +39,33 @@ void CPropertiesDlg::ComposeTransitionFrame(int sx, int sy)
 {
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
-    CDC* table = m_memDC[0].get();
-    CDC* old = m_memDC[3].get();
-    CDC* frame = m_memDC[4].get();
-    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
-    CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
+    CDC* table = m_memDC[DcTable].get();
+    CDC* old = m_memDC[DcPrevious].get();
+    CDC* frame = m_memDC[DcFrame].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[TableLastShown].get());
+    CBitmap* old4 = frame->SelectObject(m_tableBmp[TableTransition].get());
     frame->BitBlt(0, 0, W, H, old, 0, 0, SRCCOPY);
     switch (m_colorTransition) {
-    case 1: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;            // from the top-left
-    case 2: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;            // from the top-right
-    case 3: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;            // from the bottom-right
-    default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;      // at the bottom-left
+    case FromTopLeft: frame->BitBlt(0, 0, sx, sy, table, W - sx, H - sy, SRCCOPY); break;
+    case FromTopRight: frame->BitBlt(W - sx, 0, sx, sy, table, 0, H - sy, SRCCOPY); break;
+    case FromBottomRight: frame->BitBlt(W - sx, H - sy, sx, sy, table, 0, 0, SRCCOPY); break;
+    default: frame->BitBlt(0, H - sy, sx, sy, table, W - sx, H - sy, SRCCOPY); break;  // AtBottomLeft
     }
     frame->SelectObject(old4);
     old->SelectObject(old3);
 }
 
-// The finished table (m_tableBmp[1] in m_memDC[0]) to the screen, through a
+// The finished table (m_tableBmp[TableWorking] in m_memDC[DcTable]) to the screen, through a
 // transition of a few frames when the look has changed since the last paint.
 void CPropertiesDlg::ShowTable(CPaintDC& screen)
 {
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
-    CDC* table = m_memDC[0].get();
+    CDC* table = m_memDC[DcTable].get();
     if (m_colorOn != m_colorPainted) PlayTransition(screen);
     // The table as last shown starts the next transition.
-    CDC* old = m_memDC[3].get();
-    CBitmap* old3 = old->SelectObject(m_tableBmp[4].get());
+    CDC* old = m_memDC[DcPrevious].get();
+    CBitmap* old3 = old->SelectObject(m_tableBmp[TableLastShown].get());
     old->BitBlt(0, 0, W, H, table, 0, 0, SRCCOPY);
     old->SelectObject(old3);
     m_colorPainted = m_colorOn;
@@ -85,8 +86,8 @@ void CPropertiesDlg::PlayTransition(CPaintDC& screen)
         sx = std::min(sx + kx, W);
         sy = std::min(sy + 10, H);
         ComposeTransitionFrame(sx, sy);
-        CDC* frame = m_memDC[4].get();
-        CBitmap* old4 = frame->SelectObject(m_tableBmp[5].get());
+        CDC* frame = m_memDC[DcFrame].get();
+        CBitmap* old4 = frame->SelectObject(m_tableBmp[TableTransition].get());
         screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, frame, 0, 0, SRCCOPY);
         frame->SelectObject(old4);
         if (sx >= W || !WaitForTimerTick()) break;
@@ -100,23 +101,23 @@ void CPropertiesDlg::DrawArgumentLabel(CPaintDC& screen)
 {
     const int W = m_argLabelClient.w;
     const int H = m_argLabelClient.h;
-    CDC* box = m_memDC[1].get();
-    CDC* work = m_memDC[6].get();
-    CBitmap* old1 = box->SelectObject(m_argLabelBmp[1].get());
-    CBitmap* old6 = work->SelectObject(m_argLabelBmp[0].get());
+    CDC* box = m_memDC[DcSource].get();
+    CDC* work = m_memDC[DcArgLabel].get();
+    CBitmap* old1 = box->SelectObject(m_argLabelBmp[ArgLabelEmpty].get());
+    CBitmap* old6 = work->SelectObject(m_argLabelBmp[ArgLabelWorking].get());
     work->BitBlt(0, 0, W, H, box, 0, 0, SRCCOPY);
-    if (m_modeCode >= 0) {
+    if (m_calc.m_modeCode >= 0) {
         m_pOldFont = work->SelectObject(&m_fontArial15);
-        if (m_modeCode == ModePs || m_modeCode == ModeTs) {
-            const CString name = m_modeCode == ModePs ? "ps" : "ts";
-            const CSize e = work->GetTextExtent(name);
-            work->TextOut((W - e.cx) / 2 + 1, (H / 2 - e.cy) / 2, name);
+        const InputModeFacts& mode = InputModeOf(m_calc.m_modeCode);
+        const CString first(std::string(mode.firstLetter));
+        if (mode.secondLetter.empty()) {
+            const CSize e = work->GetTextExtent(first);
+            work->TextOut((W - e.cx) / 2 + 1, (H / 2 - e.cy) / 2, first);
         } else {
-            static constexpr const char* kSecondLetter[] = {"t", "h", "u", "s"};
-            const CString second = kSecondLetter[std::clamp(m_modeCode - ModePT, 0, 3)];
-            const CSize e = work->GetTextExtent(CString("p"));
+            const CString second(std::string(mode.secondLetter));
+            const CSize e = work->GetTextExtent(first);
             const int w2 = work->GetTextExtent(second).cx;
-            work->TextOut((W - e.cx) / 2, (H / 2 - e.cy) / 2 - 2, CString("p"));
+            work->TextOut((W - e.cx) / 2, (H / 2 - e.cy) / 2 - 2, first);
             work->TextOut((W - w2) / 2, (H / 2 - e.cy) / 2 + H / 2, second);
         }
         work->SelectObject(m_pOldFont);

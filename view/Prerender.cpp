@@ -15,21 +15,21 @@ void CPropertiesDlg::PrerenderPanels()
 {
     const int W = m_titlePanel.w;
     const int H = m_titlePanel.h;
-    CDC* dc = m_memDC[0].get();
-    CBitmap* oldBitmap = dc->SelectObject(m_panelBmp[0].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CBitmap* oldBitmap = dc->SelectObject(m_panelBmp[PanelBackground].get());
     // Blue bands lightening downwards, the header and its double rule.
     FillGradientRoundRect(2, dc, 0, 0, W, H, 3, 1, 0, 0, 130, 0, 0);
     m_pOldFont = dc->SelectObject(&m_fontTimes20);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+    const COLORREF oldColor = dc->SetTextColor(ColorOf(palette::kBlack));
     dc->TextOut(19, 10, CString(kTitleHeader));
-    dc->SetTextColor(RGB(160, 160, 160));
+    dc->SetTextColor(ColorOf(palette::kTitleShade));
     dc->TextOut(20, 11, CString(kTitleHeader));
     dc->SetTextColor(oldColor);
     dc->SetBkMode(oldMode);
     dc->SelectObject(m_pOldFont);
-    CPen grey(PS_SOLID, 2, RGB(160, 160, 160));
-    CPen black(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen grey(PS_SOLID, 2, ColorOf(palette::kTitleShade));
+    CPen black(PS_SOLID, 2, ColorOf(palette::kBlack));
     m_pOldPen = dc->SelectObject(&grey);
     dc->MoveTo(20, 45);
     dc->LineTo(W - 20, 45);
@@ -39,14 +39,14 @@ void CPropertiesDlg::PrerenderPanels()
     dc->SelectObject(m_pOldPen);
 
     // The opening's backdrop: blue bands darkening downwards.
-    dc->SelectObject(m_panelBmp[3].get());
+    dc->SelectObject(m_panelBmp[PanelBackdrop].get());
     FillGradientRoundRect(-2, dc, 0, 0, W, H, 2, 1, 0, 0, 250, 0, 0);
 
     // The argument-label box: white, with a line between the two edits.
-    dc->SelectObject(m_argLabelBmp[1].get());
+    dc->SelectObject(m_argLabelBmp[ArgLabelEmpty].get());
     const int w = m_argLabelClient.w;
     const int h = m_argLabelClient.h;
-    dc->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    dc->FillSolidRect(0, 0, w, h, ColorOf(palette::kWhite));
     m_pOldPen = dc->SelectObject(&m_penBlack);
     dc->MoveTo(0, h / 2);
     dc->LineTo(w, h / 2);

@@ -1,16 +1,7 @@
 // The two backgrounds of the result table, drawn once per layout: the grey look
-// and the coloured look with a tint per column. Drawing the grey one also lays
-// out the cells: the symbol buttons and where each value stands.
+// and the coloured look with a tint per column.
 #include "app/PropertiesDlg.h"
 #include "view/TableCells.h"
-
-RECT g_symbolButtons[kRowCount];
-
-namespace {
-
-constexpr COLORREF kButtonFace[3] = {RGB(0, 150, 150), RGB(150, 0, 150), RGB(150, 150, 0)};
-
-}  // namespace
 
 void CPropertiesDlg::PrerenderTable()
 {
@@ -18,61 +9,43 @@ void CPropertiesDlg::PrerenderTable()
     PrerenderColouredTable();
 }
 
-// Selects a background bitmap into m_memDC[0] and starts it as the plain
+// Selects a background bitmap into m_memDC[DcTable] and starts it as the plain
 // grey fill; returns the bitmap it replaced.
 CBitmap* CPropertiesDlg::StartTableBackground(CBitmap* background)
 {
-    CDC* plain = m_memDC[1].get();
-    CBitmap* old = m_memDC[0]->SelectObject(background);
-    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[0].get());
-    m_memDC[0]->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
+    CDC* plain = m_memDC[DcSource].get();
+    CBitmap* old = m_memDC[DcTable]->SelectObject(background);
+    CBitmap* oldPlain = plain->SelectObject(m_tableBmp[TableGround].get());
+    m_memDC[DcTable]->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, plain, 0, 0, SRCCOPY);
     plain->SelectObject(oldPlain);
     return old;
 }
 
 void CPropertiesDlg::PrerenderGreyTable()
 {
-    CDC* dc = m_memDC[0].get();
-    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[2].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[TableGrey].get());
     const int hm = m_rowHeight / 2 - 1;
-    const POINT absent = {kAbsentOrigin, kAbsentOrigin};
     CBrush* oldBrush = dc->SelectObject(&m_brushGrey160);
     m_pOldPen = dc->SelectObject(&m_penBlack);
     for (int i = 0; i < kTableCells; ++i) {
         const int x0 = CellColumn(i) * m_cellWidth;
         const int y0 = CellRow(i) * m_rowHeight;
         dc->RoundRect(x0, y0, x0 + m_cellWidth - 2, y0 + m_rowHeight - 1, 8, 8);
-        RECT& button = g_symbolButtons[i];
-        button.left = m_tableRect.x + x0 + 2;
-        button.top = m_tableRect.y + y0 + 3;
-        button.right = button.left + m_cellIndent;
-        button.bottom = button.top + m_cellIndent;
-        const int valueX = x0 + m_cellIndent + 4;
         if (IsSplitCell(i)) {
             dc->SelectObject(&m_penGrey200);
             dc->MoveTo(x0 + m_cellIndent + 7, y0 + hm);
             dc->LineTo(x0 + m_cellWidth - 7, y0 + hm);
             dc->SelectObject(&m_penBlack);
-            m_waterOrigin[i] = POINT{valueX, y0 + 1};
-            m_steamOrigin[i] = POINT{valueX, y0 + hm + 2};
-            m_summaryOrigin[i] = absent;
-            m_summaryHitOrigin[i] = absent;
-        } else {
-            m_waterOrigin[i] = absent;
-            m_steamOrigin[i] = absent;
-            m_summaryOrigin[i] = POINT{valueX, y0 + m_rowHeight / 2 - (hm - 3) / 2 - 1};
-            m_summaryHitOrigin[i] = POINT{valueX, y0};
         }
     }
     dc->SelectObject(m_pOldPen);
     dc->SelectObject(oldBrush);
-    m_valueFrameSize = CSize(m_cellWidth - m_cellIndent - 11, hm - 3);
-    m_summaryHitSize = CSize(m_cellWidth - m_cellIndent - 4, m_rowHeight);
     DrawTableNotes(dc, false);
 
     // The working table starts as the grey background.
-    CDC* working = m_memDC[1].get();
-    CBitmap* oldWorking = working->SelectObject(m_tableBmp[1].get());
+    CDC* working = m_memDC[DcSource].get();
+    CBitmap* oldWorking = working->SelectObject(m_tableBmp[TableWorking].get());
     working->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, dc, 0, 0, SRCCOPY);
     working->SelectObject(oldWorking);
     dc->SelectObject(oldBitmap);
@@ -80,8 +53,8 @@ void CPropertiesDlg::PrerenderGreyTable()
 
 void CPropertiesDlg::PrerenderColouredTable()
 {
-    CDC* dc = m_memDC[0].get();
-    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[3].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CBitmap* oldBitmap = StartTableBackground(m_tableBmp[TableColoured].get());
 
     CBrush* oldBrush = dc->SelectObject(&m_brushTint[0]);
     m_pOldPen = dc->SelectObject(&m_penTint8[0]);
@@ -98,7 +71,7 @@ void CPropertiesDlg::PrerenderColouredTable()
         const int top = y0 + 3;
         const int right = x0 + m_cellIndent + 2;
         const int bottom = y0 + m_cellIndent + 3;
-        dc->FillSolidRect(left, top, right - left, bottom - top, kButtonFace[g]);
+        dc->FillSolidRect(left, top, right - left, bottom - top, ColorOf(LookOfCell(i, true).buttonFace));
         dc->SelectObject(&m_penTint180[g]);
         dc->MoveTo(left, bottom - 1);
         dc->LineTo(left, top);
@@ -128,14 +101,14 @@ void CPropertiesDlg::DrawTableNotes(CDC* dc, bool coloured)
 {
     const int hm = m_rowHeight / 2 - 1;
     const int x = 2 * m_cellWidth + m_cellIndent + 9;
-    const COLORREF dark = coloured ? RGB(255, 255, 0) : RGB(0, 0, 0);
+    const COLORREF dark = ColorOf(LookOfCell(kNoteCell, coloured).note);
     m_pOldFont = dc->SelectObject(&m_fontTable);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const COLORREF oldColor = dc->SetTextColor(dark);
     dc->TextOut(x, 6 * m_rowHeight + 1, CString("Вода") + CString(' ', 23));
     dc->TextOut(x, 5 * m_rowHeight + 1, CString("Критическая точка:"));
     dc->TextOut(x, 5 * m_rowHeight + hm + 2, CString("Р=221.15 бар"));
-    dc->SetTextColor(RGB(255, 255, 255));
+    dc->SetTextColor(ColorOf(LookOfCell(kLegendCell, coloured).steam));
     dc->TextOut(x, 6 * m_rowHeight + hm + 2, CString("Пар   и  Закритика") + CString(' ', 7));
     dc->SetTextColor(oldColor);
     dc->SetBkMode(oldMode);

@@ -1,7 +1,7 @@
 #pragma once
 // Geometry of the result table: 3 columns of 7 rounded cells, filled column by
 // column, so cell i lies in column i / 7 and row i % 7.
-#include "calculation/StateRecord.h"
+#include "calculation/TableTexts.h"
 
 inline constexpr int kTableColumnCells = 7;
 inline constexpr int kTableCells = 21;
@@ -12,10 +12,5 @@ inline constexpr int kAbsentOrigin = -10000;  // an origin the cell does not hav
 inline int CellColumn(int cell) { return cell / kTableColumnCells; }
 inline int CellRow(int cell) { return cell % kTableColumnCells; }
 
-// X, P, T and R show one value across the whole cell.
-inline bool IsSummaryCell(int cell)
-{
-    return cell == RowRelEnthalpy || cell == RowPressure || cell == RowTemperature || cell == RowLatentHeat;
-}
 // Cells with a water half above the split line and a steam half below.
 inline bool IsSplitCell(int cell) { return !IsSummaryCell(cell) && cell != kNoteCell; }

@@ -3,7 +3,6 @@
 // text, and the values; composed in the working table bitmap.
 #include "app/PropertiesDlg.h"
 #include "calculation/TableTexts.h"
-#include "units/NumberFormat.h"
 #include "view/TableCells.h"
 
 namespace {
@@ -41,22 +40,25 @@ constexpr SymbolPlace kSymbolPlaces[kShownRows] = {
     {SymbolFont::Courier15, 6, 4},  // R
 };
 
-constexpr COLORREF kSymbolColour[3] = {RGB(0, 255, 255), RGB(255, 225, 255), RGB(255, 255, 0)};
-
 }  // namespace
 
-// Leaves the finished table in m_tableBmp[1], selected into m_memDC[0].
+// Leaves the finished table in m_tableBmp[TableWorking], selected into m_memDC[DcTable].
 void CPropertiesDlg::ComposeTable()
 {
-    CDC* dc = m_memDC[0].get();
-    CDC* look = m_memDC[1].get();
-    dc->SelectObject(m_tableBmp[1].get());
-    CBitmap* oldLook = look->SelectObject(m_tableBmp[m_colorOn ? 3 : 2].get());
+    CDC* dc = m_memDC[DcTable].get();
+    CDC* look = m_memDC[DcSource].get();
+    dc->SelectObject(m_tableBmp[TableWorking].get());
+    CBitmap* oldLook = look->SelectObject(m_tableBmp[m_colorOn ? TableColoured : TableGrey].get());
     dc->BitBlt(0, 0, m_tableFrame.w, m_tableFrame.h, look, 0, 0, SRCCOPY);
     look->SelectObject(oldLook);
+    if (m_textsOfEvaluation != m_calc.m_evaluations) {
+        for (auto& column : m_cellText)
+            for (std::string& text : column) text.clear();
+        m_textsOfEvaluation = m_calc.m_evaluations;
+    }
     DrawTableSymbols(dc);
     DrawSelection();
-    if (m_resultState >= 0) DrawValues(dc);
+    if (m_resultState == ResultShown) DrawValues(dc);
 }
 
 void CPropertiesDlg::DrawTableSymbols(CDC* dc)
@@ -71,15 +73,11 @@ void CPropertiesDlg::DrawTableSymbols(CDC* dc)
         const int X = m_tableOriginX + CellColumn(i) * m_cellWidth + place.dx + pressed;
         const int Y = m_tableOriginY + CellRow(i) * m_rowHeight + place.dy + pressed;
         const char* symbol = kSymbols + 2 * i;
-        if (m_colorOn) {
-            dc->SetTextColor(RGB(100, 100, 100));
-            dc->TextOut(X + 4, Y + 2, symbol, 2);
-            dc->SetTextColor(kSymbolColour[CellColumn(i)]);
-        } else {
-            dc->SetTextColor(RGB(210, 210, 210));
-            dc->TextOut(X + 3, Y + 1, symbol, 2);
-            dc->SetTextColor(RGB(0, 0, 0));
-        }
+        const CellLook look = LookOfCell(i, m_colorOn);
+        const int shadow = m_colorOn ? 2 : 1;
+        dc->SetTextColor(ColorOf(look.symbolShadow));
+        dc->TextOut(X + 2 + shadow, Y + shadow, symbol, 2);
+        dc->SetTextColor(ColorOf(look.symbol));
         dc->TextOut(X + 2, Y, symbol, 2);
         dc->SelectObject(m_pOldFont);
     }
@@ -99,8 +97,7 @@ void CPropertiesDlg::DrawSelection()
         if (r < 0 || m_cellText[column][r].empty()) continue;
         const POINT origin = column == 0 ? m_waterOrigin[r] : m_steamOrigin[r];
         DrawDashedFrame(origin.x, origin.y, m_valueFrameSize.cx, m_valueFrameSize.cy);
-        m_cellText[column][r] = WithExponent(*this, m_leadingZeros[column][r],
-                                             FormatSignificant(m_shown[column][r], true), true);
+        m_cellText[column][r] = HalfValue(m_calc, column, r, true).text;
         copy = m_cellText[column][r];
     }
     const int s = m_selectedRow[2];
@@ -108,16 +105,14 @@ void CPropertiesDlg::DrawSelection()
         const int k = SummaryIndexOfRow(s);
         bool framed = true;
         if (k >= 0) {
-            const bool word = IsSummaryWord(m_displayRegion, k);
-            if (!word) m_summaryText[k] = FormatSignificant(m_summary[k], true);
-            m_summaryText[k] = WithExponent(*this, m_summaryZeros[k], m_summaryText[k], true);
+            m_summaryText[k] = SummaryValue(m_calc, k, true).text;
             copy = m_summaryText[k];
-            framed = k == 0 ? !word : (k != 3 || !m_summaryText[k].empty());
+            framed = k == 0 ? !IsSummaryWord(m_calc.m_displayRegion, k) : (k != 3 || !m_summaryText[k].empty());
         }
         if (framed) DrawDashedFrame(m_summaryOrigin[s].x, m_summaryOrigin[s].y, m_valueFrameSize.cx, m_valueFrameSize.cy);
     }
-    if (m_selectionPaint >= 0 && !copy.empty()) CopyToClipboard(CString(copy));
-    m_selectionPaint = -1;
+    if (m_selectionPaint == CopyPending && !copy.empty()) CopyToClipboard(CString(copy));
+    m_selectionPaint = NoCopyPending;
 }
 
 void CPropertiesDlg::DrawValues(CDC* dc)
@@ -137,23 +132,21 @@ void CPropertiesDlg::DrawValues(CDC* dc)
         const int y0 = CellRow(i) * m_rowHeight;
         const int k = SummaryIndexOfRow(i);
         if (k >= 0) {
-            m_summaryText[k] = FormatSignificant(m_summary[k], false);
-            const std::string shown = IsSummaryWord(m_displayRegion, k)
-                                          ? m_summaryText[k]
-                                          : WithExponent(*this, m_summaryZeros[k], m_summaryText[k], false);
-            dc->SetTextColor(m_textColor[m_colorOn ? 4 : 0]);
-            dc->TextOut(left(x0, shown), y0 + (m_rowHeight - h) / 2 - (m_colorOn ? 0 : 1), CString(shown));
+            const ValueText value = SummaryValue(m_calc, k, false);
+            m_summaryText[k] = value.digits;
+            dc->SetTextColor(ColorOf(LookOfCell(i, m_colorOn).steam));
+            dc->TextOut(left(x0, value.text), y0 + (m_rowHeight - h) / 2 - (m_colorOn ? 0 : 1), CString(value.text));
             continue;
         }
         for (int column = 0; column < 2; ++column) {
-            if (!IsHalfDrawn(m_displayRegion, column)) continue;
-            m_cellText[column][i] = FormatSignificant(m_shown[column][i], false);
-            const std::string shown = WithExponent(*this, m_leadingZeros[column][i], m_cellText[column][i], false);
-            if (shown.empty()) continue;
+            if (!IsHalfDrawn(m_calc.m_displayRegion, column)) continue;
+            const ValueText value = HalfValue(m_calc, column, i, false);
+            m_cellText[column][i] = value.digits;
+            if (value.text.empty()) continue;
             const int y = column == 0 ? y0 + (hh - h) / 2 : y0 + hh + (hh - h) / 2 - 1;
-            dc->SetTextColor(column == 0 ? (m_colorOn ? m_textColor[1 + g] : RGB(0, 0, 0))
-                                         : m_textColor[m_colorOn ? 4 : 0]);
-            dc->TextOut(left(x0, shown), y, CString(shown));
+            const CellLook look = LookOfCell(i, m_colorOn);
+            dc->SetTextColor(ColorOf(column == 0 ? look.water : look.steam));
+            dc->TextOut(left(x0, value.text), y, CString(value.text));
         }
     }
     dc->SetTextColor(oldColor);
@@ -165,8 +158,8 @@ void CPropertiesDlg::DrawValues(CDC* dc)
 // the last dash of a side may reach two pixels past the corner.
 void CPropertiesDlg::DrawDashedFrame(int x, int y, int w, int h)
 {
-    CDC* dc = m_memDC[0].get();
-    const COLORREF yellow = RGB(255, 255, 0);
+    CDC* dc = m_memDC[DcTable].get();
+    const COLORREF yellow = ColorOf(palette::kYellow);
     for (int u = x; u <= x + w; u += 5) {
         for (int d = 0; d < 3; ++d) {
             dc->SetPixel(u + d, y, yellow);

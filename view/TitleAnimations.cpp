@@ -13,13 +13,13 @@ constexpr UINT_PTR kScrollTimer = 2;  // the title scroll
 constexpr UINT kOpeningFrameMs = 50;
 constexpr UINT kOpeningPauseMs = 400;
 constexpr UINT kScrollFrameMs = 50;
-constexpr COLORREF kCaptionColour = RGB(220, 220, 220);
+constexpr COLORREF kCaptionColour = ColorOf(palette::kTitleCaption);
 
 // The caption with its shadow one pixel up and left.
 void DrawCaption(CDC* dc, const CaptionPlace& at, int y)
 {
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetTextColor(ColorOf(palette::kBlack));
     dc->TextOut(at.x1 - 1, y - 1, CString(kCaptionLine1));
     dc->TextOut(at.x2 - 1, y + at.h1 - 1, CString(kCaptionLine2));
     dc->SetTextColor(kCaptionColour);
@@ -48,8 +48,8 @@ CaptionPlace CPropertiesDlg::PlaceCaption(CDC* dc)
 
 void CPropertiesDlg::ShowPanelFrame(CDC& screen)
 {
-    CDC* frame = m_memDC[4].get();
-    CBitmap* old = frame->SelectObject(m_panelBmp[1].get());
+    CDC* frame = m_memDC[DcFrame].get();
+    CBitmap* old = frame->SelectObject(m_panelBmp[PanelFrame].get());
     screen.BitBlt(m_titlePanel.x, m_titlePanel.y, m_titlePanel.w, m_titlePanel.h, frame, 0, 0, SRCCOPY);
     frame->SelectObject(old);
 }
@@ -57,10 +57,10 @@ void CPropertiesDlg::ShowPanelFrame(CDC& screen)
 // The title background with the caption in its centre, for the opening.
 void CPropertiesDlg::DrawCaptionedPanel()
 {
-    CDC* background = m_memDC[2].get();
-    CDC* captioned = m_memDC[1].get();
-    CBitmap* old2 = background->SelectObject(m_panelBmp[0].get());
-    CBitmap* old1 = captioned->SelectObject(m_panelBmp[2].get());
+    CDC* background = m_memDC[DcTitle].get();
+    CDC* captioned = m_memDC[DcSource].get();
+    CBitmap* old2 = background->SelectObject(m_panelBmp[PanelBackground].get());
+    CBitmap* old1 = captioned->SelectObject(m_panelBmp[PanelCaptioned].get());
     captioned->BitBlt(0, 0, m_titlePanel.w, m_titlePanel.h, background, 0, 0, SRCCOPY);
     const CaptionPlace at = PlaceCaption(captioned);
     m_pOldFont = captioned->SelectObject(&m_fontTimes30);
@@ -76,12 +76,12 @@ void CPropertiesDlg::ComposeOpeningFrame(int s)
 {
     const int W = m_titlePanel.w;
     const int H = m_titlePanel.h;
-    CDC* backdrop = m_memDC[3].get();
-    CDC* captioned = m_memDC[1].get();
-    CDC* frame = m_memDC[4].get();
-    CBitmap* old3 = backdrop->SelectObject(m_panelBmp[3].get());
-    CBitmap* old1 = captioned->SelectObject(m_panelBmp[2].get());
-    CBitmap* old4 = frame->SelectObject(m_panelBmp[1].get());
+    CDC* backdrop = m_memDC[DcPrevious].get();
+    CDC* captioned = m_memDC[DcSource].get();
+    CDC* frame = m_memDC[DcFrame].get();
+    CBitmap* old3 = backdrop->SelectObject(m_panelBmp[PanelBackdrop].get());
+    CBitmap* old1 = captioned->SelectObject(m_panelBmp[PanelCaptioned].get());
+    CBitmap* old4 = frame->SelectObject(m_panelBmp[PanelFrame].get());
     frame->BitBlt(0, 0, W, H, backdrop, 0, 0, SRCCOPY);
     frame->BitBlt(0, 0, W, s, captioned, 0, H - s, SRCCOPY);
     frame->SelectObject(old4);
@@ -92,10 +92,10 @@ void CPropertiesDlg::ComposeOpeningFrame(int s)
 // Title frame: the background and the caption at y, below the header rows.
 void CPropertiesDlg::ComposeTitleFrame(const CaptionPlace& at, int y, CRgn* belowHeader)
 {
-    CDC* background = m_memDC[0].get();
-    CDC* frame = m_memDC[1].get();
-    CBitmap* old0 = background->SelectObject(m_panelBmp[0].get());
-    CBitmap* old1 = frame->SelectObject(m_panelBmp[1].get());
+    CDC* background = m_memDC[DcTable].get();
+    CDC* frame = m_memDC[DcSource].get();
+    CBitmap* old0 = background->SelectObject(m_panelBmp[PanelBackground].get());
+    CBitmap* old1 = frame->SelectObject(m_panelBmp[PanelFrame].get());
     frame->BitBlt(0, 0, m_titlePanel.w, m_titlePanel.h, background, 0, 0, SRCCOPY);
     frame->SelectClipRgn(belowHeader);
     m_pOldFont = frame->SelectObject(&m_fontTimes30);
@@ -131,7 +131,7 @@ void CPropertiesDlg::PlayOpening(CPaintDC& screen)
 
 void CPropertiesDlg::ScrollTitle(CPaintDC& screen)
 {
-    const CaptionPlace at = PlaceCaption(m_memDC[1].get());
+    const CaptionPlace at = PlaceCaption(m_memDC[DcSource].get());
     int y = at.yStart;
     SetTimer(kScrollTimer, kScrollFrameMs, nullptr);
     CRgn belowHeader;
@@ -143,7 +143,7 @@ void CPropertiesDlg::ScrollTitle(CPaintDC& screen)
         if (y + 2 * at.h1 <= 0) y = m_titlePanel.h;
         ShowPanelFrame(screen);
         if (!WaitForTimerTick()) break;
-    } while (m_titleLoop != 0);
+    } while (m_titleLoop != TitleStops);
     KillTimer(kScrollTimer);
     belowHeader.DeleteObject();
 }

@@ -84,7 +84,7 @@ TEST(ArgumentEntry, FilterRemovesOneOffendingCharacterPerChangeWithABeep)
         steps.push_back([&] {
             text = EditText(d.dlg, 1010);
             beeps = BeepCount() - beeps;
-            EXPECT_EQ(d.dlg.m_firstArg, text);
+            EXPECT_EQ(d.dlg.m_calc.m_firstArg, text);
             EXPECT_EQ(d.dlg.m_firstText, CString(text));
         });
         d.Run(steps, ScreenTitle);
@@ -117,7 +117,7 @@ TEST(ArgumentEntry, EnterCalculatesOnlyAcceptableArgumentsAndNeverCloses)
     steps.push_back([&] {
         EXPECT_EQ(EditText(d.dlg, 1010), "10");
         EXPECT_EQ(d.dlg.m_resultState, 0);
-        EXPECT_EQ(d.dlg.m_displayRegion, RegionSteam);
+        EXPECT_EQ(d.dlg.m_calc.m_displayRegion, RegionSteam);
     });
     // The run ends only by the driver, not by Enter.
     EXPECT_EQ(d.Run(steps, ScreenTitle), IDOK);

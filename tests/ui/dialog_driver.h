@@ -77,9 +77,9 @@ public:
     // typed arguments, and has the table repainted.
     void Calculate(int modeCode, const char* first, const char* second = "")
     {
-        dlg.SelectMode(modeCode);
-        if (dlg.m_phase != SaturationLine) dlg.m_phase = Pending;
-        const bool computed = dlg.CheckAndCalculate(first, second, true);
+        dlg.m_calc.SelectMode(modeCode);
+        if (dlg.m_calc.m_phase != SaturationLine) dlg.m_calc.m_phase = Pending;
+        const bool computed = dlg.m_calc.CheckAndCalculate(first, second, true);
         EXPECT_TRUE(computed) << first << " " << second;
         dlg.m_resultState = 0;
         InvalidateTable();

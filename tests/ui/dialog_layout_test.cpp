@@ -148,14 +148,14 @@ TEST(DialogLayout, TableWindowAndControlsFollowTheTableFont)
 TEST(DialogLayout, FirstSetUpInitialisesTheControls)
 {
     DialogDriver d;
-    EXPECT_EQ(d.dlg.m_digits, 0);
-    EXPECT_EQ(d.dlg.m_resultUnits, 0);
-    EXPECT_EQ(d.dlg.m_argumentUnits, 0);
+    EXPECT_EQ(d.dlg.m_calc.m_digits, 0);
+    EXPECT_EQ(d.dlg.m_calc.m_resultUnits, 0);
+    EXPECT_EQ(d.dlg.m_calc.m_argumentUnits, 0);
     EXPECT_TRUE(d.dlg.m_firstText.IsEmpty() && d.dlg.m_secondText.IsEmpty());
     d.Run({[&] {
         CPropertiesDlg& dlg = d.dlg;
         EXPECT_EQ(g_hMainWnd, dlg.m_hWnd);
-        EXPECT_EQ(dlg.m_digits, 9);
+        EXPECT_EQ(dlg.m_calc.m_digits, 9);
         CString digits;
         dlg.GetDlgItemText(1026, digits);
         EXPECT_EQ(digits, " 9");

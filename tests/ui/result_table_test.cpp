@@ -166,30 +166,30 @@ TEST(ResultTable, ValuesOfEachDisplayRegion)
         d.Run({[&] { d.Calculate(row.mode, row.first, row.second); },
                [&] {
                    CPropertiesDlg& dlg = d.dlg;
-                   ASSERT_EQ(dlg.m_displayRegion, row.region);
+                   ASSERT_EQ(dlg.m_calc.m_displayRegion, row.region);
                    for (int cell = 3; cell <= 16; ++cell) {
                        SCOPED_TRACE("cell " + std::to_string(cell));
                        for (int column : {0, 1}) {
                            const bool drawn = column == 0 ? row.water : row.steam;
-                           const std::string text = CellText(dlg, column, cell, false);
+                           const std::string text = CellText(dlg.m_calc, column, cell, false);
                            const CRect area = HalfArea(d, cell, column);
                            const COLORREF ink = column == 0 ? kBlack : kWhite;
                            if (drawn && !text.empty()) {
                                ExpectTextInArea(d, area, ink, kGreyFill, text);
-                               EXPECT_EQ(dlg.m_cellText[column][cell], dlg.FormatSignificant(dlg.m_shown[column][cell], false));
+                               EXPECT_EQ(dlg.m_cellText[column][cell], dlg.m_calc.FormatSignificant(dlg.m_calc.m_shown[column][cell], false));
                            } else {
                                EXPECT_TRUE(NoInk(d, area, ink, kGreyFill));
                                EXPECT_TRUE(dlg.m_cellText[column][cell].empty());
                            }
                        }
                    }
-                   const std::string x = SummaryText(dlg, 0, false);
+                   const std::string x = SummaryText(dlg.m_calc, 0, false);
                    if (row.xWord) {
                        EXPECT_EQ(x, row.xWord);
                    }
                    for (int cell : {0, 1, 2, 17}) {
                        SCOPED_TRACE("summary cell " + std::to_string(cell));
-                       const std::string text = SummaryText(dlg, SummaryIndexOfRow(cell), false);
+                       const std::string text = SummaryText(dlg.m_calc, SummaryIndexOfRow(cell), false);
                        if (text.empty()) EXPECT_TRUE(NoInk(d, CellArea(d, cell), kWhite, kGreyFill));
                        else ExpectTextInArea(d, CellArea(d, cell), kWhite, kGreyFill, text);
                    }
@@ -209,8 +209,8 @@ TEST(ResultTable, ColouredLookDrawsWaterInTheColumnTint)
                for (int cell : {3, 10, 16}) {
                    SCOPED_TRACE("cell " + std::to_string(cell));
                    const COLORREF fill = kTintFill[cell / 7];
-                   ExpectTextInArea(d, HalfArea(d, cell, 0), water[cell / 7], fill, CellText(d.dlg, 0, cell, false));
-                   ExpectTextInArea(d, HalfArea(d, cell, 1), kWhite, fill, CellText(d.dlg, 1, cell, false));
+                   ExpectTextInArea(d, HalfArea(d, cell, 0), water[cell / 7], fill, CellText(d.dlg.m_calc, 0, cell, false));
+                   ExpectTextInArea(d, HalfArea(d, cell, 1), kWhite, fill, CellText(d.dlg.m_calc, 1, cell, false));
                }
            }});
 }
@@ -240,7 +240,7 @@ TEST(ResultTable, SelectedValueIsFramedAndCopiedOnceAtFullPrecision)
            [&] { Select(d, 1, RowEnthalpy); },
            [&] {
                copied = ClipboardText().str();
-               EXPECT_EQ(copied, CellText(d.dlg, 1, RowEnthalpy, true));
+               EXPECT_EQ(copied, CellText(d.dlg.m_calc, 1, RowEnthalpy, true));
                EXPECT_TRUE(Framed(d, d.dlg.m_steamOrigin[RowEnthalpy]));
                EXPECT_EQ(d.dlg.m_selectionPaint, -1);
                // Once only: a later paint frames it again but copies nothing.

@@ -109,12 +109,12 @@ inline constexpr KnownState kKnownStates[] = {
 // The table the painter drew holds the calculation's own digits.
 inline void ExpectTableShows(const CPropertiesDlg& dlg, const CPropertiesCalc& calc)
 {
-    ASSERT_EQ(dlg.m_displayRegion, calc.m_displayRegion);
+    ASSERT_EQ(dlg.m_calc.m_displayRegion, calc.m_displayRegion);
     for (int cell = 0; cell < kShownRows; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
         const int k = SummaryIndexOfRow(cell);
         if (k >= 0) {
-            EXPECT_EQ(SummaryText(dlg, k, false), SummaryText(calc, k, false));
+            EXPECT_EQ(SummaryText(dlg.m_calc, k, false), SummaryText(calc, k, false));
             continue;
         }
         for (int column : {0, 1}) {
@@ -195,7 +195,7 @@ inline CPoint Session::AnyPoint()
 inline void Session::RememberResult()
 {
     if (!m_dlg.m_haveResult) return;
-    std::set<std::string> texts = ExactTexts(m_dlg);
+    std::set<std::string> texts = ExactTexts(m_dlg.m_calc);
     if (m_recentResults.empty() || m_recentResults.back() != texts) m_recentResults.push_back(std::move(texts));
     if (m_recentResults.size() > 12) m_recentResults.pop_front();
 }
@@ -396,11 +396,11 @@ inline void Session::QueueCalculation(const KnownState& s, int resultUnits)
     m_steps.push_back(Do([&dlg, resultUnits] { SimulateListPick(&dlg.m_argumentUnitsCombo, UnitSI);
                                                 SimulateListPick(&dlg.m_resultUnitsCombo, resultUnits); }));
     m_steps.push_back(Until("both units picked", [&dlg, resultUnits] {
-        return dlg.m_argumentUnits == UnitSI && dlg.m_resultUnits == resultUnits && !PopupOpen();
+        return dlg.m_calc.m_argumentUnits == UnitSI && dlg.m_calc.m_resultUnits == resultUnits && !PopupOpen();
     }));
     m_steps.push_back(Do([&dlg, s] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(s.mode)]); }));
     m_steps.push_back(Until("the mode", [&dlg, s] {
-        return dlg.m_modeCode == s.mode && dlg.m_firstArg.empty() && dlg.m_firstEdit.IsWindowEnabled();
+        return dlg.m_calc.m_modeCode == s.mode && dlg.m_calc.m_firstArg.empty() && dlg.m_firstEdit.IsWindowEnabled();
     }));
     QueueActivation();
     // A click into the first edit, as a user makes sure of where the keys go.
@@ -415,7 +415,7 @@ inline void Session::QueueCalculation(const KnownState& s, int resultUnits)
         SimulateKey(VK_RETURN);
     }));
     m_steps.push_back(Until("the calculated table", [&dlg, s] {
-        return dlg.m_firstArg == s.first && dlg.m_secondArg == s.second && dlg.m_haveResult &&
+        return dlg.m_calc.m_firstArg == s.first && dlg.m_calc.m_secondArg == s.second && dlg.m_haveResult &&
                dlg.m_resultState == 0 && !PaintInProgress(&dlg) && dlg.m_colorOn == dlg.m_colorPainted;
     }));
     m_steps.push_back(Do([settled] { PostIdleTask([settled] { *settled = true; }); }));
@@ -424,13 +424,13 @@ inline void Session::QueueCalculation(const KnownState& s, int resultUnits)
     m_steps.push_back(Do([this, &dlg, s, expected] {
         SCOPED_TRACE(std::string(s.name) + ", seed " + std::to_string(m_plan.seed));
         CPropertiesCalc alone;
-        CalculateAlone(alone, s.mode, s.first, s.second, UnitSI, dlg.m_resultUnits, dlg.m_digits);
+        CalculateAlone(alone, s.mode, s.first, s.second, UnitSI, dlg.m_calc.m_resultUnits, dlg.m_calc.m_digits);
         ExpectTableShows(dlg, alone);
         CString text;
         dlg.GetDlgItemText(1010, text);
         EXPECT_EQ(text.str(), s.first);
         dlg.GetDlgItemText(1026, text);
-        EXPECT_EQ(std::atoi(text.c_str()), dlg.m_digits);
+        EXPECT_EQ(std::atoi(text.c_str()), dlg.m_calc.m_digits);
         *expected = s.copyColumn == 2 ? SummaryText(alone, SummaryIndexOfRow(s.copyCell), true)
                                       : CellText(alone, s.copyColumn, s.copyCell, true);
         ++outcome.calculations;
@@ -492,13 +492,13 @@ inline void Session::RunQueuedStep()
         if (Clock::now() - m_stepSince < kStepLimit) return;
         CWnd* focus = CWnd::GetFocus();
         ADD_FAILURE() << "waited in vain for " << step.what << " (event " << eventsSent.load() << ", seed "
-                      << m_plan.seed << "): screen " << m_dlg.m_screen << ", mode " << m_dlg.m_modeCode
+                      << m_plan.seed << "): screen " << m_dlg.m_screen << ", mode " << m_dlg.m_calc.m_modeCode
                       << ", focus " << (focus ? focus->GetDlgCtrlID() : 0) << ", iconic " << m_dlg.IsIconic()
                       << ", active " << IsActiveWindow(&m_dlg) << ", popup " << PopupOpen() << ", painting " << PaintInProgress(&m_dlg) << ", size "
                       << m_dlg.m_sizeState << ", visible " << m_dlg.IsWindowVisible() << ", mode button enabled "
                       << m_dlg.m_modeButtons[0].IsWindowEnabled() << " visible "
-                      << m_dlg.m_modeButtons[0].IsWindowVisible() << ", units " << m_dlg.m_argumentUnits << "/"
-                      << m_dlg.m_resultUnits << ", args '" << m_dlg.m_firstArg << "' '" << m_dlg.m_secondArg
+                      << m_dlg.m_modeButtons[0].IsWindowVisible() << ", units " << m_dlg.m_calc.m_argumentUnits << "/"
+                      << m_dlg.m_calc.m_resultUnits << ", args '" << m_dlg.m_calc.m_firstArg << "' '" << m_dlg.m_calc.m_secondArg
                       << "', result " << m_dlg.m_haveResult << "/" << m_dlg.m_resultState;
         // The rest of the checkpoint depends on the step that failed.
         while (!m_steps.empty() && !m_steps.front().closing) m_steps.pop_front();

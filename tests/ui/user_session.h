@@ -206,7 +206,7 @@ inline Steps EnterArguments(DialogDriver& d, int mode, const char* first, const 
     CPropertiesDlg& dlg = d.dlg;
     return {[&dlg, mode] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(mode)]); },
             Until("the mode's first edit",
-                  [&dlg, mode] { return dlg.m_modeCode == mode && CWnd::GetFocus() == &dlg.m_firstEdit; }),
+                  [&dlg, mode] { return dlg.m_calc.m_modeCode == mode && CWnd::GetFocus() == &dlg.m_firstEdit; }),
             [first, second, calculate] {
                 SimulateTyping(first);
                 if (*second) {
@@ -216,7 +216,7 @@ inline Steps EnterArguments(DialogDriver& d, int mode, const char* first, const 
                 if (calculate) SimulateKey(VK_RETURN);
             },
             Until("the typed arguments", [&dlg, first, second, calculate] {
-                return dlg.m_firstArg == first && dlg.m_secondArg == second &&
+                return dlg.m_calc.m_firstArg == first && dlg.m_calc.m_secondArg == second &&
                        (!calculate || (dlg.m_haveResult && dlg.m_resultState == 0));
             })};
 }

@@ -40,7 +40,7 @@ std::vector<std::string> PaintedTexts(const CPropertiesDlg& dlg)
     std::vector<std::string> texts(dlg.m_summaryText, dlg.m_summaryText + 4);
     for (int cell = 0; cell < kShownRows; ++cell)
         for (int column : {0, 1})
-            if (SummaryIndexOfRow(cell) < 0 && IsHalfDrawn(dlg.m_displayRegion, column))
+            if (SummaryIndexOfRow(cell) < 0 && IsHalfDrawn(dlg.m_calc.m_displayRegion, column))
                 texts.push_back(dlg.m_cellText[column][cell]);
     return texts;
 }
@@ -80,13 +80,13 @@ TEST(WindowCommands, ClearKeepsDigitsLookAndUnitsAndLeavesNothingToCalculate)
         [&] {
             for (int i = 0; i < 3; ++i) ClickDigitsUp(dlg);
         },
-        Until("12 digits", [&] { return dlg.m_digits == 12; }),
+        Until("12 digits", [&] { return dlg.m_calc.m_digits == 12; }),
         [&] { SimulateClick(&dlg.m_colorCheck); },
         Until("the coloured look", [&] { return dlg.m_colorOn && dlg.m_colorPainted == dlg.m_colorOn; }),
         [&] { SimulateListPick(&dlg.m_resultUnitsCombo, UnitTechnical); },
-        Until("technical results", [&] { return dlg.m_resultUnits == UnitTechnical; }),
+        Until("technical results", [&] { return dlg.m_calc.m_resultUnits == UnitTechnical; }),
         [&] { SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish); },
-        Until("British arguments", [&] { return dlg.m_argumentUnits == UnitBritish; }),
+        Until("British arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish; }),
         [&] {
             emptyTable = Capture(d, d.TableRect());
             emptyLabel = Capture(d, RectOf(dlg.m_argLabelClient));
@@ -100,19 +100,19 @@ TEST(WindowCommands, ClearKeepsDigitsLookAndUnitsAndLeavesNothingToCalculate)
             ASSERT_GT(Differing(Capture(d, d.TableRect()), emptyTable), 0u) << "no values shown";
             SimulateClick(&dlg.m_clearButton);
         },
-        Until("no mode", [&] { return dlg.m_modeCode == -1; }),
+        Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; }),
     };
     const Steps checks = {[&] {
-        EXPECT_EQ(dlg.m_digits, 12);
+        EXPECT_EQ(dlg.m_calc.m_digits, 12);
         EXPECT_EQ(UpDownPosition(dlg), 12);
         CString digits;
         dlg.GetDlgItemText(1026, digits);
         EXPECT_EQ(digits, "12");
         EXPECT_TRUE(dlg.m_colorOn);
         EXPECT_EQ(dlg.m_colorCheck.GetCheck(), 1);
-        EXPECT_EQ(dlg.m_resultUnits, UnitTechnical);
+        EXPECT_EQ(dlg.m_calc.m_resultUnits, UnitTechnical);
         EXPECT_EQ(dlg.m_resultUnitsCombo.GetCurSel(), UnitTechnical);
-        EXPECT_EQ(dlg.m_argumentUnits, UnitBritish);
+        EXPECT_EQ(dlg.m_calc.m_argumentUnits, UnitBritish);
         EXPECT_EQ(dlg.m_argumentUnitsCombo.GetCurSel(), UnitBritish);
         for (int i = 0; i < kModeButtonCount; ++i) EXPECT_EQ(dlg.m_modeButtons[i].GetCheck(), 0) << "mode button " << i;
         EXPECT_FALSE(dlg.m_firstEdit.IsWindowEnabled());
@@ -314,10 +314,10 @@ TEST(WindowCommands, ResultUnitsTakeEffectAtTheNextCalculation)
             EXPECT_EQ(PaintedTexts(dlg), TextsOf(siAt9));
             SimulateListPick(&dlg.m_resultUnitsCombo, UnitTechnical);
         },
-        Until("technical results", [&] { return dlg.m_resultUnits == UnitTechnical; }),
+        Until("technical results", [&] { return dlg.m_calc.m_resultUnits == UnitTechnical; }),
         // The next paint, with a digit more, still shows the numbers in SI units.
         [&] { ClickDigitsUp(dlg); },
-        Until("10 digits", [&] { return dlg.m_digits == 10; }),
+        Until("10 digits", [&] { return dlg.m_calc.m_digits == 10; }),
         [&] {
             EXPECT_EQ(PaintedTexts(dlg), TextsOf(siAt10));
             before = Capture(d, d.TableRect());
@@ -355,7 +355,7 @@ TEST(WindowCommands, ArgumentUnitsShowAResultOnlyIfOneWasCalculated)
                       EnterArguments(d, ModePT, "1", "20", row.calculate);
         if (row.clearAndTypeAgain) {
             steps = steps + Steps{[&] { SimulateClick(&dlg.m_clearButton); },
-                                  Until("no mode", [&] { return dlg.m_modeCode == -1; })} +
+                                  Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; })} +
                     EnterArguments(d, ModePT, "1", "20", false);
         }
         steps = steps + Steps{
@@ -363,25 +363,25 @@ TEST(WindowCommands, ArgumentUnitsShowAResultOnlyIfOneWasCalculated)
                 EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
                 SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
             },
-            Until("British arguments", [&] { return dlg.m_argumentUnits == UnitBritish; }),
+            Until("British arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish; }),
             [&] {
                 EXPECT_EQ(dlg.m_resultState, -1);
-                EXPECT_EQ(dlg.m_argumentsValid, 0);
+                EXPECT_EQ(dlg.m_calc.m_argumentsValid, 0);
                 EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
                 ClickDigitsUp(dlg);  // a repaint of the table
             },
-            Until("10 digits", [&] { return dlg.m_digits == 10; }),
+            Until("10 digits", [&] { return dlg.m_calc.m_digits == 10; }),
             [&] {
                 EXPECT_EQ(Differing(Capture(d, d.TableRect()), empty), 0u) << "values of unacceptable arguments";
                 SimulateListPick(&dlg.m_argumentUnitsCombo, UnitTechnical);
             },
-            Until("technical arguments", [&] { return dlg.m_argumentUnits == UnitTechnical; }),
+            Until("technical arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitTechnical; }),
             [&] {
                 EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
                 EXPECT_EQ(dlg.m_resultState, row.resultState);
                 ClickDigitsUp(dlg);
             },
-            Until("11 digits", [&] { return dlg.m_digits == 11; }),
+            Until("11 digits", [&] { return dlg.m_calc.m_digits == 11; }),
             [&] {
                 const size_t differing = Differing(Capture(d, d.TableRect()), empty);
                 if (row.resultState < 0) {
@@ -416,13 +416,13 @@ TEST(WindowCommands, ModeButtonEmptiesTheArgumentsEvenWhenAlreadyChecked)
             [&] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(row.mode)]); },
             Until("empty arguments", [&] { return TextOf(dlg.m_firstEdit).empty(); }),
             [&] {
-                EXPECT_EQ(dlg.m_modeCode, row.mode);
+                EXPECT_EQ(dlg.m_calc.m_modeCode, row.mode);
                 EXPECT_EQ(TextOf(dlg.m_secondEdit), "");
                 EXPECT_EQ(dlg.m_firstText, "");
                 EXPECT_EQ(dlg.m_secondText, "");
-                EXPECT_EQ(dlg.m_firstArg, "");
-                EXPECT_EQ(dlg.m_secondArg, "");
-                EXPECT_EQ(dlg.m_argumentsValid, 0);
+                EXPECT_EQ(dlg.m_calc.m_firstArg, "");
+                EXPECT_EQ(dlg.m_calc.m_secondArg, "");
+                EXPECT_EQ(dlg.m_calc.m_argumentsValid, 0);
                 EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
                 EXPECT_TRUE(dlg.m_secondEdit.IsWindowEnabled());
                 EXPECT_EQ(CWnd::GetFocus(), &dlg.m_firstEdit);

@@ -213,7 +213,7 @@ TEST(WindowMouse, RightClickShowsTheTitleAndTheNextClickTheViewAsItWas)
             EXPECT_EQ(TextOf(dlg.m_secondEdit), "2000");
             EXPECT_EQ(Selection(dlg), (std::vector<int>{-1, RowEnthalpy, -1}));
             EXPECT_EQ(dlg.m_resultState, 0);
-            EXPECT_EQ(dlg.m_modeCode, ModePH);
+            EXPECT_EQ(dlg.m_calc.m_modeCode, ModePH);
             EXPECT_EQ(VisibleWorkControls(dlg), static_cast<int>(std::size(kWorkControls)));
             EXPECT_EQ(ClipboardText(), "marker") << "the selection was copied again";
         },
@@ -347,6 +347,57 @@ TEST(WindowMouse, SelectionIsDecidedByTheRelease)
     RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePH, "10", "2000", true) + steps, ScreenTitle);
 }
 
+// A half that the last state drew and the new state leaves empty: a click
+// there selects nothing that the painter shows, so nothing is framed or copied.
+struct EmptiedHalfRow {
+    const char* name;
+    const char* firstP;
+    const char* firstT;
+    const char* secondP;
+    const char* secondT;
+    int secondRegion;
+    int emptiedColumn;  // drawn for the first state, not for the second
+};
+
+constexpr EmptiedHalfRow kEmptiedHalfRows[] = {
+    {"water at 100 bar 20 °C, then steam at 1 bar 300 °C", "100", "20", "1", "300", RegionSteam, 0},
+    {"steam at 1 bar 300 °C, then water at 100 bar 20 °C", "1", "300", "100", "20", RegionWater, 1},
+};
+
+TEST(WindowMouse, AHalfTheNewStateLeavesEmptyIsNeitherFramedNorCopied)
+{
+    for (const EmptiedHalfRow& row : kEmptiedHalfRows) {
+        SCOPED_TRACE(row.name);
+        DialogDriver d;
+        CPropertiesDlg& dlg = d.dlg;
+        const int stale = row.emptiedColumn;
+        const int drawn = 1 - stale;
+        const Steps steps = {
+            Until("the second state painted",
+                  [&] {
+                      return dlg.m_calc.m_displayRegion == row.secondRegion &&
+                             dlg.m_cellText[drawn][RowEnthalpy] ==
+                                 HalfValue(dlg.m_calc, drawn, RowEnthalpy, false).digits;
+                  }),
+            [&] {
+                dlg.CopyToClipboard("marker");
+                ClickAt(d, ValuePoint(dlg, stale, RowEnthalpy));
+            },
+            Until("the emptied half selected", [&] { return dlg.m_selectedRow[stale] == RowEnthalpy; }),
+            Pause(100),
+            [&] {
+                EXPECT_TRUE(dlg.m_cellText[stale][RowEnthalpy].empty());
+                EXPECT_FALSE(Framed(d, stale == 0 ? dlg.m_waterOrigin[RowEnthalpy] : dlg.m_steamOrigin[RowEnthalpy]));
+                EXPECT_EQ(ClipboardText(), "marker");
+            },
+        };
+        RunAsUser(d,
+                  LeaveTitle(d) + EnterArguments(d, ModePT, row.firstP, row.firstT, true) +
+                      EnterArguments(d, ModePT, row.secondP, row.secondT, true) + steps,
+                  ScreenTitle);
+    }
+}
+
 TEST(WindowMouse, ReleaseAwayFromEveryValueClearsTheSelection)
 {
     struct Row {
@@ -415,7 +466,7 @@ TEST(WindowMouse, WithoutAResultAClickNeitherSelectsNorClears)
             density = Capture(d, ValueArea(dlg, 0, RowDensity));
             SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
         },
-        Until("no result", [&] { return dlg.m_argumentUnits == UnitBritish && dlg.m_resultState == -1; }),
+        Until("no result", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish && dlg.m_resultState == -1; }),
     };
     Steps clicks;
     for (const Row& row : rows) {
@@ -468,8 +519,8 @@ TEST(WindowMouse, DigitsTypedAfterClickingAValueGoToTheFocusedEdit)
             [&] {
                 EXPECT_EQ(TextOf(dlg.m_firstEdit), row.first);
                 EXPECT_EQ(TextOf(dlg.m_secondEdit), row.second);
-                EXPECT_EQ(dlg.m_firstArg, row.first);
-                EXPECT_EQ(dlg.m_secondArg, row.second);
+                EXPECT_EQ(dlg.m_calc.m_firstArg, row.first);
+                EXPECT_EQ(dlg.m_calc.m_secondArg, row.second);
             },
         };
         RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", true) + steps, ScreenTitle);

@@ -48,13 +48,13 @@ const Case kCases[] = {
 // digits, for the halves the region shows and for the summary cells.
 void ExpectTableShows(const CPropertiesDlg& dlg, const CPropertiesCalc& calc)
 {
-    ASSERT_EQ(dlg.m_displayRegion, calc.m_displayRegion);
+    ASSERT_EQ(dlg.m_calc.m_displayRegion, calc.m_displayRegion);
     for (int cell = 0; cell < kShownRows; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
         const int k = SummaryIndexOfRow(cell);
         if (k >= 0) {
             EXPECT_EQ(dlg.m_summaryText[k], calc.FormatSignificant(calc.m_summary[k], false));
-            EXPECT_EQ(SummaryText(dlg, k, false), SummaryText(calc, k, false));
+            EXPECT_EQ(SummaryText(dlg.m_calc, k, false), SummaryText(calc, k, false));
             continue;
         }
         for (int column : {0, 1}) {
