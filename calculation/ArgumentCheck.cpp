@@ -123,6 +123,8 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
     const double y = ArgumentToInternal(units, SecondArgumentEntry(modeCode), ReadArgumentNumber(second));
     if (first.empty())
         return Fault(ArgumentFault::Missing, 1);
+    if (!IsWholeNumberText(first))
+        return Fault(ArgumentFault::NotANumber, 1);
     const double x =
         ArgumentToInternal(units, modeCode == ModeTs ? ArgTemperature : ArgPressure, ReadArgumentNumber(first));
 
@@ -131,6 +133,8 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
 
     if (second.empty())
         return Fault(ArgumentFault::Missing, 2);
+    if (!IsWholeNumberText(second))
+        return Fault(ArgumentFault::NotANumber, 2);
     const double p = x * kPascalPerBar;
     // A thousandth of a pascal below the saturation pressure at 0 °C still passes.
     if (!(p + 0.001 >= p0))

@@ -11,41 +11,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t SkipDigits(std::string_view text, std::size_t i)
-{
-    while (i < text.size() && IsDigit(text[i]))
-        ++i;
-    return i;
-}
-
-// The whole text has the form of a number (finite or not).
-bool IsNumberForm(std::string_view text)
-{
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const std::size_t intStart = i;
-    i = SkipDigits(text, i);
-    bool digits = i > intStart;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t fracStart = ++i;
-        i = SkipDigits(text, i);
-        digits = digits || i > fracStart;
-    }
-    if (!digits)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        const std::size_t expStart = i;
-        i = SkipDigits(text, i);
-        if (i == expStart)
-            return false;
-    }
-    return i == text.size();
-}
-
 int UnitSystemOf(std::string_view name)
 {
     if (name == "si")
@@ -167,7 +132,7 @@ NumberTextFault CheckNumberText(std::string_view text)
 {
     if (text.empty())
         return NumberTextFault::Empty;
-    if (IsNumberForm(text)) {
+    if (IsWholeNumberText(text)) {
         // Only an exponent or some 309 digits can take a number beyond a double.
         const bool mayOverflow = text.size() > 300 || text.find_first_of("eEdD") != std::string_view::npos;
         return !mayOverflow || std::isfinite(ReadArgumentNumber(text)) ? NumberTextFault::None
@@ -177,7 +142,7 @@ NumberTextFault CheckNumberText(std::string_view text)
     if (comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos) {
         std::string pointed(text);
         pointed[comma] = '.';
-        if (IsNumberForm(pointed))
+        if (IsWholeNumberText(pointed))
             return NumberTextFault::DecimalComma;
     }
     return NumberTextFault::NotANumber;

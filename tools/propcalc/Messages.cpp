@@ -146,6 +146,9 @@ std::string LimitMessage(const ArgumentCheck& check, const ModeInfo& mode, UnitS
     case ArgumentFault::UnknownMode: return "no input mode is chosen";
     case ArgumentFault::UnknownUnits: return "the argument unit system is none of si, british, technical";
     case ArgumentFault::Missing: return MissingMessage(mode, check.argument, units);
+    case ArgumentFault::NotANumber:
+        return NumberTextMessage(mode, check.argument, check.argument == 1 ? first : second,
+                                 NumberTextFault::NotANumber);
     default: break;
     }
     const std::string_view text = check.argument == 1 ? first : second;
