@@ -55,8 +55,10 @@ std::string ReadFile(const std::string& path)
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// Runs propcalc with the arguments, standard input from the text.
-Outcome Propcalc(const std::vector<std::string>& args, const std::string& input = "")
+// Runs propcalc with arguments in shell syntax: standard input from the text
+// and standard output and error into files, unless the arguments redirect
+// input or output themselves.
+Outcome RunPropcalc(const std::string& arguments, const std::string& input, bool ownInput, bool ownOutput)
 {
     // Files of this process alone: ctest runs the tests of this file side by side.
     static int runs = 0;
@@ -64,14 +66,13 @@ Outcome Propcalc(const std::vector<std::string>& args, const std::string& input 
     const std::string in = stem + "_in.txt", out = stem + "_out.txt", err = stem + "_err.txt";
     WriteFile(in, input);
     std::string command = ShellQuoted(PROPCALC_PATH);
-    for (const std::string& a : args) {
-        command += ' ';
-        command += ShellQuoted(a);
-    }
-    for (const auto& [redirection, path] : {std::pair{" <", in}, {" >", out}, {" 2>", err}}) {
-        command += redirection;
-        command += ShellQuoted(path);
-    }
+    command += ' ';
+    command += arguments;
+    if (!ownInput)
+        command += " <" + ShellQuoted(in);
+    if (!ownOutput)
+        command += " >" + ShellQuoted(out);
+    command += " 2>" + ShellQuoted(err);
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -80,6 +81,17 @@ Outcome Propcalc(const std::vector<std::string>& args, const std::string& input 
     for (const std::string& path : {in, out, err})
         std::remove(path.c_str());
     return run;
+}
+
+// Runs propcalc with the arguments, standard input from the text.
+Outcome Propcalc(const std::vector<std::string>& args, const std::string& input = "")
+{
+    std::string arguments;
+    for (const std::string& a : args) {
+        arguments += ' ';
+        arguments += ShellQuoted(a);
+    }
+    return RunPropcalc(arguments, input, false, false);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -661,32 +673,6 @@ TEST(PropcalcTable, ReadsCsvWithAHeaderAndGoodRowsExitZero)
     }
 }
 
-// propcalc run by the shell with the redirections of the row: standard input
-// from the row's input unless the row redirects it, standard output and error
-// into files unless the row redirects them.
-Outcome PropcalcInShell(const std::string& arguments, const std::string& input)
-{
-    static int runs = 0;
-    const std::string stem =
-        testing::TempDir() + "propcalc_shell_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-    const std::string in = stem + "_in.txt", out = stem + "_out.txt", err = stem + "_err.txt";
-    WriteFile(in, input);
-    std::string command = ShellQuoted(PROPCALC_PATH) + " " + arguments;
-    if (arguments.find('<') == std::string::npos)
-        command += " <" + ShellQuoted(in);
-    if (arguments.find('>') == std::string::npos)
-        command += " >" + ShellQuoted(out);
-    command += " 2>" + ShellQuoted(err);
-    const int raw = std::system(command.c_str());
-    Outcome run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    for (const std::string& path : {in, out, err})
-        std::remove(path.c_str());
-    return run;
-}
-
 struct StreamRow {
     const char* name;
     std::string arguments;  // shell syntax, after the program's path
@@ -736,7 +722,8 @@ TEST(PropcalcStreams, ReadAndWriteFailuresAndWhatIsRead)
     };
     for (const StreamRow& row : rows) {
         SCOPED_TRACE(row.name);
-        const Outcome run = PropcalcInShell(row.arguments, row.input);
+        const Outcome run = RunPropcalc(row.arguments, row.input, row.arguments.find('<') != std::string::npos,
+                                        row.arguments.find('>') != std::string::npos);
         EXPECT_EQ(run.status, row.status);
         EXPECT_EQ(run.err, row.err.empty() ? "" : "propcalc: " + row.err + "\n");
         if (!row.outHas.empty()) {
