@@ -151,10 +151,12 @@ int RunApplication(int argc, char** argv)
 
 // Sanitizer builds: on a real X display the desktop bus library keeps the
 // buffer it reads its connection into (_dbus_read) to the end of the process,
-// in a thread of Qt's: not this layer's leak nor ours. The program records
-// whole allocation stacks (app/Main.cpp), which this name needs. fontconfig's
-// is ignored where the font database is loaded (LoadFontDatabase).
+// in a thread of Qt's: not this layer's leak nor ours. The leak checker's
+// quick stacks end at the first frame inside a library built without frame
+// pointers, so they name the library, never _dbus_read; a stack that holds
+// that library was allocated by it or beneath it. fontconfig's is ignored where
+// the font database is loaded (LoadFontDatabase), nowhere else.
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:_dbus_read\n";
+    return "leak:libdbus-1.so\n";
 }
