@@ -1,5 +1,6 @@
 // The argument edits and the keyboard: every change of an argument text is
-// filtered (one offending character removed, with a beep) and checked by the
+// filtered (a typed offending character removed, a paste cleared of every
+// offending character, with one beep) and checked by the
 // calculation, which enables "Рассчитать"; Enter calculates anywhere in the
 // dialog and Up and Down move between the two argument edits.
 #include "app/PropertiesDlg.h"
@@ -16,7 +17,8 @@ bool CPropertiesDlg::IsArgumentChar(char c) { return ::IsArgumentChar(c); }
 
 bool CPropertiesDlg::FindBadCharacter(CString text, int* position)
 {
-    if (!FindBadArgumentCharacter(text.str(), position)) return false;
+    if (!FindBadArgumentCharacter(text.str(), position))
+        return false;
     MessageBeep(kFilterBeep);
     return true;
 }
@@ -38,7 +40,17 @@ void CPropertiesDlg::FilterArgumentText(int which, int controlId)
     CString text;
     GetDlgItemText(controlId, text);
     int position = -1;
-    if (FindBadCharacter(text, &position)) {
+    const std::string& before = (which == 1 ? m_firstText : m_secondText).str();
+    if (InsertedCharacters(before, text.str()) > 1) {
+        // A paste is filtered whole: every offending character goes, with one beep.
+        CString filtered(WithoutBadArgumentCharacters(text.str()));
+        if (filtered.str() != text.str()) {
+            MessageBeep(kFilterBeep);
+            (which == 1 ? m_firstText : m_secondText) = filtered;
+            UpdateData(FALSE);
+            (which == 1 ? m_firstEdit : m_secondEdit).SetSel(kTextEnd, kTextEnd);
+        }
+    } else if (FindBadCharacter(text, &position)) {
         // The offending character goes, whole, and the caret to the end.
         const std::string& bytes = text.str();
         const std::size_t offset = ByteOffsetOfCharacter(bytes, position);
@@ -72,8 +84,7 @@ void CPropertiesDlg::OnSetFocusSecondArg()
 // keyboard navigation: the dialog acts on them when its posted key arrives.
 BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
         m_lastKey = static_cast<int>(msg->wParam);
         PostMessage(WM_KEYDOWN, 0, 0);
         return TRUE;

@@ -100,6 +100,8 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
     const double y = ArgumentToInternal(units, mode.secondQuantity, ReadArgumentNumber(second));
     if (first.empty())
         return Fault(ArgumentFault::Missing, 1);
+    if (!IsWholeNumberText(first))
+        return Fault(ArgumentFault::NotANumber, 1);
     const double x = ArgumentToInternal(units, mode.firstQuantity, ReadArgumentNumber(first));
 
     if (mode.argumentCount == 1)
@@ -107,6 +109,8 @@ ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUn
 
     if (second.empty())
         return Fault(ArgumentFault::Missing, 2);
+    if (!IsWholeNumberText(second))
+        return Fault(ArgumentFault::NotANumber, 2);
     const double p = x * kPascalPerBar;
     // A thousandth of a pascal below the saturation pressure at 0 °C still passes.
     if (!(p + 0.001 >= p0))

@@ -12,6 +12,7 @@ enum class ArgumentFault {
     UnknownMode,   // no input mode chosen (or a code that is none)
     UnknownUnits,  // an argument or result unit system that does not exist
     Missing,       // the argument text is empty
+    NotANumber,    // the whole argument text is not a number
     Below,         // the argument lies below the limit
     Above,         // the argument lies above the limit
 };
@@ -51,10 +52,12 @@ struct ArgumentCheck {
 };
 
 // Reads the argument texts as the dialog does (units/ArgumentText.h), in the
-// argument unit system, and checks them against the limits of the mode. The
-// first failing limit is reported, in the order: the first argument present,
-// (for the two-argument modes) the second argument present, the first
-// argument's range, the second argument's range. Allocates nothing.
+// argument unit system, and checks them against the limits of the mode. An
+// argument is taken only when its whole text is a number (IsWholeNumberText).
+// The first failing check is reported, in the order: the first argument present
+// and a number, (for the two-argument modes) the second argument present and a
+// number, the first argument's range, the second argument's range. Allocates
+// nothing.
 ArgumentCheck CheckArguments(StatePhysics& physics, int modeCode, int argumentUnits, std::string_view first,
                              std::string_view second);
 

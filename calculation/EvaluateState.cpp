@@ -3,6 +3,7 @@
 #include "calculation/PropertiesCalc.h"
 #include "calculation/StatePhysics.h"
 #include "equations/FormulationLimits.h"
+#include "equations/SideFunctions.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
 
@@ -60,6 +61,16 @@ void BlankRows(StateProperties& column, int first, int last)
 {
     for (int i = first; i <= last; ++i)
         column[i] = SentinelBlank;
+}
+
+// The rows of a vapour column computed with the state's own volume; blank
+// where the volume search found no root. σ depends on t alone, R on the
+// volume at the saturation temperature.
+void BlankRowsOfTheVolume(StateProperties& column)
+{
+    for (int row = RowEnthalpy; row <= RowExpansion; ++row)
+        if (row != RowSurfaceTension)
+            column[row] = SentinelBlank;
 }
 
 void ShowCriticalState(StateProperties& column)
@@ -161,6 +172,13 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         FillColumn(m_waterSide, physics, PlaneSide::Liquid, p, t, v, r * 0.001);
         if (P == Water && K == TemperatureArg)
             X = (m_waterSide[RowEnthalpy] - hLiquid * 0.001) / m_waterSide[RowLatentHeat];
+        // Without a vapour root at ts neither the dryness nor the latent heat is
+        // known (above the critical pressure neither is shown).
+        const bool vapourRootAtTs = p > kCriticalPressureLimit || VapourVolumeFound(p, ts, vVapour);
+        if (!vapourRootAtTs) {
+            X = SentinelBlank;
+            m_waterSide[RowLatentHeat] = SentinelBlank;
+        }
         if (std::fabs(p - kCriticalPressureLimit) < 1e-10)
             m_waterSide[RowLatentHeat] = 0.0;
         m_waterSide[RowRelEnthalpy] = std::fabs(X) >= 1e-9 ? X : 0.0;
@@ -168,7 +186,8 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         for (int i = 0; i < kRowCount; ++i)
             m_shown[0][i] = CountLeadingZeros(m_leadingZeros[0], i, m_waterSide[i]);
         // Summary values across both columns.
-        SetRegionAndSummary(P, Water, P == Water || P == TwoPhase, p, t, m_waterSide[RowRelEnthalpy], r * 0.001);
+        SetRegionAndSummary(P, Water, P == Water || P == TwoPhase, p, t, m_waterSide[RowRelEnthalpy],
+                            vapourRootAtTs ? r * 0.001 : SentinelBlank);
         // Blanks: no latent heat for a single phase, no surface tension above the critical pressure.
         if (P == Water) {
             m_shown[0][RowLatentHeat] = SentinelBlank;
@@ -208,10 +227,16 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
             X = RelativeValue(physics, K, p, ts, vLiquid, vVapour, third);
         const double hLiquid = physics.CaloricValue(PlaneSide::Liquid, Caloric::Enthalpy, p, ts, vLiquid);
         const double hVapour = physics.CaloricValue(PlaneSide::Vapour, Caloric::Enthalpy, p, ts, vVapour);
-        const double rKilo = (hVapour - hLiquid) * 0.001;
+        // The latent heat needs the vapour root at ts, the dryness of steam
+        // given by its temperature the root at t as well.
+        const bool vapourRootAtT = VapourVolumeFound(p, t, v);
+        const bool vapourRootAtTs = p > kCriticalPressureLimit || VapourVolumeFound(p, ts, vVapour);
+        const double rKilo = vapourRootAtTs ? (hVapour - hLiquid) * 0.001 : SentinelBlank;
         FillColumn(m_steamSide, physics, PlaneSide::Vapour, p, t, v, rKilo);
         if (P == Steam && K == TemperatureArg)
             X = (m_steamSide[RowEnthalpy] - hLiquid * 0.001) / rKilo;
+        if (!vapourRootAtTs || (P == Steam && K == TemperatureArg && !vapourRootAtT))
+            X = SentinelBlank;
         // Saturated steam is steam.
         if (std::fabs(X - 1.0) >= 1e-9) {
             m_waterSide[RowRelEnthalpy] = m_steamSide[RowRelEnthalpy] = X;
@@ -221,6 +246,8 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         }
         for (int i = 0; i < kRowCount; ++i)
             m_shown[1][i] = CountLeadingZeros(m_leadingZeros[1], i, m_steamSide[i]);
+        if (!vapourRootAtT)
+            BlankRowsOfTheVolume(m_shown[1]);
         // The critical point, and the band just below it.
         if (critical() && saturationMode)
             ShowCriticalState(m_shown[1]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "equations/HotSteamEquation.h"
 #include "equations/FormulationLimits.h"
@@ -28,17 +29,30 @@ double BisectFallingPressure(HelmholtzV kernelV, double p, double theta, double 
             hi = mid;  // the volume is too large
         else
             lo = mid;
-        if (1e-9 * mid >= std::fabs(previous - mid))
+        if (BisectionConverged(mid, previous))
             return mid;
         previous = mid;
     }
 }
 
+// The ends the vapour-root searches reach without a root: both ends of the
+// steam equation's two brackets, the ends of the hot-steam bracket.
+constexpr double kSteamVapourEnds[4] = {
+    BisectionEnd(kSteamVapourBracketLow, kSteamVapourBracketHigh, kSteamVapourBracketHigh, true),
+    BisectionEnd(kSteamLiquidBracketHigh, kSteamVapourBracketHigh, kSteamVapourBracketHigh, true),
+    BisectionEnd(kSteamVapourBracketLow, kSteamVapourBracketHigh, kSteamVapourBracketHigh, false),
+    BisectionEnd(kSteamLiquidBracketHigh, kSteamVapourBracketHigh, kSteamVapourBracketHigh, false),
+};
+constexpr double kHotSteamEnds[2] = {
+    BisectionEnd(0.0, kHotSteamBracketHigh, kHotSteamBracketHigh, true),
+    BisectionEnd(0.0, kHotSteamBracketHigh, kHotSteamBracketHigh, false),
+};
+
 // At 1000 Pa and below the volume may lie above the bracket's upper end; the
 // ideal-gas volume 461·T/p then stands in for the bracket end.
 double WithLowPressureFloor(double v, double p, double t)
 {
-    if (p <= 1000.0)
+    if (p <= kLowPressureFloorLimit)
         return std::max(v, 461.0 * (t + kCelsiusOffset) / p);
     return v;
 }
@@ -67,6 +81,16 @@ double SteamEquationVapourVolume(double p, double t)
     const double v = BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), lo, kSteamVapourBracketHigh,
                                            kSteamVapourBracketHigh);
     return WithLowPressureFloor(v, p, t);
+}
+
+bool SteamEquationVapourVolumeFound(double v)
+{
+    return std::find(std::begin(kSteamVapourEnds), std::end(kSteamVapourEnds), v) == std::end(kSteamVapourEnds);
+}
+
+bool HotSteamEquationVolumeFound(double v)
+{
+    return std::find(std::begin(kHotSteamEnds), std::end(kHotSteamEnds), v) == std::end(kHotSteamEnds);
 }
 
 double HotSteamEquationVolume(double p, double t)

@@ -17,5 +17,37 @@ inline constexpr double kHotSteamBracketHigh = 500.0;
 // above the liquid bracket only.
 inline constexpr double kCloseRootsTemperature = 365.71;   // °C
 inline constexpr double kCloseRootsPressure = 20000000.0;  // Pa
+// At this pressure (Pa) and below, the ideal-gas volume 461·T/p stands in for
+// a vapour root above the bracket's upper end.
+inline constexpr double kLowPressureFloorLimit = 1000.0;
 // The dense-fluid equation's march starts here.
 inline constexpr double kDenseMarchStart = 0.00125;
+
+// The stopping rule of the common bisection: two successive midpoints agree
+// to 1e-9 of the volume.
+constexpr bool BisectionConverged(double mid, double previous)
+{
+    const double step = previous - mid;
+    return 1e-9 * mid >= (step < 0.0 ? -step : step);
+}
+
+// The last midpoint of the common bisection on [lo, hi] when every comparison
+// goes the same way (towardsLow: every midpoint is too large), that is when the
+// equation's pressure never crosses p inside the bracket: the search then ends
+// at the bracket's end without a root.
+constexpr double BisectionEnd(double lo, double hi, double previous, bool towardsLow)
+{
+    for (;;) {
+        const double mid = (lo + hi) * 0.5;
+        (towardsLow ? hi : lo) = mid;
+        if (BisectionConverged(mid, previous))
+            return mid;
+        previous = mid;
+    }
+}
+
+// Whether a result of SteamEquationVapourVolume or HotSteamEquationVolume is
+// a root: false when it is the end of its bracket, reached without a change
+// of sign of pe − p (the low-pressure floor, where it applies, is a root).
+bool SteamEquationVapourVolumeFound(double v);
+bool HotSteamEquationVolumeFound(double v);

@@ -5,10 +5,26 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 
 #include "platform/impl/DialogWindow.h"
 #include "platform/impl/PlatformStart.h"
+
+// The leak checker of the address sanitizer, when the build has it.
+#if defined(__SANITIZE_ADDRESS__)
+#define WSP_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WSP_LEAK_CHECKER 1
+#endif
+#endif
+#ifndef WSP_LEAK_CHECKER
+#define WSP_LEAK_CHECKER 0
+#endif
+#if WSP_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -91,6 +107,18 @@ CWinApp* AfxGetApp() { return g_app; }
 // them here makes them available however early the layer is first used.
 static void RegisterResources() { Q_INIT_RESOURCE(wspresources); }
 
+// Qt's font database, loaded here rather than by the first font a window
+// measures: fontconfig (FcInitLoadConfigAndFonts) keeps what it parsed from its
+// configuration to the end of the process, which the leak checker of a
+// sanitizer build is told to ignore for this one call and nothing else.
+static void LoadFontDatabase()
+{
+#if WSP_LEAK_CHECKER
+    __lsan::ScopedDisabler fontconfigKeepsItsConfiguration;
+#endif
+    (void)QFontDatabase::families();
+}
+
 void InitPlatform(int& argc, char** argv)
 {
     static const bool registered = (RegisterResources(), true);
@@ -100,6 +128,7 @@ void InitPlatform(int& argc, char** argv)
         auto* app = new PlatformApplication(argc, argv);
         app->setQuitOnLastWindowClosed(false);
     });
+    LoadFontDatabase();
 }
 
 void InitPlatform()
@@ -123,12 +152,14 @@ int RunApplication(int argc, char** argv)
     return code;
 }
 
-// Sanitizer builds: fontconfig keeps memory from parsing its configuration
-// that it frees only when the font database is torn down, which a program
-// that keeps its application object to the end never does; on a real X
-// display the desktop bus library keeps a connection buffer the same way.
-// Neither is the layer's leak.
+// Sanitizer builds: on a real X display the desktop bus library keeps the
+// buffer it reads its connection into (_dbus_read) to the end of the process,
+// in a thread of Qt's: not this layer's leak nor ours. The leak checker's
+// quick stacks end at the first frame inside a library built without frame
+// pointers, so they name the library, never _dbus_read; a stack that holds
+// that library was allocated by it or beneath it. fontconfig's is ignored where
+// the font database is loaded (LoadFontDatabase), nowhere else.
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n";
 }

@@ -38,7 +38,41 @@ private:
     std::string m_long;
 };
 
+std::size_t SkipDigits(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    return i;
+}
+
 }  // namespace
+
+bool IsWholeNumberText(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t intStart = i;
+    i = SkipDigits(text, i);
+    bool digits = i > intStart;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fracStart = ++i;
+        i = SkipDigits(text, i);
+        digits = digits || i > fracStart;
+    }
+    if (!digits)
+        return false;
+    if (i < text.size() && IsExponentLetter(text[i])) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t expStart = i;
+        i = SkipDigits(text, i);
+        if (i == expStart)
+            return false;
+    }
+    return i == text.size();
+}
 
 double ReadArgumentNumber(std::string_view text)
 {

@@ -11,3 +11,9 @@
 // that prefix; a magnitude too large for a double gives ±infinity (HUGE_VAL),
 // one too small gives ±0.
 double ReadArgumentNumber(std::string_view text);
+
+// True when the whole text is a number as ReadArgumentNumber reads one, with
+// nothing before or after it: an optional sign, digits with an optional point
+// (a digit before or after it), an optional exponent (e, E, d or D, an
+// optional sign, digits). Whether it fits a double is not asked.
+bool IsWholeNumberText(std::string_view text);

@@ -121,6 +121,35 @@ TEST(ArgumentCheck, MissingArgumentsAreFoundBeforeAnyRange)
     EXPECT_EQ(CheckArguments(physics, ModePT, 3, "10", "300").fault, ArgumentFault::UnknownUnits);
 }
 
+TEST(ArgumentCheck, OnlyATextThatIsWhollyANumberIsTaken)
+{
+    struct Row {
+        const char* name;
+        int mode;
+        const char* first;
+        const char* second;
+        ArgumentFault fault;
+        int argument;
+    };
+    const Row rows[] = {
+        {"letters before the pressure", ModePT, "bc300", "300", ArgumentFault::NotANumber, 1},
+        {"a decimal comma in the pressure", ModePs, "12,3", "", ArgumentFault::NotANumber, 1},
+        {"an exponent without digits in the temperature", ModePT, "10", "3e", ArgumentFault::NotANumber, 2},
+        {"a point in the exponent", ModePH, "10", "1e3.5", ArgumentFault::NotANumber, 2},
+        {"the pressure is looked at before the temperature", ModePT, "1a", "b", ArgumentFault::NotANumber, 1},
+        // The ts mode reads no second text.
+        {"ts with a second text that is no number", ModeTs, "100", "abc", ArgumentFault::None, 0},
+        {"a D exponent", ModePT, "1D2", "3E2", ArgumentFault::None, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlainPhysics physics;
+        const ArgumentCheck check = CheckArguments(physics, row.mode, UnitSI, row.first, row.second);
+        EXPECT_EQ(check.fault, row.fault);
+        EXPECT_EQ(check.argument, row.argument);
+    }
+}
+
 TEST(ArgumentCheck, PlainAndFastEvaluationsRefuseTheSameStates)
 {
     const Mode modes[] = {kPs, kTs, kPT, kPH, kPU, kPS};

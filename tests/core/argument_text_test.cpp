@@ -1,4 +1,5 @@
 #include "units/ArgumentText.h"
+#include "units/ArgumentFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,3 +103,88 @@ TEST_F(ReadArgumentNumberInLocale, PointStaysThePoint)
 }
 
 }  // namespace
+
+namespace {
+
+// The filter's rule applied as a typed change applies it, again and again:
+// the first offending character removed until none is left.
+std::string RemovedOneByOne(std::string text)
+{
+    int position = -1;
+    while (FindBadArgumentCharacter(text, &position)) {
+        const std::size_t offset = ByteOffsetOfCharacter(text, position);
+        text.erase(offset, CharacterBytes(text, offset));
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(ArgumentFilter, APasteLosesWhatRemovingTheFirstOffenderAgainAndAgainWouldTake)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string kept;
+    };
+    const Row rows[] = {
+        {"letters before a number", "abc300", "300"},
+        {"decimal commas", "1,2,3", "123"},
+        {"a second letter makes a sign after it offend", "d1.5e+3", "d1.53"},
+        {"a second point and a later sign", "1.2.3-4", "1.234"},
+        {"signs after a sign", "+-+1", "+1"},
+        {"Cyrillic letters and blanks", "давление 1,5 бар", "15"},
+        {"bytes that start no character",
+         "1\xff"
+         "2\x80",
+         "12"},
+        {"nothing offends", "-1.5D+3", "-1.5D+3"},
+        {"only offenders", "abc,;", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WithoutBadArgumentCharacters(row.text), row.kept);
+        EXPECT_EQ(WithoutBadArgumentCharacters(row.text), RemovedOneByOne(row.text));
+    }
+    // Every text of up to four characters from a small alphabet of numbers and offenders.
+    const std::string alphabet[] = {"1", ".", "+", "-", "e", "D", ",", "д"};
+    std::vector<std::string> texts = {""};
+    for (int length = 1; length <= 4; ++length) {
+        const std::size_t first = texts.size() - static_cast<std::size_t>(std::pow(8, length - 1));
+        const std::size_t end = texts.size();
+        for (std::size_t i = first; i < end; ++i)
+            for (const std::string& c : alphabet)
+                texts.push_back(texts[i] + c);
+    }
+    for (const std::string& text : texts)
+        ASSERT_EQ(WithoutBadArgumentCharacters(text), RemovedOneByOne(text)) << text;
+}
+
+TEST(ArgumentFilter, InsertedCharactersTellATypedCharacterFromAPaste)
+{
+    struct Row {
+        const char* name;
+        const char* before;
+        const char* after;
+        int inserted;
+    };
+    const Row rows[] = {
+        {"a digit typed at the end", "12", "123", 1},    {"a digit typed in the middle", "13", "123", 1},
+        {"a Cyrillic letter typed", "12", "1д2", 1},     {"a repeated digit typed", "11", "111", 1},
+        {"a character deleted", "123", "13", 0},         {"a paste into an empty edit", "", "1,2,3", 5},
+        {"a paste over a selection", "12345", "abc", 3}, {"a letter typed over a selection", "12345", "1x5", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(InsertedCharacters(row.before, row.after), row.inserted);
+    }
+}
+
+TEST(IsWholeNumberText, TakesOnlyATextThatIsWhollyANumber)
+{
+    for (const char* text : {"10", "-2", "+.5", "1.", "1D5", "3.e+2", "1.5e-3", "0007", "1e999"})
+        EXPECT_TRUE(IsWholeNumberText(text)) << text;
+    for (const char* text : {"", " 10", "10 ", "10abc", "bc300", "12,3", ".", "-", "e5", "1e", "1e+", "1e5.5", "nan",
+                             "inf", "0x10", "1 0"})
+        EXPECT_FALSE(IsWholeNumberText(text)) << text;
+}

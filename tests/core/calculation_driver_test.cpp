@@ -246,8 +246,10 @@ TEST(CalculationDriver, CriticalPressureShowsTheCriticalPoint)
 
 TEST(CalculationDriver, NearCriticalBandBlanksUncertainProperties)
 {
+    // Just above the band's start, below the states whose vapour root the
+    // steam equation's search does not find (vapour_root_test.cpp).
     CPropertiesCalc calc = InMode(kPs);
-    ASSERT_TRUE(Compute(calc, "221.13", ""));
+    ASSERT_TRUE(Compute(calc, "221.1105", ""));
     for (int row : {RowCp, RowPrandtl, RowSurfaceTension})
         EXPECT_EQ(calc.m_shown[0][row], SentinelBlank) << row;
     for (int row : {RowCv, RowConductivity, RowKinViscosity, RowSoundSpeed, RowExpansion})
@@ -265,14 +267,14 @@ TEST(CalculationDriver, NearCriticalBandBlanksEverySaturatedState)
     // equation has no sound vapour root here and would show a negative heat
     // capacity and expansion coefficient.
     CPropertiesCalc wet = InMode(kPS);
-    ASSERT_TRUE(Compute(wet, "221.112", "4.42"));
+    ASSERT_TRUE(Compute(wet, "221.1105", "4.42"));
     ASSERT_EQ(wet.m_phase, TwoPhase);
     for (int row : {RowCp, RowPrandtl, RowSurfaceTension})
         EXPECT_EQ(wet.m_shown[0][row], SentinelBlank) << row;
     CPropertiesCalc belowLine = InMode(kPT);  // below ps(374.115 °C) = 221.1417 bar
-    ASSERT_TRUE(Compute(belowLine, "221.12", "374.115"));
+    ASSERT_TRUE(Compute(belowLine, "221.1105", "374.115"));
     ASSERT_EQ(belowLine.m_phase, Steam);
-    EXPECT_DOUBLE_EQ(belowLine.m_summary[1], 221.12);
+    EXPECT_DOUBLE_EQ(belowLine.m_summary[1], 221.1105);
     for (const CPropertiesCalc* calc : {&wet, &belowLine}) {
         for (int row : {RowCp, RowConductivity, RowPrandtl, RowSurfaceTension, RowExpansion})
             EXPECT_EQ(calc->m_shown[1][row], SentinelBlank) << row;

@@ -56,8 +56,10 @@ std::string ReadFile(const std::string& path)
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// Runs propcalc with the arguments, standard input from the text.
-Outcome Propcalc(const std::vector<std::string>& args, const std::string& input = "")
+// Runs propcalc with arguments in shell syntax: standard input from the text
+// and standard output and error into files, unless the arguments redirect
+// input or output themselves.
+Outcome RunPropcalc(const std::string& arguments, const std::string& input, bool ownInput, bool ownOutput)
 {
     // Files of this process alone: ctest runs the tests of this file side by side.
     static int runs = 0;
@@ -65,14 +67,13 @@ Outcome Propcalc(const std::vector<std::string>& args, const std::string& input 
     const std::string in = stem + "_in.txt", out = stem + "_out.txt", err = stem + "_err.txt";
     WriteFile(in, input);
     std::string command = ShellQuoted(PROPCALC_PATH);
-    for (const std::string& a : args) {
-        command += ' ';
-        command += ShellQuoted(a);
-    }
-    for (const auto& [redirection, path] : {std::pair{" <", in}, {" >", out}, {" 2>", err}}) {
-        command += redirection;
-        command += ShellQuoted(path);
-    }
+    command += ' ';
+    command += arguments;
+    if (!ownInput)
+        command += " <" + ShellQuoted(in);
+    if (!ownOutput)
+        command += " >" + ShellQuoted(out);
+    command += " 2>" + ShellQuoted(err);
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -81,6 +82,17 @@ Outcome Propcalc(const std::vector<std::string>& args, const std::string& input 
     for (const std::string& path : {in, out, err})
         std::remove(path.c_str());
     return run;
+}
+
+// Runs propcalc with the arguments, standard input from the text.
+Outcome Propcalc(const std::vector<std::string>& args, const std::string& input = "")
+{
+    std::string arguments;
+    for (const std::string& a : args) {
+        arguments += ' ';
+        arguments += ShellQuoted(a);
+    }
+    return RunPropcalc(arguments, input, false, false);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -147,13 +159,10 @@ TEST(PropcalcRefusals, SayWhyAndGiveTheRangeInTheArgumentUnits)
         {"ts of a word", {"ts", "abc"}, "the temperature 'abc' is not a number"},
         {"letters after the digits", {"p,t", "10abc", "300"}, "the pressure '10abc' is not a number"},
         {"an exponent without digits", {"p,t", "1e", "300"}, "the pressure '1e' is not a number"},
-        {"a blank before the number", {"p,t", " 10", "300"}, "the pressure ' 10' is not a number"},
+        {"a blank inside the number", {"p,t", "1 0", "300"}, "the pressure '1 0' is not a number"},
+        {"bytes that are no character", {"p,t", "\xff\x01", "300"}, "the pressure '\\xFF\\x01' is not a number"},
         {"a decimal comma", {"p,t", "10,5", "300"}, "the pressure '10,5' is not a number: write a decimal point, 10.5"},
         {"too large for a double", {"p,t", "1e999", "300"}, "the pressure '1e999' is not a finite number"},
-        {"no pressure", {"p,t"}, "p,t needs a first argument: the pressure in bar"},
-        {"no argument of ps", {"ps"}, "ps needs an argument: the pressure in bar"},
-        {"no enthalpy", {"p,h", "10"}, "p,h needs a second argument: the enthalpy in kJ/kg"},
-        {"an empty second text", {"p,s", "10", ""}, "p,s needs a second argument: the entropy in kJ/(kg·°C)"},
         {"above 1000 bar",
          {"p,t", "2000", "300"},
          "the pressure 2000 bar is above the 1000 bar limit of the p,t mode; the p,t mode takes " + p0 +
@@ -279,6 +288,12 @@ TEST(PropcalcUsage, ErrorsSayWhatWasWrongAndExitOne)
         {"an unknown mode", {"pt", "10", "300"}, "unknown mode 'pt' (ps, ts, p,t, p,h, p,u, p,s)"},
         {"an extra argument of ps", {"ps", "10", "20"}, "ps takes one argument: extra argument '20'"},
         {"an extra argument of p,t", {"p,t", "10", "300", "5"}, "p,t takes two arguments: extra argument '5'"},
+        // A missing argument is a usage error as an extra one is.
+        {"no pressure", {"p,t"}, "p,t needs a first argument: the pressure in bar"},
+        {"no argument of ps", {"ps"}, "ps needs an argument: the pressure in bar"},
+        {"no enthalpy", {"p,h", "10"}, "p,h needs a second argument: the enthalpy in kJ/kg"},
+        {"an empty second text", {"p,s", "10", ""}, "p,s needs a second argument: the entropy in kJ/(kg·°C)"},
+        {"a second text of blanks", {"p,t", "10", "  "}, "p,t needs a second argument: the temperature in °C"},
         {"an unknown option", {"p,t", "10", "300", "--units"}, "unknown option '--units'"},
         {"an option without its value",
          {"p,t", "10", "300", "--results"},
@@ -581,7 +596,7 @@ TEST(PropcalcTable, WritesEveryStateAndGivesEachRefusedRowItsMessage)
         {10, "p,t", "2000", "300", Propcalc({"p,t", "2000", "300"}).err},
         {11, "xy", "1", "2", "unknown mode 'xy' (ps, ts, p,t, p,h, p,u, p,s)"},
         {12, "ps", "10", "20", "ps takes one argument: extra field '20'"},
-        {13, "p,h", "10", "", Propcalc({"p,h", "10"}).err},
+        {13, "p,h", "10", "", "p,h needs a second argument: the enthalpy in kJ/kg"},
         {14, "p,t", "10,5", "300", Propcalc({"p,t", "10,5", "300"}).err},
     };
     const std::string file = testing::TempDir() + "propcalc_states_" + std::to_string(getpid()) + ".txt";
@@ -656,6 +671,70 @@ TEST(PropcalcTable, ReadsCsvWithAHeaderAndGoodRowsExitZero)
         EXPECT_EQ(fields[1], states[i][0]);
         EXPECT_EQ(fields.back(), "");
         ExpectValues(fields, Computed(states[i][0], states[i][1], states[i][2], 1, 2));
+    }
+}
+
+struct StreamRow {
+    const char* name;
+    std::string arguments;  // shell syntax, after the program's path
+    std::string input;
+    int status;
+    std::string err;     // all of standard error after "propcalc: ", or "" for none
+    std::string outHas;  // a text standard output holds ("" for none asked)
+};
+
+// Each write, the final flush and every read are checked; blanks around a
+// number are taken alike in an argument and in a field; what a refused row
+// echoes is text.
+TEST(PropcalcStreams, ReadAndWriteFailuresAndWhatIsRead)
+{
+    std::string manyStates;
+    for (int i = 0; i < 20000; ++i)
+        manyStates += "p,t 10 300\n";
+    const std::string csv = "mode,first,second\n";
+    const std::vector<StreamRow> rows = {
+        {"one state to a full disk", "ps 10 >/dev/full", "", 1,
+         "cannot write to standard output: No space left on device", ""},
+        {"one state to a closed output", "ps 10 >&-", "", 1, "cannot write to standard output: Bad file descriptor",
+         ""},
+        {"the help to a full disk", "--help >/dev/full", "", 1,
+         "cannot write to standard output: No space left on device", ""},
+        {"a table to a full disk", "--table >/dev/full", manyStates, 1,
+         "cannot write to standard output: No space left on device", ""},
+        {"a table to a closed output", "--table >&-", "p,t 10 300\n", 1,
+         "cannot write to standard output: Bad file descriptor", ""},
+        {"a folder as the table", "--table /", "", 1, "cannot read the table of states '/': Is a directory", ""},
+        {"a folder as standard input", "--table < /", "", 1, "cannot read standard input: Is a directory", ""},
+        {"a closed standard input", "--table <&-", "", 1, "cannot read standard input: Bad file descriptor", ""},
+        {"a byte order mark before the header", "--table --lang en", "\xEF\xBB\xBF" + csv + "p,t,10,300\n", 0, "",
+         "\n2,\"p,t\",10,300,steam,steam,"},
+        {"a byte order mark before a line of fields", "--table --lang en", "\xEF\xBB\xBFp,t 10 300\n", 0, "",
+         "\n1,\"p,t\",10,300,steam,steam,"},
+        {"a bare mode with one argument in CSV", "--table --lang en", csv + "p,t,10\n", 2, "",
+         ",\"p,t needs a second argument: the temperature in °C\"\n"},
+        {"blanks around the fields of CSV", "--table --lang en", csv + "\"p,t\", 10 ,\t300\n", 0, "",
+         "\n2,\"p,t\",10,300,steam,steam,"},
+        {"blanks around the arguments", "p,t ' 10 ' '300\t' --plain", "", 0, "", "P\t 10.0000000\n"},
+        {"a blank inside a field of CSV", "--table --lang en", csv + "p,t,1 0,300\n", 2, "",
+         ",the pressure '1 0' is not a number\n"},
+        {"bytes that are no character in a refused row", "--table --lang en",
+         std::string("p,t \xff") + '\0' + "x 300\n", 2, "", ",\\xFF\\x00x,300,"},
+        {"a backslash in a refused row", "--table --lang en", "p,t 1\\x 300\n", 2, "", ",1\\x5Cx,300,"},
+    };
+    for (const StreamRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome run = RunPropcalc(row.arguments, row.input, row.arguments.find('<') != std::string::npos,
+                                        row.arguments.find('>') != std::string::npos);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.err, row.err.empty() ? "" : "propcalc: " + row.err + "\n");
+        if (!row.outHas.empty()) {
+            EXPECT_NE(run.out.find(row.outHas), std::string::npos) << run.out.substr(0, 2000);
+        }
+        // What is written is text: no byte that starts no character, no NUL.
+        for (std::size_t i = 0; i < run.out.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(run.out[i]);
+            ASSERT_TRUE(byte != 0 && byte != 0xFF) << i;
+        }
     }
 }
 

@@ -2,8 +2,9 @@
 # The real program under valgrind's memcheck on a virtual screen, worked through
 # one session: the title clicked away, one calculation in each of the six
 # modes, a value copied, "Окно" twice, "Цвет", and Escape. memcheck must report
-# no error and no lost block outside the X, font and desktop-bus libraries'
-# own, which valgrind.supp beside this script names.
+# no error and no definitely or possibly lost block outside the libraries' own
+# reports, which valgrind.supp beside this script names by the function where
+# each starts.
 # Usage: valgrind_session.sh PROGRAM WINDOW_PICTURES LOG_FOLDER
 set -euo pipefail
 program="$1"
@@ -36,9 +37,10 @@ control() {
 cell_width="$(awk '/^table font 14/ { sub(",", "", $8); print $8; exit }' "$logs/layout/layout.txt")"
 row_height="$(awk '/^table font 14/ { sub(",", "", $11); print $11; exit }' "$logs/layout/layout.txt")"
 
-start_program valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --num-callers=40 \
+start_program valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,possible \
+  --errors-for-leak-kinds=definite,possible --num-callers=40 \
   --suppressions="$here/valgrind.supp" --log-file="$logs/memcheck.%p.log" "$program"
-await_window 3000 0.1 || fail "no window under valgrind"
+await_window 3000 0.1 || fail "no window within five minutes under valgrind"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
 click_control() { read -r x y <<<"$(control "$1" "${2:-14}")"; click "$x" "$y"; }

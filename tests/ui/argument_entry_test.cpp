@@ -1,5 +1,6 @@
-// Typing the arguments: the filter removes one offending character per change
-// (with a beep), Enter calculates only acceptable arguments and never closes
+// Typing the arguments: the filter removes one offending character per typed
+// change and every one of a paste (with a beep), only a text that is wholly a
+// number is taken, Enter calculates only acceptable arguments and never closes
 // the window, Escape closes it from any screen, and Up and Down move between
 // the two argument edits only.
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(ArgumentEntry, FilterRemovesOneOffendingCharacterPerChangeWithABeep)
         {"a sign after a digit", "5-", false, nullptr, "", "5", 1},
         {"a space", "1 2", false, nullptr, "", "12", 1},
         {"a decimal comma", "1,5", false, nullptr, "", "15", 1},
-        {"a paste with two commas loses the first", "", false, "1,2,3", "", "12,3", 1},
+        {"a paste loses every offending character, with one beep", "", false, "1,2,3", "", "123", 1},
         {"a Cyrillic letter is removed whole", "1д2", false, nullptr, "", "12", 1},
     };
     for (const Row& row : rows) {
@@ -90,6 +91,116 @@ TEST(ArgumentEntry, FilterRemovesOneOffendingCharacterPerChangeWithABeep)
         d.Run(steps, ScreenTitle);
         EXPECT_EQ(text, row.expected);
         EXPECT_EQ(beeps, row.beeps);
+    }
+}
+
+std::string Repeated(const std::string& piece, std::size_t bytes)
+{
+    std::string text;
+    while (text.size() + piece.size() <= bytes)
+        text += piece;
+    return text;
+}
+
+// A text pasted by Ctrl+V (or typed) into one edit of a mode whose other edit
+// holds a text already: what the edit shows afterwards, whether "Рассчитать"
+// is enabled, and what Enter then computes.
+TEST(ArgumentEntry, APasteIsFilteredWholeAndOnlyAWholeNumberIsTaken)
+{
+    struct Row {
+        const char* name;
+        int mode;
+        int edit;           // 1010 or 1011: the edit pasted into
+        const char* other;  // typed into the other edit first ("" for none)
+        std::string pasted;
+        bool typed;  // typed one character at a time instead of pasted
+        std::string expected;
+        int beeps;
+        bool enabled;     // "Рассчитать", and Enter computes the state
+        double argument;  // the pasted argument in the computed state (bar or °C)
+    };
+    const std::string longMixed = Repeated("1a", 30000);
+    const std::string words = "давление: 1,5; 2.5e3 бар! ";
+    const std::string longWords = Repeated(words, 30000);
+    // The first piece keeps its point and exponent, every later one its digits alone.
+    const std::string wordsLeft = "152.5e3" + Repeated("15253", 5 * (longWords.size() / words.size() - 1));
+    const std::string ones(15000, '1');
+    const Row rows[] = {
+        // The pastes of the fault, with the other argument missing or the pasted one out of range.
+        {"abc300 into the pressure, no temperature", ModePT, 1010, "", "abc300", false, "300", 1, false, 0},
+        {"1,2,3 into the pressure, no temperature", ModePT, 1010, "", "1,2,3", false, "123", 1, false, 0},
+        {"abc300 into the temperature, no pressure", ModePT, 1011, "", "abc300", false, "300", 1, false, 0},
+        {"1,2,3 into the temperature, no pressure", ModePT, 1011, "", "1,2,3", false, "123", 1, false, 0},
+        {"abc300 as the ps pressure, above 221.15 bar", ModePs, 1010, "", "abc300", false, "300", 1, false, 0},
+        {"1,2,3,4 as the ts temperature, above 374.1189 °C", ModeTs, 1010, "", "1,2,3,4", false, "1234", 1, false, 0},
+        // What is left of a long mixed text is no finite number.
+        {"30,000 bytes of 1a into the pressure", ModePT, 1010, "300", longMixed, false, ones, 1, false, 0},
+        {"30,000 bytes of 1a into the temperature", ModePT, 1011, "10", longMixed, false, ones, 1, false, 0},
+        {"30,000 bytes of words into the pressure", ModePT, 1010, "300", longWords, false, wordsLeft, 1, false, 0},
+        {"30,000 bytes of words into the temperature", ModePT, 1011, "10", longWords, false, wordsLeft, 1, false, 0},
+        // Texts the filter lets through that are no number.
+        {"an exponent without digits", ModePT, 1010, "300", "1e", false, "1e", 0, false, 0},
+        {"an exponent without a mantissa", ModePT, 1011, "10", "e5", false, "e5", 0, false, 0},
+        {"a point alone", ModePT, 1011, "10", ".", false, ".", 0, false, 0},
+        {"a sign after the point only", ModePT, 1010, "300", "5.-", false, "5.-", 0, false, 0},
+        // What is left is the number the edit shows, and that number is calculated.
+        {"abc300 into the pressure", ModePT, 1010, "300", "abc300", false, "300", 1, true, 300.0},
+        {"1,2,3 into the pressure", ModePT, 1010, "300", "1,2,3", false, "123", 1, true, 123.0},
+        {"abc300 into the temperature", ModePT, 1011, "10", "abc300", false, "300", 1, true, 300.0},
+        {"1,2,3 into the temperature", ModePT, 1011, "10", "1,2,3", false, "123", 1, true, 123.0},
+        {"1D2 with a D exponent", ModePT, 1010, "300", "1D2", false, "1D2", 0, true, 100.0},
+        // Typed one character at a time, each offending one goes with its own beep.
+        {"abc300 typed into the pressure", ModePT, 1010, "300", "abc300", true, "300", 3, true, 300.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogDriver d;
+        std::string text;
+        int beeps = 0;
+        bool enabled = false;
+        std::vector<std::function<void()>> steps = StartInMode(d, row.mode);
+        if (*row.other) {
+            steps.push_back([&] {
+                if (row.edit == 1010)
+                    SimulateKey(VK_DOWN);
+                SimulateTyping(row.other);
+                SimulateKey(row.edit == 1010 ? VK_UP : VK_DOWN);
+            });
+        } else if (row.edit == 1011) {
+            steps.push_back([&] { SimulateKey(VK_DOWN); });
+        }
+        steps.push_back([&] {
+            EXPECT_EQ(FocusedId(), row.edit);
+            beeps = BeepCount();
+            if (row.typed) {
+                SimulateTyping(row.pasted.c_str());
+            } else {
+                d.dlg.CopyToClipboard(row.pasted);
+                SimulatePaste();
+            }
+        });
+        steps.push_back([&] {
+            text = EditText(d.dlg, row.edit);
+            beeps = BeepCount() - beeps;
+            enabled = d.dlg.m_calculateButton.IsWindowEnabled();
+            SimulateKey(VK_RETURN);
+        });
+        steps.push_back([&] {
+            EXPECT_EQ(text.size(), row.expected.size());
+            EXPECT_EQ(text.substr(0, 40), row.expected.substr(0, 40));
+            EXPECT_EQ(text, row.expected);
+            EXPECT_EQ(beeps, row.beeps);
+            EXPECT_EQ(enabled, row.enabled);
+            if (!row.enabled) {
+                EXPECT_EQ(d.dlg.m_resultState, -1);  // no state computed
+                EXPECT_EQ(d.dlg.m_calc.m_displayRegion, -1);
+                return;
+            }
+            EXPECT_EQ(d.dlg.m_resultState, 0);
+            const bool pressure = row.edit == 1010 && row.mode != ModeTs;
+            EXPECT_DOUBLE_EQ(d.dlg.m_calc.m_summary[pressure ? 1 : 2], row.argument);
+        });
+        d.Run(steps, ScreenTitle);
     }
 }
 
@@ -133,7 +244,8 @@ TEST(ArgumentEntry, EscapeClosesFromEveryScreen)
         SCOPED_TRACE(row.name);
         DialogDriver d;
         std::vector<std::function<void()>> steps;
-        if (row.working) steps = StartInMode(d, ModePT);
+        if (row.working)
+            steps = StartInMode(d, ModePT);
         else
             steps.push_back([&] {
                 SimulateMouse(&d.dlg, WM_RBUTTONDOWN, Middle(d.dlg.m_titlePanel));
@@ -158,11 +270,23 @@ TEST(ArgumentEntry, UpAndDownMoveBetweenTheArgumentEditsOnly)
     int selectedUnits = -1;
     auto note = [&] { focus.push_back(FocusedId()); };
     std::vector<std::function<void()>> steps = StartInMode(d, ModePT);
-    steps.push_back([&] { note(); SimulateKey(VK_DOWN); });
-    steps.push_back([&] { note(); SimulateKey(VK_DOWN); });
-    steps.push_back([&] { note(); SimulateKey(VK_UP); });
+    steps.push_back([&] {
+        note();
+        SimulateKey(VK_DOWN);
+    });
+    steps.push_back([&] {
+        note();
+        SimulateKey(VK_DOWN);
+    });
+    steps.push_back([&] {
+        note();
+        SimulateKey(VK_UP);
+    });
     // In a combo box Down changes no selection.
-    steps.push_back([&] { note(); SimulateListPick(&d.dlg.m_argumentUnitsCombo, 0); });
+    steps.push_back([&] {
+        note();
+        SimulateListPick(&d.dlg.m_argumentUnitsCombo, 0);
+    });
     steps.push_back([&] {
         selectedUnits = d.dlg.m_argumentUnitsCombo.GetCurSel();
         SimulateKey(VK_DOWN);
@@ -174,7 +298,10 @@ TEST(ArgumentEntry, UpAndDownMoveBetweenTheArgumentEditsOnly)
     // ps: the second edit is disabled and does not take the focus; the flags
     // are switched all the same.
     steps.push_back([&] { SimulateClick(&d.dlg.m_modeButtons[ButtonOfMode(ModePs)]); });
-    steps.push_back([&] { note(); SimulateKey(VK_DOWN); });
+    steps.push_back([&] {
+        note();
+        SimulateKey(VK_DOWN);
+    });
     steps.push_back([&] {
         note();
         EXPECT_EQ(d.dlg.m_secondEditFocus, 0);

@@ -4,46 +4,12 @@
 #include <set>
 
 #include "tools/propcalc/Modes.h"
+#include "units/ArgumentFilter.h"
 #include "units/ArgumentText.h"
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipDigits(std::string_view text, std::size_t i)
-{
-    while (i < text.size() && IsDigit(text[i]))
-        ++i;
-    return i;
-}
-
-// The whole text has the form of a number (finite or not).
-bool IsNumberForm(std::string_view text)
-{
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const std::size_t intStart = i;
-    i = SkipDigits(text, i);
-    bool digits = i > intStart;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t fracStart = ++i;
-        i = SkipDigits(text, i);
-        digits = digits || i > fracStart;
-    }
-    if (!digits)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        const std::size_t expStart = i;
-        i = SkipDigits(text, i);
-        if (i == expStart)
-            return false;
-    }
-    return i == text.size();
-}
 
 int UnitSystemOf(std::string_view name)
 {
@@ -73,7 +39,7 @@ int DigitCountOf(std::string_view text)
 std::string Quoted(std::string_view text)
 {
     std::string out(1, '\'');
-    out += text;
+    out += PrintableText(text);
     out += '\'';
     return out;
 }
@@ -135,11 +101,38 @@ std::string CheckCombination(const Options& o, const std::set<std::string>& seen
 
 }  // namespace
 
+std::string PrintableText(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = CharacterBytes(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (n > 1 || (byte >= 0x20 && byte < 0x7F && byte != '\\')) {
+            out.append(text.substr(i, n));
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 NumberTextFault CheckNumberText(std::string_view text)
 {
     if (text.empty())
         return NumberTextFault::Empty;
-    if (IsNumberForm(text)) {
+    if (IsWholeNumberText(text)) {
         // Only an exponent or some 309 digits can take a number beyond a double.
         const bool mayOverflow = text.size() > 300 || text.find_first_of("eEdD") != std::string_view::npos;
         return !mayOverflow || std::isfinite(ReadArgumentNumber(text)) ? NumberTextFault::None
@@ -149,7 +142,7 @@ NumberTextFault CheckNumberText(std::string_view text)
     if (comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos) {
         std::string pointed(text);
         pointed[comma] = '.';
-        if (IsNumberForm(pointed))
+        if (IsWholeNumberText(pointed))
             return NumberTextFault::DecimalComma;
     }
     return NumberTextFault::NotANumber;
@@ -207,7 +200,8 @@ std::string UsageText()
            "  p,h PRESSURE ENTHALPY\n"
            "  p,u PRESSURE INTERNAL-ENERGY\n"
            "  p,s PRESSURE ENTROPY\n"
-           "Numbers are written with a decimal point; exponents as 1e5 or 1D5.\n"
+           "Numbers are written with a decimal point; exponents as 1e5 or 1D5. Blanks around a\n"
+           "number are ignored, in arguments and table fields alike; a blank inside one is not.\n"
            "Options:\n"
            "  --args si|british|technical     units of the arguments (default si)\n"
            "  --results si|british|technical  units of the results (default si)\n"
@@ -222,5 +216,8 @@ std::string UsageText()
            "                mode,first,second) from FILE or standard input and writes one CSV\n"
            "                row per state at full precision\n"
            "  --help        this text\n"
-           "Exit status: 0 computed, 1 usage error, 2 a state refused.\n";
+           "Exit status: 0 every state computed; 1 a usage error (an unknown mode or option,\n"
+           "a missing or extra argument) or a failed read of the input or write of the output\n"
+           "(the message names the stream and the error); 2 a state refused (with --table:\n"
+           "any row refused). A byte order mark at the start of a table is skipped.\n";
 }

@@ -21,6 +21,15 @@ enum class NumberTextFault {
 // optional exponent (e, E, d or D, an optional sign, digits), and finite.
 NumberTextFault CheckNumberText(std::string_view text);
 
+// The text with every byte that starts no whole UTF-8 character, every control
+// character (NUL among them) and the backslash written as \xHH, so that a
+// message or a field that quotes what was read is always text.
+std::string PrintableText(std::string_view text);
+
+// The text without the blanks (spaces and tabs) around it: blanks around a
+// number are ignored, in the arguments and in the fields of a table alike.
+std::string_view WithoutBlanks(std::string_view text);
+
 struct Options {
     std::vector<std::string> positional;  // MODE FIRST [SECOND]
     int argumentUnits = 0;                // UnitSystem

@@ -126,12 +126,12 @@ std::string ArgumentUnit(const ModeInfo& mode, int argument, UnitSystem units)
 
 std::string NumberTextMessage(const ModeInfo& mode, int argument, std::string_view text, NumberTextFault fault)
 {
-    const std::string subject = "the " + std::string(ArgumentName(mode, argument)) + " '" + std::string(text) + "'";
+    const std::string subject = "the " + std::string(ArgumentName(mode, argument)) + " '" + PrintableText(text) + "'";
     switch (fault) {
     case NumberTextFault::DecimalComma: {
         std::string pointed(text);
         pointed[pointed.find(',')] = '.';
-        return subject + " is not a number: write a decimal point, " + pointed;
+        return subject + " is not a number: write a decimal point, " + PrintableText(pointed);
     }
     case NumberTextFault::NotFinite: return subject + " is not a finite number";
     default: return subject + " is not a number";
@@ -146,6 +146,9 @@ std::string LimitMessage(const ArgumentCheck& check, const ModeInfo& mode, UnitS
     case ArgumentFault::UnknownMode: return "no input mode is chosen";
     case ArgumentFault::UnknownUnits: return "the argument unit system is none of si, british, technical";
     case ArgumentFault::Missing: return MissingMessage(mode, check.argument, units);
+    case ArgumentFault::NotANumber:
+        return NumberTextMessage(mode, check.argument, check.argument == 1 ? first : second,
+                                 NumberTextFault::NotANumber);
     default: break;
     }
     const std::string_view text = check.argument == 1 ? first : second;
@@ -155,8 +158,11 @@ std::string LimitMessage(const ArgumentCheck& check, const ModeInfo& mode, UnitS
            LimitPhrase(check, mode, units, first) + "; " + RangePhrase(check, mode, units, first);
 }
 
-std::string CalculateState(CPropertiesCalc& calc, const ModeInfo& mode, std::string_view first, std::string_view second)
+std::string CalculateState(CPropertiesCalc& calc, const ModeInfo& mode, std::string_view firstAsGiven,
+                           std::string_view secondAsGiven)
 {
+    const std::string_view first = WithoutBlanks(firstAsGiven);
+    const std::string_view second = WithoutBlanks(secondAsGiven);
     const std::string_view texts[2] = {first, second};
     for (int argument = 1; argument <= mode.argumentCount; ++argument) {
         const NumberTextFault fault = CheckNumberText(texts[argument - 1]);

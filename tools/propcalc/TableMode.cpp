@@ -1,8 +1,11 @@
 #include "tools/propcalc/TableMode.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,8 @@ std::vector<std::string> CsvFields(std::string_view line)
     }
     for (std::string& f : fields)
         f = std::string(Trimmed(f));
-    // A bare two-argument mode: "p", "t" are the mode p,t.
-    if (fields.size() > 3 && fields[0] == "p" && FindMode("p," + fields[1])) {
+    // A bare two-argument mode: "p", "t" are the mode p,t, whatever follows.
+    if (fields.size() >= 2 && fields[0] == "p" && FindMode("p," + fields[1])) {
         fields[0] += "," + fields[1];
         fields.erase(fields.begin() + 1);
     }
@@ -149,12 +152,12 @@ std::string FieldsError(const std::vector<std::string>& fields, const ModeInfo* 
     if (fields.empty() || fields[0].empty())
         return "no mode given";
     if (!mode)
-        return "unknown mode '" + fields[0] + "' (ps, ts, p,t, p,h, p,u, p,s)";
+        return "unknown mode '" + PrintableText(fields[0]) + "' (ps, ts, p,t, p,h, p,u, p,s)";
     for (std::size_t i = static_cast<std::size_t>(mode->argumentCount) + 1; i < fields.size(); ++i)
         if (!fields[i].empty())
             return std::string(mode->label) +
                    (mode->argumentCount == 1 ? " takes one argument" : " takes two arguments") + ": extra field '" +
-                   fields[i] + "'";
+                   PrintableText(fields[i]) + "'";
     return {};
 }
 
@@ -172,11 +175,12 @@ bool AppendRow(std::string& out, CPropertiesCalc& calc, const Options& o, long l
     char number[24];
     out.append(number, std::to_chars(number, number + sizeof number, lineNumber).ptr);
     out += ',';
-    AppendCsvText(out, fields.empty() ? std::string_view() : std::string_view(fields[0]));
+    // The texts as read may hold any bytes: those that are no character go escaped.
+    AppendCsvText(out, fields.empty() ? std::string() : PrintableText(fields[0]));
     out += ',';
-    AppendCsvText(out, first);
+    AppendCsvText(out, PrintableText(first));
     out += ',';
-    AppendCsvText(out, second);
+    AppendCsvText(out, PrintableText(second));
     out += ',';
     if (error.empty()) {
         out += PhaseWord(calc.m_phase, o.language);
@@ -195,9 +199,42 @@ bool AppendRow(std::string& out, CPropertiesCalc& calc, const Options& o, long l
     return false;
 }
 
+// Reads the input line by line; a read error is told apart from its end.
+class LineReader {
+public:
+    explicit LineReader(std::FILE* in) : m_in(in) {}
+    ~LineReader() { std::free(m_buffer); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its newline; false at the end or on an error.
+    bool Next(std::string_view& line)
+    {
+        errno = 0;
+        const ssize_t n = getline(&m_buffer, &m_capacity, m_in);
+        if (n < 0) {
+            m_error = std::ferror(m_in) ? (errno != 0 ? errno : EIO) : 0;
+            return false;
+        }
+        line = std::string_view(m_buffer, static_cast<std::size_t>(n));
+        if (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        return true;
+    }
+    int Error() const { return m_error; }
+
+private:
+    std::FILE* m_in;
+    char* m_buffer = nullptr;
+    std::size_t m_capacity = 0;
+    int m_error = 0;
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
-int RunTable(const Options& options, std::istream& in, std::FILE* out)
+int RunTable(const Options& options, std::FILE* in, std::string_view inputName, CheckedOutput& out)
 {
     CPropertiesCalc calc{FastEvaluation()};
     calc.m_argumentUnits = options.argumentUnits;
@@ -206,9 +243,13 @@ int RunTable(const Options& options, std::istream& in, std::FILE* out)
     bool anyRefused = false;
     bool csv = false;
     bool firstContent = true;
-    std::string line;
+    LineReader reader(in);
+    std::string_view line;
     std::vector<std::string> fields;
-    for (long number = 1; std::getline(in, line); ++number) {
+    for (long number = 1; !out.Failed() && reader.Next(line); ++number) {
+        // Spreadsheets start their text with a byte order mark.
+        if (number == 1 && line.starts_with(kByteOrderMark))
+            line.remove_prefix(kByteOrderMark.size());
         const std::string_view content = Trimmed(line);
         if (content.empty() || content.front() == '#')
             continue;
@@ -225,10 +266,17 @@ int RunTable(const Options& options, std::istream& in, std::FILE* out)
         if (!AppendRow(text, calc, options, number, fields))
             anyRefused = true;
         if (text.size() > (1u << 16)) {
-            std::fwrite(text.data(), 1, text.size(), out);
+            out.Write(text);
             text.clear();
         }
     }
-    std::fwrite(text.data(), 1, text.size(), out);
-    return anyRefused ? 2 : 0;
+    if (reader.Error() != 0) {
+        out.Write(text);
+        std::fprintf(stderr, "propcalc: cannot read %s: %s\n", std::string(inputName).c_str(),
+                     std::strerror(reader.Error()));
+        out.Finish(kExitInputOutput);
+        return kExitInputOutput;
+    }
+    out.Write(text);
+    return out.Finish(anyRefused ? kExitRefused : kExitComputed);
 }

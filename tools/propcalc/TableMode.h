@@ -10,10 +10,15 @@
 // units at full precision (shortest text that reads back to the same double;
 // empty where the table shows none) and an error field, filled for a refused
 // row.
+// A byte order mark at the start of the input is skipped.
 #include <cstdio>
-#include <istream>
+#include <string_view>
 
 #include "tools/propcalc/Arguments.h"
+#include "tools/propcalc/CheckedOutput.h"
 
-// Returns 0 when every state is computed, 2 when any row is refused.
-int RunTable(const Options& options, std::istream& in, std::FILE* out);
+// Returns kExitComputed when every state is computed, kExitRefused when any
+// row is refused, kExitInputOutput (after its message) when the input, named
+// inputName in the message, cannot be read to its end or the output cannot be
+// written.
+int RunTable(const Options& options, std::FILE* in, std::string_view inputName, CheckedOutput& out);

@@ -1,14 +1,14 @@
 // propcalc MODE FIRST [SECOND] [options] — one state of water or steam from the
 // command line; propcalc --table [FILE] — a table of states as CSV.
-// propcalc --help gives the options. Exit status: 0 computed, 1 usage error,
-// 2 a state refused (in --table: any row refused).
+// propcalc --help gives the options and the exit statuses (CheckedOutput.h).
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 
 #include "calculation/PropertiesCalc.h"
 #include "fast/FastEvaluation.h"
 #include "tools/propcalc/Arguments.h"
+#include "tools/propcalc/CheckedOutput.h"
 #include "tools/propcalc/Messages.h"
 #include "tools/propcalc/OutputForms.h"
 #include "tools/propcalc/TableMode.h"
@@ -18,19 +18,23 @@ namespace {
 int UsageError(const std::string& what)
 {
     std::fprintf(stderr, "propcalc: %s\n%s", what.c_str(), UsageText().c_str());
-    return 1;
+    return kExitUsage;
 }
 
 int RunTableFrom(const Options& o)
 {
+    CheckedOutput out(stdout);
     if (o.tableFile.empty() || o.tableFile == "-")
-        return RunTable(o, std::cin, stdout);
-    std::ifstream file(o.tableFile);
+        return RunTable(o, stdin, "standard input", out);
+    const std::string name = "the table of states '" + PrintableText(o.tableFile) + "'";
+    std::FILE* file = std::fopen(o.tableFile.c_str(), "r");
     if (!file) {
-        std::fprintf(stderr, "propcalc: cannot read the table of states '%s'\n", o.tableFile.c_str());
-        return 1;
+        std::fprintf(stderr, "propcalc: cannot read %s: %s\n", name.c_str(), std::strerror(errno));
+        return kExitInputOutput;
     }
-    return RunTable(o, file, stdout);
+    const int status = RunTable(o, file, name, out);
+    std::fclose(file);
+    return status;
 }
 
 int RunOneState(const Options& o)
@@ -44,13 +48,18 @@ int RunOneState(const Options& o)
     calc.m_digits = o.digits;
     const std::string refusal = CalculateState(calc, mode, first, second);
     if (!refusal.empty()) {
+        // A missing argument is a usage error, as an extra one is.
+        const bool missing = WithoutBlanks(first).empty() || (mode.argumentCount == 2 && WithoutBlanks(second).empty());
+        if (missing)
+            return UsageError(refusal);
         std::fprintf(stderr, "propcalc: %s\n", refusal.c_str());
-        return 2;
+        return kExitRefused;
     }
-    const std::string text = o.plain ? PlainOutput(calc, o.exact)
-                                     : LabelledOutput(calc, {&mode, first, second, o.exact, o.language});
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return 0;
+    CheckedOutput out(stdout);
+    out.Write(o.plain
+                  ? PlainOutput(calc, o.exact)
+                  : LabelledOutput(calc, {&mode, WithoutBlanks(first), WithoutBlanks(second), o.exact, o.language}));
+    return out.Finish(kExitComputed);
 }
 
 }  // namespace
@@ -61,9 +70,9 @@ int main(int argc, char** argv)
     if (!line.usageError.empty())
         return UsageError(line.usageError);
     if (line.options.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
+        CheckedOutput out(stdout);
+        out.Write(UsageText());
+        return out.Finish(kExitComputed);
     }
-    std::ios::sync_with_stdio(false);
     return line.options.table ? RunTableFrom(line.options) : RunOneState(line.options);
 }
