@@ -14,6 +14,9 @@ source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 source "$(dirname "$0")/prologue.sh"
 keep_going=1
+# In the sanitizer tree the leak checker lists the suppressions it used on
+# standard error at exit: not the program's words, which this table counts.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 dejavu=/usr/share/fonts/truetype/dejavu
 [ -d "$dejavu" ] || { keep_going=""; fail "no $dejavu (Debian package fonts-dejavu-core)"; }
