@@ -1,0 +1,108 @@
+#include "python/src/StateBatch.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "calculation/TableTexts.h"
+#include "tools/propcalc/Messages.h"
+#include "units/NumberFormat.h"
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// States are handed to the workers in blocks of this many, in turn, so that
+// a slow stretch of states (the temperature search of p,h) is shared out.
+constexpr std::size_t kBlock = 256;
+
+void WriteState(const CPropertiesCalc& calc, const BatchOutput& out, std::size_t i, const std::string& refusal)
+{
+    const bool computed = refusal.empty();
+    for (const PropertyOutput& p : out.properties) {
+        const std::size_t at = i * p.stride;
+        if (p.summary)
+            p.summary[at] = computed ? ShownValue(calc, p.row, -1) : kNone;
+        if (p.water)
+            p.water[at] = computed ? ShownValue(calc, p.row, 0) : kNone;
+        if (p.steam)
+            p.steam[at] = computed ? ShownValue(calc, p.row, 1) : kNone;
+    }
+    if (out.phase)
+        out.phase[i] = static_cast<std::int8_t>(computed ? calc.m_phase : -1);
+    if (out.region)
+        out.region[i] = static_cast<std::int8_t>(computed ? calc.m_displayRegion : -1);
+    if (out.status)
+        out.status[i] = computed ? 0 : 1;
+    if (out.reasons && !computed)
+        (*out.reasons)[i] = refusal;
+}
+
+void ComputeBlocks(const BatchInput& in, const BatchOutput& out, std::atomic<std::size_t>& next)
+{
+    CPropertiesCalc calc;
+    calc.m_argumentUnits = in.argumentUnits;
+    calc.m_resultUnits = in.resultUnits;
+    char firstBuffer[32];
+    char secondBuffer[32];
+    for (;;) {
+        const std::size_t start = next.fetch_add(kBlock);
+        if (start >= in.count)
+            return;
+        const std::size_t end = std::min(in.count, start + kBlock);
+        for (std::size_t i = start; i < end; ++i) {
+            const std::string refusal = CalculateState(calc, *in.mode, in.first.TextOf(i, firstBuffer),
+                                                     in.second.TextOf(i, secondBuffer));
+            WriteState(calc, out, i, refusal);
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view NumberText(double x, char (&buffer)[32])
+{
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr};
+}
+
+std::string_view ArgumentColumn::TextOf(std::size_t i, char (&buffer)[32]) const
+{
+    const std::size_t at = size == 1 ? 0 : i;
+    if (numbers)
+        return NumberText(numbers[at], buffer);
+    if (texts)
+        return texts[at];
+    return {};
+}
+
+double ShownValue(const CPropertiesCalc& calc, int row, int column)
+{
+    double x;
+    if (column < 0) {
+        const int k = SummaryIndexOfRow(row);
+        if (IsSummaryWord(calc.m_displayRegion, k))
+            return kNone;
+        x = calc.m_summary[k];
+    } else {
+        if (!IsHalfDrawn(calc.m_displayRegion, column))
+            return kNone;
+        x = calc.m_shown[column][row];
+    }
+    return WritesDigits(x) ? x : kNone;
+}
+
+void ComputeStates(const BatchInput& input, const BatchOutput& output, int threads)
+{
+    std::atomic<std::size_t> next{0};
+    const std::size_t blocks = (input.count + kBlock - 1) / kBlock;
+    const std::size_t workers = std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(threads), blocks));
+    std::vector<std::thread> pool;
+    pool.reserve(workers - 1);
+    for (std::size_t w = 1; w < workers; ++w)
+        pool.emplace_back([&] { ComputeBlocks(input, output, next); });
+    ComputeBlocks(input, output, next);
+    for (std::thread& t : pool)
+        t.join();
+}
