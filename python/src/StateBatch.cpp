@@ -1,22 +1,17 @@
 #include "python/src/StateBatch.h"
 
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "calculation/TableTexts.h"
+#include "tools/propcalc/Jobs.h"
 #include "tools/propcalc/Messages.h"
 #include "units/NumberFormat.h"
 
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-// States are handed to the workers in blocks of this many, in turn, so that
-// a slow stretch of states (the temperature search of p,h) is shared out.
-constexpr std::size_t kBlock = 256;
 
 void WriteState(const CPropertiesCalc& calc, const BatchOutput& out, std::size_t i, const std::string& refusal)
 {
@@ -38,26 +33,6 @@ void WriteState(const CPropertiesCalc& calc, const BatchOutput& out, std::size_t
         out.status[i] = computed ? 0 : 1;
     if (out.reasons && !computed)
         (*out.reasons)[i] = refusal;
-}
-
-void ComputeBlocks(const BatchInput& in, const BatchOutput& out, std::atomic<std::size_t>& next)
-{
-    CPropertiesCalc calc;
-    calc.m_argumentUnits = in.argumentUnits;
-    calc.m_resultUnits = in.resultUnits;
-    char firstBuffer[32];
-    char secondBuffer[32];
-    for (;;) {
-        const std::size_t start = next.fetch_add(kBlock);
-        if (start >= in.count)
-            return;
-        const std::size_t end = std::min(in.count, start + kBlock);
-        for (std::size_t i = start; i < end; ++i) {
-            const std::string refusal = CalculateState(calc, *in.mode, in.first.TextOf(i, firstBuffer),
-                                                     in.second.TextOf(i, secondBuffer));
-            WriteState(calc, out, i, refusal);
-        }
-    }
 }
 
 }  // namespace
@@ -95,14 +70,15 @@ double ShownValue(const CPropertiesCalc& calc, int row, int column)
 
 void ComputeStates(const BatchInput& input, const BatchOutput& output, int threads)
 {
-    std::atomic<std::size_t> next{0};
-    const std::size_t blocks = (input.count + kBlock - 1) / kBlock;
-    const std::size_t workers = std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(threads), blocks));
-    std::vector<std::thread> pool;
-    pool.reserve(workers - 1);
-    for (std::size_t w = 1; w < workers; ++w)
-        pool.emplace_back([&] { ComputeBlocks(input, output, next); });
-    ComputeBlocks(input, output, next);
-    for (std::thread& t : pool)
-        t.join();
+    ForEachBlockOfStates(input.count, threads, input.argumentUnits, input.resultUnits,
+                         [&](CPropertiesCalc& calc, std::size_t begin, std::size_t end) {
+                             char firstBuffer[32];
+                             char secondBuffer[32];
+                             for (std::size_t i = begin; i < end; ++i) {
+                                 const std::string refusal =
+                                     CalculateState(calc, *input.mode, input.first.TextOf(i, firstBuffer),
+                                                    input.second.TextOf(i, secondBuffer));
+                                 WriteState(calc, output, i, refusal);
+                             }
+                         });
 }

@@ -8,6 +8,7 @@
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
+#include "tools/propcalc/Jobs.h"
 #include "tools/propcalc/Messages.h"
 #include "tools/propcalc/Modes.h"
 #include "tools/propcalc/OutputForms.h"
@@ -194,19 +195,45 @@ bool AppendRow(std::string& out, CPropertiesCalc& calc, const Options& o, long l
     return false;
 }
 
+
+// The rows of a batch of input lines, computed over the --jobs threads and
+// appended in the order read; true when any row is refused.
+bool AppendRows(std::string& out, const Options& o, const std::vector<long>& numbers,
+                const std::vector<std::vector<std::string>>& lines)
+{
+    std::vector<std::string> rows(lines.size());
+    std::vector<char> refused(lines.size(), 0);
+    ForEachBlockOfStates(lines.size(), o.jobs, o.argumentUnits, o.resultUnits,
+                         [&](CPropertiesCalc& calc, std::size_t begin, std::size_t end) {
+                             for (std::size_t i = begin; i < end; ++i)
+                                 refused[i] = !AppendRow(rows[i], calc, o, numbers[i], lines[i]);
+                         });
+    for (const std::string& row : rows)
+        out += row;
+    return std::find(refused.begin(), refused.end(), 1) != refused.end();
+}
+
+// Lines read before their rows are computed: enough to keep every thread busy.
+constexpr std::size_t kBatchLines = 16384;
+
 }  // namespace
 
 int RunTable(const Options& options, std::istream& in, std::FILE* out)
 {
-    CPropertiesCalc calc;
-    calc.m_argumentUnits = options.argumentUnits;
-    calc.m_resultUnits = options.resultUnits;
     std::string text = Header(options);
     bool anyRefused = false;
     bool csv = false;
     bool firstContent = true;
     std::string line;
-    std::vector<std::string> fields;
+    std::vector<long> numbers;
+    std::vector<std::vector<std::string>> lines;
+    auto flush = [&] {
+        anyRefused = AppendRows(text, options, numbers, lines) || anyRefused;
+        numbers.clear();
+        lines.clear();
+        std::fwrite(text.data(), 1, text.size(), out);
+        text.clear();
+    };
     for (long number = 1; std::getline(in, line); ++number) {
         const std::string_view content = Trimmed(line);
         if (content.empty() || content.front() == '#')
@@ -217,17 +244,15 @@ int RunTable(const Options& options, std::istream& in, std::FILE* out)
             continue;
         }
         firstContent = false;
+        numbers.push_back(number);
+        lines.emplace_back();
         if (csv)
-            fields = CsvFields(content);
+            lines.back() = CsvFields(content);
         else
-            BlankFields(content, fields);
-        if (!AppendRow(text, calc, options, number, fields))
-            anyRefused = true;
-        if (text.size() > (1u << 16)) {
-            std::fwrite(text.data(), 1, text.size(), out);
-            text.clear();
-        }
+            BlankFields(content, lines.back());
+        if (lines.size() == kBatchLines)
+            flush();
     }
-    std::fwrite(text.data(), 1, text.size(), out);
+    flush();
     return anyRefused ? 2 : 0;
 }
