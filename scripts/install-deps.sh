@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev clang-format cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev locales
           qt6-base-dev fonts-liberation2 xvfb xauth xdotool xclip imagemagick
           wmctrl matchbox-window-manager valgrind
-          desktop-file-utils appstream librsvg2-bin dpkg-dev debootstrap)
+          desktop-file-utils appstream librsvg2-bin dpkg-dev debootstrap
+          python3-dev python3-pybind11 pybind11-dev python3-numpy python3-pytest python3-dask python3-distributed)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
