@@ -42,12 +42,27 @@ std::string ElementText(const py::handle& item, const NumberTypes& types, const 
 
 }  // namespace
 
+py::str MessageText(const std::string& message)
+{
+    PyObject* text =
+        PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "backslashreplace");
+    if (!text)
+        throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(text);
+}
+
+void RaiseValueError(const std::string& message)
+{
+    PyErr_SetObject(PyExc_ValueError, MessageText(message).ptr());
+    throw py::error_already_set();
+}
+
 const ModeInfo& ModeOf(const py::handle& mode)
 {
     const std::string label = TextOf(mode, "the mode");
     const ModeInfo* found = FindMode(label);
     if (!found)
-        throw py::value_error("unknown mode " + Quoted(label) + " (ps, ts, p,t, p,h, p,u, p,s)");
+        RaiseValueError("unknown mode " + Quoted(label) + " (ps, ts, p,t, p,h, p,u, p,s)");
     return *found;
 }
 
@@ -60,7 +75,7 @@ int UnitsOf(const py::handle& units, const char* which)
         return UnitBritish;
     if (name == "technical")
         return UnitTechnical;
-    throw py::value_error(std::string(which) + ": " + Quoted(name) +
+    RaiseValueError(std::string(which) + ": " + Quoted(name) +
                           " is not a unit system (si, british or technical)");
 }
 
@@ -72,7 +87,7 @@ int ThreadsOf(const py::handle& threads)
         throw py::type_error("threads must be a whole number, not " + TypeName(threads));
     const long long n = threads.cast<long long>();
     if (n < 1 || n > 4096)
-        throw py::value_error("threads: " + std::to_string(n) + " is not a thread count from 1 to 4096");
+        RaiseValueError("threads: " + std::to_string(n) + " is not a thread count from 1 to 4096");
     return static_cast<int>(n);
 }
 
@@ -99,7 +114,7 @@ std::vector<int> RowsOf(const py::handle& properties)
         const std::string key = TextOf(item, "a property key");
         const auto at = std::find(keys.begin(), keys.end(), key);
         if (at == keys.end())
-            throw py::value_error("unknown property " + Quoted(key) +
+            RaiseValueError("unknown property " + Quoted(key) +
                                   " (X, P, T, H, rho, V, U, S, Cv, Cp, lambda, nu, mu, Pr, W, sigma, beta, R)");
         const int row = static_cast<int>(at - keys.begin());
         if (std::find(rows.begin(), rows.end(), row) == rows.end())
@@ -117,7 +132,9 @@ ArgumentValues ValuesOf(const py::handle& argument, const char* which)
         return values;
     }
     const py::module_ numpy = py::module_::import("numpy");
-    values.array = numpy.attr("asarray")(argument);
+    // One text stays an object, whole: NumPy's own text type drops trailing NULs.
+    const bool oneText = py::isinstance<py::str>(argument) || py::isinstance<py::bytes>(argument);
+    values.array = numpy.attr("asarray")(argument, oneText ? py::object(py::str("object")) : py::object(py::none()));
     const char kind = values.array.dtype().kind();
     if (kind == 'f' || kind == 'i' || kind == 'u') {
         values.array = numpy.attr("asarray")(values.array, "float64");

@@ -14,6 +14,12 @@
 
 namespace py = pybind11;
 
+// A message as a Python text: bytes that are not UTF-8 (from a bytes
+// argument) are written as \xNN escapes.
+py::str MessageText(const std::string& message);
+// Raises ValueError with the whole message, NUL bytes of a text included.
+[[noreturn]] void RaiseValueError(const std::string& message);
+
 // The mode of a label; TypeError for what is not a text, ValueError for an
 // unknown mode.
 const ModeInfo& ModeOf(const py::handle& mode);

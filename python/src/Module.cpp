@@ -43,10 +43,10 @@ py::dict OneState(const py::object& modeArg, const py::object& first, const py::
         texts[a] = std::string(values[a].ColumnFor({}, a == 0 ? "first" : "second").TextOf(0, buffer));
     }
     if (mode.argumentCount == 1 && !values[1].none)
-        throw py::value_error(std::string(mode.label) + " takes one argument: extra argument '" + texts[1] + "'");
+        RaiseValueError(std::string(mode.label) + " takes one argument: extra argument '" + texts[1] + "'");
     const std::string refusal = CalculateState(calc, mode, texts[0], texts[1]);
     if (!refusal.empty())
-        throw py::value_error(refusal);
+        RaiseValueError(refusal);
 
     py::dict out;
     out["mode"] = std::string(mode.label);
@@ -90,7 +90,7 @@ py::dict ManyStates(const py::object& modeArg, const py::object& first, const py
     input.second = secondValues.ColumnFor(shape, "second");
     if (input.mode->argumentCount == 1 && !secondValues.none) {
         char buffer[32];
-        throw py::value_error(std::string(input.mode->label) + " takes one argument: extra argument '" +
+        RaiseValueError(std::string(input.mode->label) + " takes one argument: extra argument '" +
                               std::string(input.second.TextOf(0, buffer)) + "'");
     }
     input.count = 1;
@@ -132,7 +132,7 @@ py::dict ManyStates(const py::object& modeArg, const py::object& first, const py
     py::object flatReasons = reasonArray.attr("reshape")(-1);
     for (std::size_t i = 0; i < input.count; ++i)
         if (status.data()[i] != 0)
-            flatReasons[py::int_(i)] = py::str(reasons[i]);
+            flatReasons[py::int_(i)] = MessageText(reasons[i]);
     out["phase"] = phase;
     out["region"] = region;
     out["status"] = status;
