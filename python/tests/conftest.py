@@ -15,10 +15,19 @@ def propcalc_path():
     return path
 
 
+def program_environment():
+    """The environment of a program of the build: without the sanitizer's
+    runtime that the interpreter may have been started with (an instrumented
+    program carries its own)."""
+    env = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
+    env["LC_ALL"] = "C.UTF-8"
+    return env
+
+
 def run_propcalc(*args, stdin=None):
     """propcalc's standard output, status and standard error."""
     done = subprocess.run([propcalc_path(), *args], input=stdin, capture_output=True, text=True,
-                          env={**os.environ, "LC_ALL": "C.UTF-8"})
+                          env=program_environment())
     return done.stdout, done.returncode, done.stderr
 
 

@@ -11,6 +11,8 @@ import numpy as np
 import pytest
 import waterprops
 
+from conftest import program_environment
+
 INPUTS = 6000
 
 
@@ -19,7 +21,7 @@ def fuzz_states():
     if not program:
         pytest.skip("WSP_ARGUMENT_TEXTS names no argument_texts_dump program")
     out = subprocess.run([program, "--seed", "7", "--inputs", str(INPUTS)], capture_output=True, text=True,
-                         check=True).stdout
+                         check=True, env=program_environment()).stdout
     groups = defaultdict(list)
     for line in out.splitlines():
         mode, units, first, second = line.split("\t")
