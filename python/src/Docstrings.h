@@ -26,9 +26,7 @@ Unit systems of the arguments (args) and of the results (results): 'si' (bar,
 unit of a result.
 )";
 
-inline constexpr const char* kStateDoc = R"(state(mode, first, second=None, args='si', results='si') -> dict
-
-One state of water or steam.
+inline constexpr const char* kStateDoc = R"(One state of water or steam.
 
 mode is 'ps', 'ts', 'p,t', 'p,h', 'p,u' or 'p,s'; first and second are its
 arguments in the args unit system, each a number or a text (a text is read
@@ -47,9 +45,7 @@ the wrong kind (None as the first argument, a bool, a list: use states).
 )";
 
 inline constexpr const char* kStatesDoc =
-    R"(states(mode, first, second=None, args='si', results='si', threads=None, properties=None) -> dict
-
-Many states of water or steam at once.
+    R"(Many states of water or steam at once.
 
 first and second are NumPy arrays (or anything numpy.asarray takes: numbers,
 texts, nested lists) broadcast against each other to one shape S. Every state
@@ -75,15 +71,11 @@ argument of 'ps' or 'ts' and a thread count below 1; TypeError for arguments
 that are neither numbers nor texts.
 )";
 
-inline constexpr const char* kTableTextDoc = R"(table_text(value) -> str
-
-The full-precision text the table copies for a result value, as
+inline constexpr const char* kTableTextDoc = R"(The full-precision text the table copies for a result value, as
 propcalc --exact prints it: a blank or '-', 18 significant digits, and for a
 magnitude below 1 a mantissa with the exponent 'e-N'.
 )";
 
-inline constexpr const char* kUnitDoc = R"(unit(key, results='si') -> str
-
-The unit of a property in a result unit system: unit('H') is 'kJ/kg',
+inline constexpr const char* kUnitDoc = R"(The unit of a property in a result unit system: unit('H') is 'kJ/kg',
 unit('P', 'british') 'lbf/in²'; '' for X and Pr.
 )";

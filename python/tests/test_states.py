@@ -2,6 +2,8 @@
 # arrays broadcast as NumPy broadcasts, refused states say why, and the thread
 # count changes no bit.
 import math
+import sys
+import time
 
 import numpy as np
 import pytest
@@ -173,3 +175,33 @@ def test_wrong_calls_raise_with_what_was_wrong(name, call, kind, message):
     with pytest.raises(kind) as raised:
         call()
     assert str(raised.value) == message
+
+
+def test_other_python_threads_run_while_states_computes():
+    import threading
+    p = np.full(100000, 10.0)
+    phase = []  # "started", then "done": set by the worker around its call
+
+    def work():
+        phase.append("started")
+        waterprops.states("p,h", p, 2500, threads=1)
+        phase.append("done")
+
+    worker = threading.Thread(target=work)
+    steps_during_the_call = 0
+    # The interpreter hands its lock over only when the holder lets it go
+    # (this thread at every step, by sleeping for no time).
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(100)
+    try:
+        worker.start()
+        while worker.is_alive():
+            if len(phase) == 1:
+                steps_during_the_call += 1
+            time.sleep(0)
+        worker.join()
+    finally:
+        sys.setswitchinterval(interval)
+    # A call that held the interpreter's lock would leave this thread no step
+    # between the worker's two marks.
+    assert steps_during_the_call > 1000
