@@ -85,8 +85,8 @@ BENCHMARK(BareComputingCalls)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PropcalcTableJobs(benchmark::State& state)
 {
-    const std::string command = "'" + std::string(PROPCALC_PATH) + "' --table '" + RepeatedGridFile() +
-                                "' --jobs " + std::to_string(state.range(0)) + " >/dev/null";
+    const std::string command = "'" + std::string(PROPCALC_PATH) + "' --table '" + RepeatedGridFile() + "' --jobs " +
+                                std::to_string(state.range(0)) + " >/dev/null";
     for (auto _ : state) {
         const int status = std::system(command.c_str());
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {

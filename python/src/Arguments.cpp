@@ -30,12 +30,11 @@ std::string ElementText(const py::handle& item, const NumberTypes& types, const 
         return item.cast<std::string>();
     if (py::isinstance<py::bytes>(item))
         return std::string(py::reinterpret_borrow<py::bytes>(item));
-    const bool number = ((py::isinstance<py::float_>(item) || py::isinstance<py::int_>(item)) &&
-                         !py::isinstance<py::bool_>(item)) ||
-                        py::isinstance(item, types.integer) || py::isinstance(item, types.floating);
+    const bool number =
+        ((py::isinstance<py::float_>(item) || py::isinstance<py::int_>(item)) && !py::isinstance<py::bool_>(item)) ||
+        py::isinstance(item, types.integer) || py::isinstance(item, types.floating);
     if (!number)
-        throw py::type_error(std::string("the ") + which + " argument must be numbers or texts, not " +
-                             TypeName(item));
+        throw py::type_error(std::string("the ") + which + " argument must be numbers or texts, not " + TypeName(item));
     char buffer[32];
     return std::string(NumberText(item.cast<double>(), buffer));
 }
@@ -44,8 +43,7 @@ std::string ElementText(const py::handle& item, const NumberTypes& types, const 
 
 py::str MessageText(const std::string& message)
 {
-    PyObject* text =
-        PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "backslashreplace");
+    PyObject* text = PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "backslashreplace");
     if (!text)
         throw py::error_already_set();
     return py::reinterpret_steal<py::str>(text);
@@ -75,8 +73,7 @@ int UnitsOf(const py::handle& units, const char* which)
         return UnitBritish;
     if (name == "technical")
         return UnitTechnical;
-    RaiseValueError(std::string(which) + ": " + Quoted(name) +
-                          " is not a unit system (si, british or technical)");
+    RaiseValueError(std::string(which) + ": " + Quoted(name) + " is not a unit system (si, british or technical)");
 }
 
 int ThreadsOf(const py::handle& threads)
@@ -94,8 +91,8 @@ int ThreadsOf(const py::handle& threads)
 const std::vector<std::string>& PropertyKeys()
 {
     // The table's symbols, in letters that a keyboard types.
-    static const std::vector<std::string> keys = {"X",  "P",  "T",      "H",  "rho", "V",  "U",     "S",    "Cv",
-                                                  "Cp", "lambda", "nu", "mu", "Pr",  "W",  "sigma", "beta", "R"};
+    static const std::vector<std::string> keys = {"X",  "P",      "T",  "H",  "rho", "V", "U",     "S",    "Cv",
+                                                  "Cp", "lambda", "nu", "mu", "Pr",  "W", "sigma", "beta", "R"};
     return keys;
 }
 
@@ -115,7 +112,7 @@ std::vector<int> RowsOf(const py::handle& properties)
         const auto at = std::find(keys.begin(), keys.end(), key);
         if (at == keys.end())
             RaiseValueError("unknown property " + Quoted(key) +
-                                  " (X, P, T, H, rho, V, U, S, Cv, Cp, lambda, nu, mu, Pr, W, sigma, beta, R)");
+                            " (X, P, T, H, rho, V, U, S, Cv, Cp, lambda, nu, mu, Pr, W, sigma, beta, R)");
         const int row = static_cast<int>(at - keys.begin());
         if (std::find(rows.begin(), rows.end(), row) == rows.end())
             rows.push_back(row);
@@ -154,9 +151,9 @@ ArgumentColumn ArgumentValues::ColumnFor(const std::vector<py::ssize_t>& shape, 
     if (none)
         return column;
     const py::module_ numpy = py::module_::import("numpy");
-    py::array flat = array.size() == 1 ? array.attr("reshape")(1)
-                                       : numpy.attr("broadcast_to")(array, py::tuple(py::cast(shape)))
-                                             .attr("reshape")(-1);
+    py::array flat = array.size() == 1
+                         ? array.attr("reshape")(1)
+                         : numpy.attr("broadcast_to")(array, py::tuple(py::cast(shape))).attr("reshape")(-1);
     column.size = static_cast<std::size_t>(flat.size());
     if (!texts) {
         numbers_ = numpy.attr("ascontiguousarray")(flat, "float64");

@@ -25,8 +25,8 @@ py::object NumberOrNone(double x)
     return py::float_(x);
 }
 
-py::dict OneState(const py::object& modeArg, const py::object& first, const py::object& second,
-                  const py::object& args, const py::object& results)
+py::dict OneState(const py::object& modeArg, const py::object& first, const py::object& second, const py::object& args,
+                  const py::object& results)
 {
     const ModeInfo& mode = ModeOf(modeArg);
     CPropertiesCalc calc;
@@ -83,15 +83,16 @@ py::dict ManyStates(const py::object& modeArg, const py::object& first, const py
         throw py::type_error("the first argument must be numbers or texts, not None");
 
     const py::module_ numpy = py::module_::import("numpy");
-    const auto shape = numpy.attr("broadcast_shapes")(py::tuple(py::cast(ShapeOf(firstValues.array))),
-                                                      py::tuple(py::cast(ShapeOf(secondValues.array))))
+    const auto shape = numpy
+                           .attr("broadcast_shapes")(py::tuple(py::cast(ShapeOf(firstValues.array))),
+                                                     py::tuple(py::cast(ShapeOf(secondValues.array))))
                            .cast<std::vector<py::ssize_t>>();
     input.first = firstValues.ColumnFor(shape, "first");
     input.second = secondValues.ColumnFor(shape, "second");
     if (input.mode->argumentCount == 1 && !secondValues.none) {
         char buffer[32];
         RaiseValueError(std::string(input.mode->label) + " takes one argument: extra argument '" +
-                              std::string(input.second.TextOf(0, buffer)) + "'");
+                        std::string(input.second.TextOf(0, buffer)) + "'");
     }
     input.count = 1;
     for (py::ssize_t n : shape)

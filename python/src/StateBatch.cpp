@@ -75,9 +75,9 @@ void ComputeStates(const BatchInput& input, const BatchOutput& output, int threa
                              char firstBuffer[32];
                              char secondBuffer[32];
                              for (std::size_t i = begin; i < end; ++i) {
-                                 const std::string refusal =
-                                     CalculateState(calc, *input.mode, input.first.TextOf(i, firstBuffer),
-                                                    input.second.TextOf(i, secondBuffer));
+                                 const std::string refusal = CalculateState(calc, *input.mode,
+                                                                            input.first.TextOf(i, firstBuffer),
+                                                                            input.second.TextOf(i, secondBuffer));
                                  WriteState(calc, output, i, refusal);
                              }
                          });

@@ -41,9 +41,9 @@ struct PropertyOutput {
 
 struct BatchOutput {
     std::vector<PropertyOutput> properties;
-    std::int8_t* phase = nullptr;   // Phase, −1 where refused
-    std::int8_t* region = nullptr;  // DisplayRegion, −1 where refused
-    std::int8_t* status = nullptr;  // 0 computed, 1 refused
+    std::int8_t* phase = nullptr;                 // Phase, −1 where refused
+    std::int8_t* region = nullptr;                // DisplayRegion, −1 where refused
+    std::int8_t* status = nullptr;                // 0 computed, 1 refused
     std::vector<std::string>* reasons = nullptr;  // the refusal, "" where computed
 };
 

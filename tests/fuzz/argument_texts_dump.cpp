@@ -77,8 +77,9 @@ int main(int argc, char** argv)
         const std::string first = ArgumentText(bytes, context);
         if (context.quantity == Quantity::Pressure) {
             // The second text is built around the pressure the first gives.
-            const double p = ArgumentToInternal(static_cast<UnitSystem>(context.units), ArgPressure,
-                                                ReadArgumentNumber(first)) * 1e5;
+            const double p =
+                ArgumentToInternal(static_cast<UnitSystem>(context.units), ArgPressure, ReadArgumentNumber(first)) *
+                1e5;
             if (std::isfinite(p))
                 context.pressure = std::fmin(std::fmax(p, SaturationPressure(0.0)), kMaximumPressure);
         }

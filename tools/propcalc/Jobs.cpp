@@ -29,7 +29,8 @@ void ForEachBlockOfStates(std::size_t count, int jobs, int argumentUnits, int re
         }
     };
     const std::size_t blocks = (count + kBlock - 1) / kBlock;
-    const std::size_t threads = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), 1, std::max<std::size_t>(blocks, 1));
+    const std::size_t threads =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), 1, std::max<std::size_t>(blocks, 1));
     std::vector<std::thread> pool;
     pool.reserve(threads - 1);
     for (std::size_t t = 1; t < threads; ++t)
