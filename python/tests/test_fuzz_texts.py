@@ -17,10 +17,10 @@ INPUTS = 6000
 
 
 def fuzz_states():
-    program = os.environ.get("WSP_ARGUMENT_TEXTS")
+    program = os.environ.get("WSP_FUZZ_RUN")
     if not program:
-        pytest.skip("WSP_ARGUMENT_TEXTS names no argument_texts_dump program")
-    out = subprocess.run([program, "--seed", "7", "--inputs", str(INPUTS)], capture_output=True, text=True,
+        pytest.skip("WSP_FUZZ_RUN names no calculation_fuzz_run program")
+    out = subprocess.run([program, "--seed", "7", "--inputs", str(INPUTS), "--texts", "-"], capture_output=True, text=True,
                          check=True, env=program_environment()).stdout
     groups = defaultdict(list)
     for line in out.splitlines():

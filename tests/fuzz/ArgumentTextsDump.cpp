@@ -1,14 +1,8 @@
-// argument_texts_dump [--seed S] [--inputs N]
-// Writes the argument texts of N fixed-seed fuzz inputs, one state a line:
-// the mode's label, the argument unit system and both texts, each text as
-// hexadecimal bytes (a text may hold any byte). Callers that take texts as
-// propcalc does (the Python module's tests) run them as they are, without the
-// window's character filter.
+#include "tests/fuzz/ArgumentTextsDump.h"
+
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
@@ -51,21 +45,8 @@ std::string Hex(std::string_view text)
 
 }  // namespace
 
-int main(int argc, char** argv)
+void WriteArgumentTexts(std::uint64_t seed, long long count, std::FILE* out)
 {
-    std::uint64_t seed = 1;
-    long long count = 10000;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i];
-        if (option == "--seed") {
-            seed = std::strtoull(argv[i + 1], nullptr, 10);
-        } else if (option == "--inputs") {
-            count = std::strtoll(argv[i + 1], nullptr, 10);
-        } else {
-            std::fprintf(stderr, "usage: argument_texts_dump [--seed S] [--inputs N]\n");
-            return 2;
-        }
-    }
     RandomInputs inputs(seed);
     for (long long n = 0; n < count; ++n) {
         const std::vector<std::uint8_t> input = inputs.Next();
@@ -85,7 +66,7 @@ int main(int argc, char** argv)
         }
         context.quantity = mode.second;
         const std::string second = mode.twoArguments ? ArgumentText(bytes, context) : std::string();
-        std::printf("%s\t%s\t%s\t%s\n", mode.label, kUnits[context.units], Hex(first).c_str(), Hex(second).c_str());
+        std::fprintf(out, "%s\t%s\t%s\t%s\n", mode.label, kUnits[context.units], Hex(first).c_str(),
+                     Hex(second).c_str());
     }
-    return 0;
 }
