@@ -663,21 +663,21 @@ TEST(PropcalcTable, ReadsCsvWithAHeaderAndGoodRowsExitZero)
     }
 }
 
-// A table longer than one block of worker states, of every mode, with refused
-// rows, comments and blank lines among them: any thread count writes it as one
-// thread does, row by row in the order read.
+// A table longer than one batch of lines read together (16384), of every
+// mode, with refused rows, comments and blank lines among them: any thread
+// count writes it as one thread does, row by row in the order read.
 TEST(PropcalcTable, JobsWriteTheSameTableInTheOrderRead)
 {
     const std::vector<std::string> states = {"p,t 10 300", "ps 10",         "ts 200",    "p,h 50 2500",
                                              "p,u 5 1000", "p,s 200 4.4",   "p,t 2000 1", "p,t 10,5 300",
                                              "",           "# a comment",   "p,t 221 374", "ps 221.15"};
     std::string input;
-    for (int i = 0; i < 700; ++i)
+    for (int i = 0; i < 20000; ++i)
         input += states[static_cast<std::size_t>(i) % states.size()] + (i % 7 == 0 ? "1\n" : "\n");
     const Outcome one = Propcalc({"--table", "--lang", "en"}, input);
     EXPECT_EQ(one.status, 2);
     const std::vector<std::string> lines = Lines(one.out);
-    ASSERT_GT(lines.size(), 500u);
+    ASSERT_GT(lines.size(), 16384u);
     for (std::size_t i = 2; i < lines.size(); ++i)
         ASSERT_LT(std::stol(CsvFields(lines[i - 1])[0]), std::stol(CsvFields(lines[i])[0])) << lines[i];
     for (const char* jobs : {"1", "2", "5"}) {

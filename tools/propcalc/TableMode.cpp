@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -195,22 +196,25 @@ bool AppendRow(std::string& out, CPropertiesCalc& calc, const Options& o, long l
     return false;
 }
 
+// Input lines read together, and their rows once computed.
+struct Batch {
+    std::vector<long> numbers;
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> rows;
+    bool anyRefused = false;
+};
 
-// The rows of a batch of input lines, computed over the --jobs threads and
-// appended in the order read; true when any row is refused.
-bool AppendRows(std::string& out, const Options& o, const std::vector<long>& numbers,
-                const std::vector<std::vector<std::string>>& lines)
+// The rows of a batch, computed over the --jobs threads, each in its place.
+void ComputeRows(Batch& batch, const Options& o)
 {
-    std::vector<std::string> rows(lines.size());
-    std::vector<char> refused(lines.size(), 0);
-    ForEachBlockOfStates(lines.size(), o.jobs, o.argumentUnits, o.resultUnits,
+    batch.rows.assign(batch.lines.size(), std::string());
+    std::vector<char> refused(batch.lines.size(), 0);
+    ForEachBlockOfStates(batch.lines.size(), o.jobs, o.argumentUnits, o.resultUnits,
                          [&](CPropertiesCalc& calc, std::size_t begin, std::size_t end) {
                              for (std::size_t i = begin; i < end; ++i)
-                                 refused[i] = !AppendRow(rows[i], calc, o, numbers[i], lines[i]);
+                                 refused[i] = !AppendRow(batch.rows[i], calc, o, batch.numbers[i], batch.lines[i]);
                          });
-    for (const std::string& row : rows)
-        out += row;
-    return std::find(refused.begin(), refused.end(), 1) != refused.end();
+    batch.anyRefused = std::find(refused.begin(), refused.end(), 1) != refused.end();
 }
 
 // Lines read before their rows are computed: enough to keep every thread busy.
@@ -220,19 +224,32 @@ constexpr std::size_t kBatchLines = 16384;
 
 int RunTable(const Options& options, std::istream& in, std::FILE* out)
 {
-    std::string text = Header(options);
+    const std::string header = Header(options);
+    std::fwrite(header.data(), 1, header.size(), out);
     bool anyRefused = false;
     bool csv = false;
     bool firstContent = true;
     std::string line;
-    std::vector<long> numbers;
-    std::vector<std::vector<std::string>> lines;
-    auto flush = [&] {
-        anyRefused = AppendRows(text, options, numbers, lines) || anyRefused;
-        numbers.clear();
-        lines.clear();
+    // With more than one job, one batch is computed while the next is read
+    // and the one before is written.
+    Batch reading, computing;
+    std::future<void> pending;
+    auto finish = [&] {
+        if (pending.valid())
+            pending.get();
+        std::string text;
+        for (const std::string& row : computing.rows)
+            text += row;
         std::fwrite(text.data(), 1, text.size(), out);
-        text.clear();
+        anyRefused = anyRefused || computing.anyRefused;
+        computing = Batch();
+    };
+    auto start = [&] {
+        std::swap(computing, reading);
+        if (options.jobs > 1)
+            pending = std::async(std::launch::async, [&] { ComputeRows(computing, options); });
+        else
+            ComputeRows(computing, options);
     };
     for (long number = 1; std::getline(in, line); ++number) {
         const std::string_view content = Trimmed(line);
@@ -244,15 +261,19 @@ int RunTable(const Options& options, std::istream& in, std::FILE* out)
             continue;
         }
         firstContent = false;
-        numbers.push_back(number);
-        lines.emplace_back();
+        reading.numbers.push_back(number);
+        reading.lines.emplace_back();
         if (csv)
-            lines.back() = CsvFields(content);
+            reading.lines.back() = CsvFields(content);
         else
-            BlankFields(content, lines.back());
-        if (lines.size() == kBatchLines)
-            flush();
+            BlankFields(content, reading.lines.back());
+        if (reading.lines.size() == kBatchLines) {
+            finish();
+            start();
+        }
     }
-    flush();
+    finish();
+    start();
+    finish();
     return anyRefused ? 2 : 0;
 }
