@@ -35,6 +35,10 @@ std::string ElementText(const py::handle& item, const NumberTypes& types, const 
         py::isinstance(item, types.integer) || py::isinstance(item, types.floating);
     if (!number)
         throw py::type_error(std::string("the ") + which + " argument must be numbers or texts, not " + TypeName(item));
+    // A Python integer as written, digit for digit: one beyond a double is
+    // refused as propcalc refuses its digits.
+    if (py::isinstance<py::int_>(item))
+        return std::string(py::str(item));
     char buffer[32];
     return std::string(NumberText(item.cast<double>(), buffer));
 }

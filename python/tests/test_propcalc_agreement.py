@@ -3,6 +3,8 @@
 # CSV, whose shortest texts read back as the very doubles.
 import math
 
+import numpy as np
+
 import pytest
 import waterprops
 
@@ -128,3 +130,16 @@ def test_a_refused_state_raises_propcalcs_message(name, mode, first, second, arg
     with pytest.raises(ValueError) as refused:
         waterprops.state(mode, first, second, args=args)
     assert "propcalc: " + str(refused.value) + "\n" == err
+
+
+def test_a_python_integer_is_read_as_its_digits():
+    digits = "1" + "0" * 400
+    out, status, err = run_propcalc("p,t", digits, "300")
+    assert status == 2
+    for first in (10 ** 400, np.array([10 ** 400], dtype=object)):
+        if isinstance(first, int):
+            with pytest.raises(ValueError) as refused:
+                waterprops.state("p,t", first, 300)
+            assert "propcalc: " + str(refused.value) + "\n" == err
+        else:
+            assert "propcalc: " + waterprops.states("p,t", first, 300)["reason"][0] + "\n" == err
