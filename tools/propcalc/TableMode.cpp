@@ -234,22 +234,21 @@ int RunTable(const Options& options, std::istream& in, std::FILE* out)
     // and the one before is written.
     Batch reading, computing;
     std::future<void> pending;
-    auto finish = [&] {
+    auto handOver = [&] {
         if (pending.valid())
             pending.get();
-        std::string text;
-        for (const std::string& row : computing.rows)
-            text += row;
-        std::fwrite(text.data(), 1, text.size(), out);
-        anyRefused = anyRefused || computing.anyRefused;
-        computing = Batch();
-    };
-    auto start = [&] {
-        std::swap(computing, reading);
+        const Batch done = std::move(computing);
+        computing = std::move(reading);
+        reading = Batch();
         if (options.jobs > 1)
             pending = std::async(std::launch::async, [&] { ComputeRows(computing, options); });
         else
             ComputeRows(computing, options);
+        std::string text;
+        for (const std::string& row : done.rows)
+            text += row;
+        std::fwrite(text.data(), 1, text.size(), out);
+        anyRefused = anyRefused || done.anyRefused;
     };
     for (long number = 1; std::getline(in, line); ++number) {
         const std::string_view content = Trimmed(line);
@@ -267,13 +266,10 @@ int RunTable(const Options& options, std::istream& in, std::FILE* out)
             reading.lines.back() = CsvFields(content);
         else
             BlankFields(content, reading.lines.back());
-        if (reading.lines.size() == kBatchLines) {
-            finish();
-            start();
-        }
+        if (reading.lines.size() == kBatchLines)
+            handOver();
     }
-    finish();
-    start();
-    finish();
+    handOver();  // the last batch read is computed
+    handOver();  // and written
     return anyRefused ? 2 : 0;
 }
