@@ -205,3 +205,9 @@ def test_other_python_threads_run_while_states_computes():
     # A call that held the interpreter's lock would leave this thread no step
     # between the worker's two marks.
     assert steps_during_the_call > 1000
+
+
+def test_the_examples_of_help_hold():
+    import doctest
+    failed, attempted = doctest.testmod(waterprops)
+    assert failed == 0 and attempted >= 3
