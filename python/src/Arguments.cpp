@@ -114,9 +114,12 @@ std::vector<int> RowsOf(const py::handle& properties)
     for (const py::handle item : py::iter(properties)) {
         const std::string key = TextOf(item, "a property key");
         const auto at = std::find(keys.begin(), keys.end(), key);
-        if (at == keys.end())
-            RaiseValueError("unknown property " + Quoted(key) +
-                            " (X, P, T, H, rho, V, U, S, Cv, Cp, lambda, nu, mu, Pr, W, sigma, beta, R)");
+        if (at == keys.end()) {
+            std::string known;
+            for (const std::string& k : keys)
+                known += (known.empty() ? "" : ", ") + k;
+            RaiseValueError("unknown property " + Quoted(key) + " (" + known + ")");
+        }
         const int row = static_cast<int>(at - keys.begin());
         if (std::find(rows.begin(), rows.end(), row) == rows.end())
             rows.push_back(row);
