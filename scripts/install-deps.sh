@@ -14,7 +14,9 @@ packages=(
   # manager, memcheck.
   xvfb xauth xdotool xclip imagemagick wmctrl matchbox-window-manager valgrind
   # The package step and its checks, and the tests in a fresh Debian root.
-  dpkg-dev file lintian man-db desktop-file-utils appstream debootstrap git)
+  dpkg-dev file lintian man-db desktop-file-utils appstream debootstrap git
+  # The Python module, its tests and the grid across a Dask cluster.
+  python3-dev python3-pybind11 pybind11-dev python3-numpy python3-pytest python3-dask python3-distributed)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

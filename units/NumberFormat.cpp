@@ -53,22 +53,25 @@ double CountLeadingZeros(int* counts, int index, double x)
     return x;
 }
 
+bool WritesDigits(double x)
+{
+    if (!std::isfinite(x) || !FitsInt(std::fabs(x)))
+        return false;
+    const int n = static_cast<int>(std::fabs(x));
+    return x >= 0 || (n != 1000 && n != 1003 && n != 1004);
+}
+
 std::string FormatSignificant(double x, bool exact, int digits)
 {
-    if (!std::isfinite(x))
-        return {};
-    double a = std::fabs(x);
-    if (!FitsInt(a))
-        return {};
-    if (x < 0) {
-        const int n = static_cast<int>(a);
+    if (!WritesDigits(x)) {
+        const int n = std::isfinite(x) && FitsInt(std::fabs(x)) ? static_cast<int>(std::fabs(x)) : 0;
         if (n == 1003)
             return std::string(kSaturationText);
         if (n == 1004)
             return std::string(kSupercriticalText);
-        if (n == 1000)
-            return {};
+        return {};
     }
+    double a = std::fabs(x);
     // Into [1, 10) within the 29 places of the zero count; a value with no
     // digit there has no exponent and is written as 0, not as its mantissa.
     for (int i = 0; i < kCountedPlaces && static_cast<int>(a) == 0; ++i)

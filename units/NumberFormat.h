@@ -28,6 +28,12 @@ double CountLeadingZeros(int* counts, int index, double x);
 // integer part beyond the range of int, gives "" like a blank.
 std::string FormatSignificant(double x, bool exact, int digits);
 
+// Whether FormatSignificant writes digits for x: false for a value that is not
+// a finite number, one whose integer part lies beyond the range of int, and a
+// sentinel (a negative value whose magnitude truncates to 1000, 1003 or 1004),
+// which give a word or nothing.
+bool WritesDigits(double x);
+
 // Cuts text to its first width + 1 letters when cut is true, then appends
 // "e-" and zeros when zeros > 0. An empty text stays empty.
 std::string AppendExponent(int zeros, int width, const std::string& text, bool cut);

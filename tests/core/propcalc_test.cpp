@@ -315,6 +315,11 @@ TEST(PropcalcUsage, ErrorsSayWhatWasWrongAndExitOne)
         {"--plain with --table",
          {"--table", "--plain"},
          "--plain does not go with --table, which writes every value at full precision"},
+        {"--jobs without --table", {"p,t", "10", "300", "--jobs", "2"},
+         "--jobs goes with --table only, which computes many states"},
+        {"no threads", {"--table", "--jobs", "0"}, "--jobs: '0' is not a whole number of threads from 1 to 1024"},
+        {"a thread count with a sign", {"--table", "--jobs", "+4"},
+         "--jobs: '+4' is not a whole number of threads from 1 to 1024"},
     };
     for (const UsageRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -735,6 +740,32 @@ TEST(PropcalcStreams, ReadAndWriteFailuresAndWhatIsRead)
             const auto byte = static_cast<unsigned char>(run.out[i]);
             ASSERT_TRUE(byte != 0 && byte != 0xFF) << i;
         }
+    }
+}
+
+// A table longer than one batch of lines read together (16384), of every
+// mode, with refused rows, comments and blank lines among them: any thread
+// count writes it as one thread does, row by row in the order read.
+TEST(PropcalcTable, JobsWriteTheSameTableInTheOrderRead)
+{
+    const std::vector<std::string> states = {"p,t 10 300", "ps 10",         "ts 200",    "p,h 50 2500",
+                                             "p,u 5 1000", "p,s 200 4.4",   "p,t 2000 1", "p,t 10,5 300",
+                                             "",           "# a comment",   "p,t 221 374", "ps 221.15"};
+    std::string input;
+    for (int i = 0; i < 20000; ++i)
+        input += states[static_cast<std::size_t>(i) % states.size()] + (i % 7 == 0 ? "1\n" : "\n");
+    const Outcome one = Propcalc({"--table", "--lang", "en"}, input);
+    EXPECT_EQ(one.status, 2);
+    const std::vector<std::string> lines = Lines(one.out);
+    ASSERT_GT(lines.size(), 16384u);
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        ASSERT_LT(std::stol(CsvFields(lines[i - 1])[0]), std::stol(CsvFields(lines[i])[0])) << lines[i];
+    for (const char* jobs : {"1", "2", "5"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        const Outcome many = Propcalc({"--table", "--lang", "en", "--jobs", jobs}, input);
+        EXPECT_EQ(many.status, one.status);
+        EXPECT_EQ(many.err, one.err);
+        EXPECT_TRUE(many.out == one.out);
     }
 }
 

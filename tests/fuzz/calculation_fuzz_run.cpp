@@ -1,17 +1,20 @@
-// calculation_fuzz_run [--seed S] [--inputs N] [--corpus DIR] [--replay I]
+// calculation_fuzz_run [--seed S] [--inputs N] [--corpus DIR] [--replay I] [--texts FILE]
 // Runs N fixed-seed random inputs (the stream of the test runner for that
 // seed) and prints the counts, every fault found and the slowest call with
 // the index of its input; exits with 1 when there was a fault. With --replay
 // it runs only input I of the stream, five times, and prints its slowest call
 // of the quickest run (a time free of whatever else the machine was doing).
 // With --corpus it writes the N inputs as files into DIR, a start corpus for
-// the libFuzzer target.
+// the libFuzzer target. With --texts it writes the argument texts of the N
+// inputs into FILE ("-": standard output), one state a line
+// (ArgumentTextsDump.h).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "tests/fuzz/ArgumentTextsDump.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -42,6 +45,7 @@ int main(int argc, char** argv)
     long long count = 100000;
     long long replay = -1;
     std::string corpus;
+    std::string texts;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--seed") {
@@ -50,15 +54,25 @@ int main(int argc, char** argv)
             count = std::strtoll(argv[i + 1], nullptr, 10);
         } else if (option == "--corpus") {
             corpus = argv[i + 1];
+        } else if (option == "--texts") {
+            texts = argv[i + 1];
         } else if (option == "--replay") {
             replay = std::strtoll(argv[i + 1], nullptr, 10);
         } else {
-            std::fprintf(stderr, "usage: calculation_fuzz_run [--seed S] [--inputs N] [--corpus DIR] [--replay I]\n");
+            std::fprintf(stderr, "usage: calculation_fuzz_run [--seed S] [--inputs N] [--corpus DIR] [--replay I] "
+                                 "[--texts FILE]\n");
             return 2;
         }
     }
     if (replay >= 0)
         return Replay(seed, replay);
+    if (!texts.empty()) {
+        std::FILE* out = texts == "-" ? stdout : std::fopen(texts.c_str(), "w");
+        if (!out)
+            return 2;
+        WriteArgumentTexts(seed, count, out);
+        return std::fclose(out) == 0 ? 0 : 2;
+    }
 
     RandomInputs inputs(seed);
     if (!corpus.empty()) {

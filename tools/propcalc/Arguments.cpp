@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/propcalc/Jobs.h"
 #include "tools/propcalc/Modes.h"
 #include "units/ArgumentFilter.h"
 #include "units/ArgumentText.h"
@@ -57,6 +58,12 @@ std::string ReadValueOption(std::string_view option, std::string_view value, Opt
         if (digits < 0)
             return "--digits: " + Quoted(value) + " is not a whole number from 9 to 16";
         o.digits = digits;
+    } else if (option == "--jobs") {
+        const int jobs = JobCountOf(value);
+        if (jobs < 0)
+            return "--jobs: " + Quoted(value) + " is not a whole number of threads from 1 to " +
+                   std::to_string(kMaxJobs);
+        o.jobs = jobs;
     } else if (option == "--lang") {
         if (value != "ru" && value != "en")
             return "--lang: " + Quoted(value) + " is not a language (ru or en)";
@@ -71,6 +78,8 @@ std::string_view ValueHint(std::string_view option)
         return "a whole number from 9 to 16";
     if (option == "--lang")
         return "a language (ru or en)";
+    if (option == "--jobs")
+        return "a number of threads";
     return "a unit system (si, british or technical)";
 }
 
@@ -88,6 +97,8 @@ std::string CheckCombination(const Options& o, const std::set<std::string>& seen
                 return std::string(option) + " does not go with --table, which writes every value at full precision";
         return {};
     }
+    if (seen.count("--jobs"))
+        return "--jobs goes with --table only, which computes many states";
     if (o.positional.empty())
         return "no mode given";
     const ModeInfo* mode = FindMode(o.positional[0]);
@@ -174,7 +185,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
             o.table = true;
             if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"))
                 o.tableFile = argv[++i];
-        } else if (arg == "--args" || arg == "--results" || arg == "--digits" || arg == "--lang") {
+        } else if (arg == "--args" || arg == "--results" || arg == "--digits" || arg == "--lang" ||
+                   arg == "--jobs") {
             if (i + 1 >= argc)
                 line.usageError = std::string(arg) + " needs " + std::string(ValueHint(arg));
             else
@@ -191,7 +203,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
 std::string UsageText()
 {
     return "usage: propcalc MODE FIRST [SECOND] [options]\n"
-           "       propcalc --table [FILE] [--args U] [--results U] [--lang ru|en]\n"
+           "       propcalc --table [FILE] [--args U] [--results U] [--lang ru|en] [--jobs N]\n"
            "Computes one state of water or steam (IFC-67) and prints its properties.\n"
            "MODE:\n"
            "  ps PRESSURE            saturation at a pressure\n"
@@ -215,6 +227,8 @@ std::string UsageText()
            "  --table [FILE]  reads lines 'MODE FIRST [SECOND]' (or a CSV with the header\n"
            "                mode,first,second) from FILE or standard input and writes one CSV\n"
            "                row per state at full precision\n"
+           "  --jobs N      with --table: computes the states over N threads (default 1);\n"
+           "                the output is the same, in the order read\n"
            "  --help        this text\n"
            "Exit status: 0 every state computed; 1 a usage error (an unknown mode or option,\n"
            "a missing or extra argument) or a failed read of the input or write of the output\n"

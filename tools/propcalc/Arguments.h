@@ -40,6 +40,7 @@ struct Options {
     bool help = false;
     bool table = false;
     std::string tableFile;  // "" or "-": standard input
+    int jobs = 1;           // --table: worker threads
     NameLanguage language = NameLanguage::Russian;
 };
 

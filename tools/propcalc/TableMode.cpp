@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "calculation/PropertiesCalc.h"
 #include "calculation/TableTexts.h"
-#include "fast/FastEvaluation.h"
+#include "tools/propcalc/Jobs.h"
 #include "tools/propcalc/Messages.h"
 #include "tools/propcalc/Modes.h"
 #include "tools/propcalc/OutputForms.h"
@@ -232,20 +233,60 @@ private:
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Input lines read together, and their rows once computed.
+struct Batch {
+    std::vector<long> numbers;
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> rows;
+    bool anyRefused = false;
+};
+
+// The rows of a batch, computed over the --jobs threads, each in its place.
+void ComputeRows(Batch& batch, const Options& o)
+{
+    batch.rows.assign(batch.lines.size(), std::string());
+    std::vector<char> refused(batch.lines.size(), 0);
+    ForEachBlockOfStates(batch.lines.size(), o.jobs, o.argumentUnits, o.resultUnits,
+                         [&](CPropertiesCalc& calc, std::size_t begin, std::size_t end) {
+                             for (std::size_t i = begin; i < end; ++i)
+                                 refused[i] = !AppendRow(batch.rows[i], calc, o, batch.numbers[i], batch.lines[i]);
+                         });
+    batch.anyRefused = std::find(refused.begin(), refused.end(), 1) != refused.end();
+}
+
+// Lines read before their rows are computed: enough to keep every thread busy.
+constexpr std::size_t kBatchLines = 16384;
+
 }  // namespace
 
 int RunTable(const Options& options, std::FILE* in, std::string_view inputName, CheckedOutput& out)
 {
-    CPropertiesCalc calc{FastEvaluation()};
-    calc.m_argumentUnits = options.argumentUnits;
-    calc.m_resultUnits = options.resultUnits;
-    std::string text = Header(options);
+    out.Write(Header(options));
     bool anyRefused = false;
     bool csv = false;
     bool firstContent = true;
     LineReader reader(in);
     std::string_view line;
-    std::vector<std::string> fields;
+    // With more than one job, one batch is computed while the next is read
+    // and the one before is written.
+    Batch reading, computing;
+    std::future<void> pending;
+    auto handOver = [&] {
+        if (pending.valid())
+            pending.get();
+        const Batch done = std::move(computing);
+        computing = std::move(reading);
+        reading = Batch();
+        if (options.jobs > 1)
+            pending = std::async(std::launch::async, [&] { ComputeRows(computing, options); });
+        else
+            ComputeRows(computing, options);
+        std::string text;
+        for (const std::string& row : done.rows)
+            text += row;
+        out.Write(text);
+        anyRefused = anyRefused || done.anyRefused;
+    };
     for (long number = 1; !out.Failed() && reader.Next(line); ++number) {
         // Spreadsheets start their text with a byte order mark.
         if (number == 1 && line.starts_with(kByteOrderMark))
@@ -259,24 +300,22 @@ int RunTable(const Options& options, std::FILE* in, std::string_view inputName, 
             continue;
         }
         firstContent = false;
+        reading.numbers.push_back(number);
+        reading.lines.emplace_back();
         if (csv)
-            fields = CsvFields(content);
+            reading.lines.back() = CsvFields(content);
         else
-            BlankFields(content, fields);
-        if (!AppendRow(text, calc, options, number, fields))
-            anyRefused = true;
-        if (text.size() > (1u << 16)) {
-            out.Write(text);
-            text.clear();
-        }
+            BlankFields(content, reading.lines.back());
+        if (reading.lines.size() == kBatchLines)
+            handOver();
     }
+    handOver();  // the last batch read is computed
+    handOver();  // and written
     if (reader.Error() != 0) {
-        out.Write(text);
         std::fprintf(stderr, "propcalc: cannot read %s: %s\n", std::string(inputName).c_str(),
                      std::strerror(reader.Error()));
         out.Finish(kExitInputOutput);
         return kExitInputOutput;
     }
-    out.Write(text);
     return out.Finish(anyRefused ? kExitRefused : kExitComputed);
 }
