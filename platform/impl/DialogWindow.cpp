@@ -208,7 +208,18 @@ void DialogWindow::ShowDialog()
     show();
     m_settingGeometry = false;
     activateWindow();
+    KeepActivation();
     Invalidate(QRegion(rect()), true);
+}
+
+// A window hidden and shown again may keep the screen's input focus, so that
+// the window system reports no new activation; the widgets are then told
+// again that this window is the active one, or no control would get its
+// focus notification from then on.
+void DialogWindow::KeepActivation()
+{
+    if (QGuiApplication::focusWindow() == windowHandle() && windowHandle() && !isActiveWindow())
+        QApplication::setActiveWindow(this);
 }
 
 void DialogWindow::HideDialog() { hide(); }

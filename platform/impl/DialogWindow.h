@@ -49,6 +49,7 @@ public:
     void CenterOnScreen();
 
     void ShowDialog();
+    void KeepActivation();
     void HideDialog();
     void Minimize();
     void Restore();
