@@ -65,7 +65,10 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
 void CPropertiesDlg::OnCalculate()
 {
     if (m_phase != SaturationLine) m_phase = Pending;
-    if (CheckAndCalculate(m_firstArg, m_secondArg, true)) m_haveResult = true;
+    if (CheckAndCalculate(m_firstArg, m_secondArg, true)) {
+        m_haveResult = true;
+        m_calculatedFrom = {m_modeCode, m_firstArg, m_secondArg, m_argumentUnits, m_resultUnits};
+    }
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     m_resultState = 0;

@@ -21,6 +21,8 @@ void PostDelayedTask(int delayMs, std::function<void()> task);
 // Queues a key press and release; it goes to whatever has the focus when it is
 // delivered. Keys are virtual keys (VK_RETURN, VK_DOWN, '0'..'9', 'A'..'Z').
 void SimulateKey(UINT virtualKey, bool alt = false);
+// The same with Shift and Ctrl held (Shift+Tab comes as Qt's back-tab key).
+void SimulateKeyWith(UINT virtualKey, bool shift, bool control);
 // Queues the key presses that type the text (UTF-8) into the focused control.
 void SimulateTyping(const char* text);
 // Queues Ctrl+V: the focused edit pastes the clipboard's text.

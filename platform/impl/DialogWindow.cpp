@@ -415,7 +415,13 @@ bool DialogWindow::PreDispatchKey(QWidget* receiver, QKeyEvent* event)
     QPointer<DialogWindow> self(this);
     bool eaten = false;
     // The hook and the dialog keys apply inside a paint's wait as outside it.
+    const Qt::KeyboardModifiers outerModifiers = g_keyModifiers;
+    const bool outerSet = g_keyModifiersSet;
+    g_keyModifiers = event->modifiers() | (event->key() == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    g_keyModifiersSet = true;
     if (ActiveDialog() == this) eaten = m_owner->PreTranslateMessage(&msg);
+    g_keyModifiers = outerModifiers;
+    g_keyModifiersSet = outerSet;
     // What the hook posted is handled before any input queued after this key.
     if (self) DrainPosted();
     if (!self || m_ending) return true;
@@ -589,4 +595,39 @@ BOOL PumpMessage()
     if (d && d->Ending()) return FALSE;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return (d && d->Ending()) ? FALSE : TRUE;
+}
+
+std::vector<HWND> DialogWindow::TabStops() const
+{
+    std::vector<HWND> ordered;
+    auto take = [&](HWND child) {
+        WindowHandle* h = LookupWindow(child);
+        if (!h || !(h->style & WS_TABSTOP) || !h->widget || h->widget->isHidden() || !h->widget->isEnabled()) return;
+        if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
+    };
+    for (int id : m_template.tabOrder) {
+        for (HWND child : m_children) {
+            if (LookupWindow(child)->id == id) take(child);
+        }
+    }
+    for (HWND child : m_children) take(child);
+    return ordered;
+}
+
+void DialogWindow::FocusNext(bool next)
+{
+    if (!m_owner) return;
+    const std::vector<HWND> stops = TabStops();
+    if (stops.empty()) return;
+    WindowHandle* current = HandleOfWidget(focusWidget());
+    auto at = current ? std::find(stops.begin(), stops.end(), current->hwnd) : stops.end();
+    HWND target = nullptr;
+    if (at == stops.end()) {
+        target = next ? stops.front() : stops.back();
+    } else {
+        const auto n = static_cast<std::ptrdiff_t>(stops.size());
+        const std::ptrdiff_t i = (at - stops.begin() + (next ? 1 : n - 1)) % n;
+        target = stops[static_cast<size_t>(i)];
+    }
+    m_owner->GotoDlgCtrl(CWnd::FromHandle(target));
 }

@@ -86,7 +86,9 @@ public:
     bool Painting() const { return m_painting; }
     int Result() const { return m_result; }
 
-    void FocusNext(bool next) { focusNextPrevChild(next); }
+    // The focus to the next (or the previous) visible and enabled tab stop in
+    // the template's tab order, from the control that has it.
+    void FocusNext(bool next);
 
     CMenu* SystemMenu() { return &m_systemMenu; }
     void SetIcon(HICON icon, bool big);
@@ -112,6 +114,7 @@ private:
     void FlushHeld();
     void DispatchPosted(const MSG& msg);
     void ApplyWindowFlags();
+    std::vector<HWND> TabStops() const;
     void ResizeSurface(const QSize& size);
     void PostPaintRequest();
 
