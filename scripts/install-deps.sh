@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev clang-format cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev locales
-          qt6-base-dev fonts-liberation2 xvfb xauth xdotool xclip imagemagick
+          qt6-base-dev libxcb1-dev fonts-liberation2 xvfb xauth xdotool xclip imagemagick
           wmctrl matchbox-window-manager valgrind
           desktop-file-utils appstream librsvg2-bin dpkg-dev debootstrap)
 missing=()

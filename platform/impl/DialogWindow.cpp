@@ -19,6 +19,7 @@
 #include "platform/impl/FontMapping.h"
 #include "platform/impl/GdiData.h"
 #include "platform/impl/InputMessages.h"
+#include "platform/impl/WindowHints.h"
 
 QWidget* g_keyReceiver = nullptr;
 std::function<void()> g_beforePaint;
@@ -205,7 +206,13 @@ void DialogWindow::ShowDialog()
     m_surface.fill(ToQColor(kDialogFace));
     m_settingGeometry = true;
     setGeometry(QRect(ClientOrigin(), ClientSize()));
+    // The window manager reads the hints when the window is mapped.
+    winId();
+    const bool minimizeBox = windowFlags() & Qt::WindowMinimizeButtonHint;
+    const std::uint32_t face = ToQColor(kDialogFace).rgb() & 0xFFFFFFu;
+    ApplyFixedFrame(this, minimizeBox, face);
     show();
+    ApplyFixedFrame(this, minimizeBox, face);
     m_settingGeometry = false;
     activateWindow();
     KeepActivation();
