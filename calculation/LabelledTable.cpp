@@ -44,8 +44,10 @@ std::vector<std::string> HeaderLines(const CPropertiesCalc& calc, const Labelled
     if (in.mode->argumentCount == 2)
         arguments += ", " + argument(in.mode->secondRow, in.second);
     lines.push_back(arguments);
-    lines.push_back(std::string(ru ? "фаза: " : "phase: ") + std::string(RegionWord(calc.m_displayRegion, in.language)));
-    lines.push_back(std::string(ru ? "результаты (" : "results (") + std::string(UnitSystemName(resultUnits, in.language)) +
+    lines.push_back(std::string(ru ? "фаза: " : "phase: ") +
+                    std::string(RegionWord(calc.m_displayRegion, in.language)));
+    lines.push_back(std::string(ru ? "результаты (" : "results (") +
+                    std::string(UnitSystemName(resultUnits, in.language)) +
                     (ru ? "); X, P, T и R относятся ко всему состоянию" : "); X, P, T and R hold for the whole state"));
     return lines;
 }
