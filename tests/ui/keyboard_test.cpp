@@ -50,7 +50,7 @@ Steps WalkTabStops(size_t count, bool back, std::vector<int>* seen)
     return steps;
 }
 
-const Steps kWindowButtonTwice(CPropertiesDlg& dlg)
+Steps WindowButtonTwice(CPropertiesDlg& dlg)
 {
     return {[&dlg] { SimulateClick(&dlg.m_windowButton); },
             Until("the large window", [&dlg] { return dlg.m_sizeState == 1 && dlg.IsWindowVisible(); }),
@@ -69,7 +69,7 @@ TEST(Keyboard, DownAfterAModeChangeReachesTheSecondEditAfterTheWindowButton)
         EXPECT_EQ(FlaggedEdit(dlg), 1011);
     }};
     RunAsUser(d,
-              LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", true) + kWindowButtonTwice(dlg) +
+              LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", true) + WindowButtonTwice(dlg) +
                   EnterArguments(d, ModePT, "20", "400", true) + checks,
               ScreenTitle);
 }
@@ -89,8 +89,8 @@ const FocusMove kFocusMoves[] = {
     {"Shift+Tab", [](DialogDriver&) { return Keys(1, VK_TAB, true); }, 1010},
     {"Up, then Tab", [](DialogDriver&) { return Keys(1, VK_UP) + Keys(1, VK_TAB); }, 1011},
     {"Tab once round every control", [](DialogDriver&) { return Keys(14, VK_TAB); }, 1011},
-    {"\"Окно\" twice", [](DialogDriver& d) { return kWindowButtonTwice(d.dlg); }, 1011},
-    {"Up, then \"Окно\" twice", [](DialogDriver& d) { return Keys(1, VK_UP) + kWindowButtonTwice(d.dlg); }, 1010},
+    {"\"Окно\" twice", [](DialogDriver& d) { return WindowButtonTwice(d.dlg); }, 1011},
+    {"Up, then \"Окно\" twice", [](DialogDriver& d) { return Keys(1, VK_UP) + WindowButtonTwice(d.dlg); }, 1010},
 };
 
 TEST(Keyboard, FocusFlagsFollowEveryMoveBetweenTheEdits)
