@@ -287,6 +287,8 @@ void ActivateWindow(CWnd* dialog)
     if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
 }
 
+void DeactivateWindows() { QApplication::setActiveWindow(nullptr); }
+
 bool PopupOpen() { return QApplication::activePopupWidget() != nullptr; }
 
 void SimulateClickOutsidePopup()

@@ -41,6 +41,9 @@ void SimulateWheel(CWnd* window, int steps);
 // its activation as a window manager makes it on a click on the caption.
 bool IsActiveWindow(CWnd* dialog);
 void ActivateWindow(CWnd* dialog);
+// No window of the program is the active one any more, as when the window
+// system keeps its input focus elsewhere.
+void DeactivateWindows();
 // Whether a drop-down list (a popup window) is open.
 bool PopupOpen();
 // Queues a left press and release just outside the open drop-down list, which

@@ -120,6 +120,29 @@ TEST(Keyboard, FocusFlagsFollowEveryMoveBetweenTheEdits)
     }
 }
 
+// A window that the window system does not make active still moves the
+// focus flags with the focus: a mode button and Down.
+TEST(Keyboard, FocusFlagsFollowTheFocusInAWindowThatIsNotActive)
+{
+    DialogDriver d;
+    CPropertiesDlg& dlg = d.dlg;
+    const Steps steps = {
+        [&] {
+            EXPECT_EQ(FlaggedEdit(dlg), 1011);
+            DeactivateWindows();
+            SimulateClick(&dlg.m_modeButtons[ButtonOfMode(ModePS)]);
+        },
+        Until("the p,s mode", [&] { return dlg.m_modeCode == ModePS; }),
+        [&] {
+            EXPECT_FALSE(IsActiveWindow(&dlg));
+            EXPECT_EQ(FlaggedEdit(dlg), 1010);
+            SimulateKey(VK_DOWN);
+        },
+        [&] { EXPECT_EQ(FlaggedEdit(dlg), 1011); },
+    };
+    RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", false) + steps, ScreenTitle);
+}
+
 // Tab goes forward through the enabled tab stops in reading order and round
 // again; Shift+Tab goes the same way back.
 struct TabCase {
