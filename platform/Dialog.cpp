@@ -163,7 +163,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h) return;
+    if (!h || (h->dialog && h->dialog->ClickHeld(id))) return;
     if (dx->m_bSaveAndValidate) value = ButtonGetCheck(h);
     else ButtonSetCheck(h, value);
 }

@@ -137,6 +137,7 @@ void DialogWindow::ForgetOwner()
     for (auto& [id, timer] : m_timers) timer->stop();
     m_owner = nullptr;
     m_held.clear();
+    m_clicksHeld.clear();
     m_posted.clear();
 }
 
@@ -320,7 +321,13 @@ void DialogWindow::FlushHeld()
 void DialogWindow::Notify(int id, UINT code)
 {
     if (!m_owner || m_ending || m_dataExchange > 0) return;
-    Deliver([this, id, code] {
+    // A click held while a paint runs has already changed the button's check;
+    // until the program hears of it, the data exchange leaves that check and
+    // its member alone.
+    const bool click = code == BN_CLICKED && m_painting;
+    if (click) ++m_clicksHeld[id];
+    Deliver([this, id, code, click] {
+        if (click && --m_clicksHeld[id] == 0) m_clicksHeld.erase(id);
         if (m_owner) m_owner->DispatchNotify(id, code);
     });
 }

@@ -70,6 +70,8 @@ public:
     void Notify(int id, UINT code);
     void NotifyScroll(UINT code, int position);
     void ButtonClicked(HWND button);
+    // Whether a click of the control waits for a paint to end.
+    bool ClickHeld(int id) const { return m_clicksHeld.count(id) > 0; }
     void BeginDataExchange() { ++m_dataExchange; }
     void EndDataExchange() { --m_dataExchange; }
 
@@ -138,6 +140,7 @@ private:
     std::deque<MSG> m_posted;
     bool m_drainPosted = false;
     int m_dataExchange = 0;
+    std::map<int, int> m_clicksHeld;  // control id: clicks not delivered yet
 
     std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
     QEventLoop* m_loop = nullptr;

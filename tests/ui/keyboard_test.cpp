@@ -254,6 +254,33 @@ TEST(Keyboard, EnterAndSpaceOnTheTitleLeaveItAsALeftClickDoes)
     }
 }
 
+// A change of an argument while a change of look plays, and "Цвет" pressed by
+// Space in the same wait: both reach the dialog after the paint, the typing
+// first, and the look still follows the check box (the data exchange of the
+// typing must not take the new check before "Цвет" is heard of).
+TEST(Keyboard, SpaceOnTheColourBoxDuringATransitionKeepsTheLookAndTheCheckTogether)
+{
+    DialogDriver d;
+    CPropertiesDlg& dlg = d.dlg;
+    const Steps steps = {
+        [&] { SimulateClick(&dlg.m_colorCheck); },
+        Until("the change of look playing", [&] { return PaintInProgress(&dlg); }),
+        [&] {
+            SimulateTyping("0");
+            for (int i = 0; i < 7; ++i) SimulateKeyWith(VK_TAB, false, false);
+            SimulateKeyWith(VK_SPACE, false, false);
+        },
+        Until("both heard of and the look painted",
+              [&] { return !PaintInProgress(&dlg) && dlg.m_secondArg == "3000" && dlg.m_colorOn == dlg.m_colorPainted; }),
+        [&] {
+            EXPECT_EQ(FocusedId(), 1027);
+            EXPECT_EQ(dlg.m_colorCheck.GetCheck(), dlg.m_colorOn ? 1 : 0);
+            EXPECT_FALSE(dlg.m_colorOn);
+        },
+    };
+    RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", false) + steps, ScreenTitle);
+}
+
 TEST(Keyboard, UpAndDownStepTheDigitsWhereTheyHaveTheFocus)
 {
     DialogDriver d;
