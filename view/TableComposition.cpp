@@ -109,7 +109,9 @@ void CPropertiesDlg::DrawSelection()
         bool framed = true;
         if (k >= 0) {
             const bool word = IsSummaryWord(m_displayRegion, k);
-            if (!word) m_summaryText[k] = FormatSignificant(m_summary[k], true);
+            // A word is taken from the result too: a value clicked before the
+            // first paint of a new result must not copy the old one's text.
+            m_summaryText[k] = FormatSignificant(m_summary[k], !word);
             m_summaryText[k] = WithExponent(*this, m_summaryZeros[k], m_summaryText[k], true);
             copy = m_summaryText[k];
             framed = k == 0 ? !word : (k != 3 || !m_summaryText[k].empty());

@@ -281,6 +281,26 @@ TEST(Keyboard, SpaceOnTheColourBoxDuringATransitionKeepsTheLookAndTheCheckTogeth
     RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", false) + steps, ScreenTitle);
 }
 
+// Enter and a click on X before the table is painted again: the click copies
+// X of the new result, the word of the saturation line, not the old number.
+TEST(Keyboard, ClickRightAfterEnterCopiesTheNewResult)
+{
+    DialogDriver d;
+    CPropertiesDlg& dlg = d.dlg;
+    const Steps steps = {
+        [&] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(ModeTs)]); },
+        Until("the ts mode", [&] { return dlg.m_modeCode == ModeTs && FocusedId() == 1010; }),
+        [&] {
+            SimulateTyping("100");
+            SimulateKey(VK_RETURN);
+            ClickAt(d, ValuePoint(dlg, 2, RowRelEnthalpy));
+        },
+        Until("the copy", [] { return ClipboardText() == "Линия насыщения"; }),
+    };
+    RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", true) + steps, ScreenTitle);
+    EXPECT_EQ(ClipboardText(), "Линия насыщения");
+}
+
 TEST(Keyboard, UpAndDownStepTheDigitsWhereTheyHaveTheFocus)
 {
     DialogDriver d;
