@@ -84,6 +84,8 @@ void CPropertiesDlg::OnSetFocusSecondArg()
 // keyboard navigation: the dialog acts on them when its posted key arrives.
 BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
 {
+    BOOL eaten = FALSE;
+    if (PreTranslateWindowKey(msg, &eaten)) return eaten;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
         m_lastKey = static_cast<int>(msg->wParam);
         PostMessage(WM_KEYDOWN, 0, 0);

@@ -66,7 +66,11 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
 void CPropertiesDlg::OnCalculate()
 {
     if (m_calc.m_phase != SaturationLine) m_calc.m_phase = Pending;
-    if (m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, true)) m_haveResult = true;
+    if (m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, true)) {
+        m_haveResult = true;
+        m_calculatedFrom = {m_calc.m_modeCode, m_calc.m_firstArg, m_calc.m_secondArg, m_calc.m_argumentUnits,
+                            m_calc.m_resultUnits};
+    }
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
     m_resultState = ResultShown;

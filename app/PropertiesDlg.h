@@ -71,6 +71,8 @@ public:
     void DrawDashedFrame(int x, int y, int w, int h);
     int DrawUnitLabel(CDC* dc, const CString& label, int x, int y, bool draw);
     bool CopyToClipboard(CString text);
+    // Ctrl+C: the whole result table as tab-separated text; nothing without a result.
+    void CopyTable();
     // Frames of the animations, each composed off-screen.
     void DrawCaptionedPanel();
     CaptionPlace PlaceCaption(CDC* dc);
@@ -194,6 +196,15 @@ public:
     HICON m_hIcon = nullptr;
     // Whether a computing call has succeeded since the start or "Очистить".
     bool m_haveResult = false;
+    // What the last result was calculated from, named by the copy of the
+    // whole table: the mode, the argument texts and both unit systems.
+    struct CalculatedFrom {
+        int modeCode = -1;
+        std::string first;
+        std::string second;
+        int argumentUnits = 0;
+        int resultUnits = 0;
+    } m_calculatedFrom;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -237,6 +248,10 @@ protected:
 
 private:
     void OnModeButton(int modeCode);
+    // Keys beyond the argument entry: true when the key is dealt with, and
+    // whether it was eaten.
+    bool PreTranslateWindowKey(MSG* msg, BOOL* eaten);
+    void StepDigits(int step);
     void SelectValueAt(CPoint point);
     void ReadArgument(int which, int controlId);
     void CreateDrawingResources();

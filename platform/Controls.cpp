@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,12 @@ int CComboBox::GetCurSel() const
 {
     WindowHandle* h = LookupWindow(m_hWnd);
     return h ? ComboGetCurSel(h) : CB_ERR;
+}
+
+BOOL CComboBox::GetDroppedState() const
+{
+    auto* c = WidgetAs<QComboBox>(this);
+    return c && c->view() && c->view()->isVisible() ? TRUE : FALSE;
 }
 
 int CComboBox::SetCurSel(int index)

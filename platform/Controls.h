@@ -30,6 +30,7 @@ public:
     int GetCurSel() const;  // CB_ERR when nothing is selected
     int SetCurSel(int index);
     int GetLBText(int index, CString& text) const;
+    BOOL GetDroppedState() const;  // whether the drop-down list is open
 };
 
 class CStatic : public CWnd {};

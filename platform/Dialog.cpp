@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/App.h"
+#include "platform/Services.h"
 #include "platform/impl/ControlText.h"
 #include "platform/impl/DialogWindow.h"
 #include "platform/impl/Utf8.h"
@@ -81,6 +82,11 @@ void CDialog::GotoDlgCtrl(CWnd* control)
     if (!h || !h->widget) return;
     h->widget->setFocus(Qt::TabFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(h->widget.data())) e->selectAll();
+    // In a window that is not the active one the control becomes the one that
+    // takes the keys without being told by Qt: an edit is told here.
+    if (h->kind == WindowKind::Edit && m_window && QApplication::focusWidget() != h->widget &&
+        m_window->focusWidget() == h->widget)
+        m_window->Notify(h->id, EN_SETFOCUS);
 }
 
 void CDialog::NextDlgCtrl() const
@@ -100,6 +106,10 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     if (QApplication::activePopupWidget()) return FALSE;
     if (msg->wParam == VK_ESCAPE) {
         OnCancel();
+        return TRUE;
+    }
+    if (msg->wParam == VK_TAB) {
+        if (m_window) m_window->FocusNext(GetKeyState(VK_SHIFT) >= 0);
         return TRUE;
     }
     if (msg->wParam == VK_RETURN) {
@@ -153,7 +163,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h) return;
+    if (!h || (h->dialog && h->dialog->ClickHeld(id))) return;
     if (dx->m_bSaveAndValidate) value = ButtonGetCheck(h);
     else ButtonSetCheck(h, value);
 }

@@ -28,7 +28,8 @@ public:
     void PrevDlgCtrl() const;
 
     // Dialog keyboard: Escape cancels, Enter presses the focused push button or
-    // the OK command. Messages come here before any control sees them.
+    // the OK command, Tab and Shift+Tab move the focus through the tab stops.
+    // Messages come here before any control sees them.
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:

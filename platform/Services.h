@@ -8,6 +8,10 @@
 
 BOOL MessageBeep(UINT type);
 
+// Negative while the key (VK_SHIFT, VK_CONTROL) is held down, as it was when
+// the key message being handled was made.
+short GetKeyState(int virtualKey);
+
 // Fails when the owner is not a window, when the clipboard is already open, or
 // while another program holds it.
 BOOL OpenClipboard(HWND owner);

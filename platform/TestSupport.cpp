@@ -180,6 +180,19 @@ void SimulateKey(UINT virtualKey, bool alt)
     PostTask([key, modifiers, text] { SendKey(key, modifiers, text); });
 }
 
+void SimulateKeyWith(UINT virtualKey, bool shift, bool control)
+{
+    int key = QtKeyOfVirtualKey(virtualKey);
+    if (shift && virtualKey == VK_TAB) key = Qt::Key_Backtab;
+    QString text;
+    if (virtualKey == VK_SPACE) text = QStringLiteral(" ");
+    if (control && virtualKey >= 'A' && virtualKey <= 'Z') text = QString(QChar(static_cast<char16_t>(virtualKey - 'A' + 1)));
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (shift) modifiers |= Qt::ShiftModifier;
+    if (control) modifiers |= Qt::ControlModifier;
+    PostTask([key, modifiers, text] { SendKey(key, modifiers, text); });
+}
+
 void SimulateTyping(const char* text)
 {
     for (QChar c : QString::fromUtf8(text)) {
@@ -273,6 +286,8 @@ void ActivateWindow(CWnd* dialog)
     w->activateWindow();
     if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
 }
+
+void DeactivateWindows() { QApplication::setActiveWindow(nullptr); }
 
 bool PopupOpen() { return QApplication::activePopupWidget() != nullptr; }
 

@@ -21,6 +21,8 @@ void PostDelayedTask(int delayMs, std::function<void()> task);
 // Queues a key press and release; it goes to whatever has the focus when it is
 // delivered. Keys are virtual keys (VK_RETURN, VK_DOWN, '0'..'9', 'A'..'Z').
 void SimulateKey(UINT virtualKey, bool alt = false);
+// The same with Shift and Ctrl held (Shift+Tab comes as Qt's back-tab key).
+void SimulateKeyWith(UINT virtualKey, bool shift, bool control);
 // Queues the key presses that type the text (UTF-8) into the focused control.
 void SimulateTyping(const char* text);
 // Queues Ctrl+V: the focused edit pastes the clipboard's text.
@@ -39,6 +41,9 @@ void SimulateWheel(CWnd* window, int steps);
 // its activation as a window manager makes it on a click on the caption.
 bool IsActiveWindow(CWnd* dialog);
 void ActivateWindow(CWnd* dialog);
+// No window of the program is the active one any more, as when the window
+// system keeps its input focus elsewhere.
+void DeactivateWindows();
 // Whether a drop-down list (a popup window) is open.
 bool PopupOpen();
 // Queues a left press and release just outside the open drop-down list, which

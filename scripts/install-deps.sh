@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # The build.
   g++ clang libclang-rt-14-dev clang-format cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev librsvg2-bin
+  qt6-base-dev libxcb1-dev librsvg2-bin
   # The program's fonts and the fallback the font tests use.
   fonts-liberation2 fonts-dejavu-core
   # The locales (a German one for the tests of locale-free number reading).

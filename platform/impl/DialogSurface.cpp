@@ -74,5 +74,9 @@ void DialogWindow::paintEvent(QPaintEvent* e)
     if (devicePixelRatioF() != m_surface.devicePixelRatio()) MatchScreenRatio();
     const DeviceScale scale = ScaleOf(m_surface);
     QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(QRectF(r), m_surface, QRectF(scale.Map(r)));
+    const QRegion shown = e->region() & QRect(QPoint(0, 0), ClientSize());
+    for (const QRect& r : shown) p.drawImage(QRectF(r), m_surface, QRectF(scale.Map(r)));
+    // A window manager that sizes the window anyway gets the dialog's face
+    // beyond the dialog.
+    for (const QRect& r : e->region() - shown) p.fillRect(r, ToQColor(kDialogFace));
 }

@@ -160,6 +160,12 @@ bool ParseDialogTemplate(const std::string& text, DialogTemplate* out, std::stri
         } else if (ok && w[0] == "font" && w.size() == 3) {
             ok = ToInt(w[1], &out->pointSize) && Unquote(w[2], &out->face);
             out->style |= DS_SETFONT;
+        } else if (ok && w[0] == "taborder") {
+            for (size_t i = 1; ok && i < w.size(); ++i) {
+                int id = 0;
+                ok = ToInt(w[i], &id);
+                out->tabOrder.push_back(id);
+            }
         } else if (ok && (w[0] == "style" || w[0] == "exstyle")) {
             ok = AddStyles(w, 1, &out->style, &out->exStyle, nullptr);
         } else if (ok) {

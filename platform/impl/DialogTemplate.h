@@ -26,6 +26,9 @@ struct DialogTemplate {
     DWORD style = 0;
     DWORD exStyle = 0;
     std::vector<ControlTemplate> controls;
+    // Identifiers in the order Tab goes through the tab stops; tab stops not
+    // named here follow in creation order.
+    std::vector<int> tabOrder;
 };
 
 // Reads the text form of a template; on failure says which line is wrong.

@@ -19,6 +19,7 @@
 #include "platform/impl/FontMapping.h"
 #include "platform/impl/GdiData.h"
 #include "platform/impl/InputMessages.h"
+#include "platform/impl/WindowHints.h"
 
 QWidget* g_keyReceiver = nullptr;
 std::function<void()> g_beforePaint;
@@ -136,6 +137,7 @@ void DialogWindow::ForgetOwner()
     for (auto& [id, timer] : m_timers) timer->stop();
     m_owner = nullptr;
     m_held.clear();
+    m_clicksHeld.clear();
     m_posted.clear();
 }
 
@@ -205,10 +207,27 @@ void DialogWindow::ShowDialog()
     m_surface.fill(ToQColor(kDialogFace));
     m_settingGeometry = true;
     setGeometry(QRect(ClientOrigin(), ClientSize()));
+    // The window manager reads the hints when the window is mapped.
+    winId();
+    const bool minimizeBox = windowFlags() & Qt::WindowMinimizeButtonHint;
+    const std::uint32_t face = ToQColor(kDialogFace).rgb() & 0xFFFFFFu;
+    ApplyFixedFrame(this, minimizeBox, face);
     show();
+    ApplyFixedFrame(this, minimizeBox, face);
     m_settingGeometry = false;
     activateWindow();
+    KeepActivation();
     Invalidate(QRegion(rect()), true);
+}
+
+// A window hidden and shown again may keep the screen's input focus, so that
+// the window system reports no new activation; the widgets are then told
+// again that this window is the active one, or no control would get its
+// focus notification from then on.
+void DialogWindow::KeepActivation()
+{
+    if (QGuiApplication::focusWindow() == windowHandle() && windowHandle() && !isActiveWindow())
+        QApplication::setActiveWindow(this);
 }
 
 void DialogWindow::HideDialog() { hide(); }
@@ -302,7 +321,13 @@ void DialogWindow::FlushHeld()
 void DialogWindow::Notify(int id, UINT code)
 {
     if (!m_owner || m_ending || m_dataExchange > 0) return;
-    Deliver([this, id, code] {
+    // A click held while a paint runs has already changed the button's check;
+    // until the program hears of it, the data exchange leaves that check and
+    // its member alone.
+    const bool click = code == BN_CLICKED && m_painting;
+    if (click) ++m_clicksHeld[id];
+    Deliver([this, id, code, click] {
+        if (click && --m_clicksHeld[id] == 0) m_clicksHeld.erase(id);
         if (m_owner) m_owner->DispatchNotify(id, code);
     });
 }
@@ -404,7 +429,13 @@ bool DialogWindow::PreDispatchKey(QWidget* receiver, QKeyEvent* event)
     QPointer<DialogWindow> self(this);
     bool eaten = false;
     // The hook and the dialog keys apply inside a paint's wait as outside it.
+    const Qt::KeyboardModifiers outerModifiers = g_keyModifiers;
+    const bool outerSet = g_keyModifiersSet;
+    g_keyModifiers = event->modifiers() | (event->key() == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    g_keyModifiersSet = true;
     if (ActiveDialog() == this) eaten = m_owner->PreTranslateMessage(&msg);
+    g_keyModifiers = outerModifiers;
+    g_keyModifiersSet = outerSet;
     // What the hook posted is handled before any input queued after this key.
     if (self) DrainPosted();
     if (!self || m_ending) return true;
@@ -578,4 +609,39 @@ BOOL PumpMessage()
     if (d && d->Ending()) return FALSE;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return (d && d->Ending()) ? FALSE : TRUE;
+}
+
+std::vector<HWND> DialogWindow::TabStops() const
+{
+    std::vector<HWND> ordered;
+    auto take = [&](HWND child) {
+        WindowHandle* h = LookupWindow(child);
+        if (!h || !(h->style & WS_TABSTOP) || !h->widget || h->widget->isHidden() || !h->widget->isEnabled()) return;
+        if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
+    };
+    for (int id : m_template.tabOrder) {
+        for (HWND child : m_children) {
+            if (LookupWindow(child)->id == id) take(child);
+        }
+    }
+    for (HWND child : m_children) take(child);
+    return ordered;
+}
+
+void DialogWindow::FocusNext(bool next)
+{
+    if (!m_owner) return;
+    const std::vector<HWND> stops = TabStops();
+    if (stops.empty()) return;
+    WindowHandle* current = HandleOfWidget(focusWidget());
+    auto at = current ? std::find(stops.begin(), stops.end(), current->hwnd) : stops.end();
+    HWND target = nullptr;
+    if (at == stops.end()) {
+        target = next ? stops.front() : stops.back();
+    } else {
+        const auto n = static_cast<std::ptrdiff_t>(stops.size());
+        const std::ptrdiff_t i = (at - stops.begin() + (next ? 1 : n - 1)) % n;
+        target = stops[static_cast<size_t>(i)];
+    }
+    m_owner->GotoDlgCtrl(CWnd::FromHandle(target));
 }

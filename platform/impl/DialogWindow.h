@@ -49,6 +49,7 @@ public:
     void CenterOnScreen();
 
     void ShowDialog();
+    void KeepActivation();
     void HideDialog();
     void Minimize();
     void Restore();
@@ -69,6 +70,8 @@ public:
     void Notify(int id, UINT code);
     void NotifyScroll(UINT code, int position);
     void ButtonClicked(HWND button);
+    // Whether a click of the control waits for a paint to end.
+    bool ClickHeld(int id) const { return m_clicksHeld.count(id) > 0; }
     void BeginDataExchange() { ++m_dataExchange; }
     void EndDataExchange() { --m_dataExchange; }
 
@@ -85,7 +88,9 @@ public:
     bool Painting() const { return m_painting; }
     int Result() const { return m_result; }
 
-    void FocusNext(bool next) { focusNextPrevChild(next); }
+    // The focus to the next (or the previous) visible and enabled tab stop in
+    // the template's tab order, from the control that has it.
+    void FocusNext(bool next);
 
     CMenu* SystemMenu() { return &m_systemMenu; }
     void SetIcon(HICON icon, bool big);
@@ -111,6 +116,7 @@ private:
     void FlushHeld();
     void DispatchPosted(const MSG& msg);
     void ApplyWindowFlags();
+    std::vector<HWND> TabStops() const;
     void ResizeSurface(const QSize& size);
     void PostPaintRequest();
 
@@ -134,6 +140,7 @@ private:
     std::deque<MSG> m_posted;
     bool m_drainPosted = false;
     int m_dataExchange = 0;
+    std::map<int, int> m_clicksHeld;  // control id: clicks not delivered yet
 
     std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
     QEventLoop* m_loop = nullptr;

@@ -1,8 +1,10 @@
 #include "platform/impl/InputMessages.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "platform/Services.h"
 #include "platform/impl/WindowHandle.h"
 
 UINT VirtualKeyOf(const QKeyEvent* e)
@@ -57,6 +59,18 @@ MSG KeyMessage(QWidget* receiver, const QKeyEvent* e)
     QPoint cursor = QCursor::pos();
     msg.pt = {cursor.x(), cursor.y()};
     return msg;
+}
+
+Qt::KeyboardModifiers g_keyModifiers;
+bool g_keyModifiersSet = false;
+
+short GetKeyState(int virtualKey)
+{
+    const Qt::KeyboardModifiers held = g_keyModifiersSet ? g_keyModifiers : QGuiApplication::keyboardModifiers();
+    Qt::KeyboardModifier wanted = Qt::NoModifier;
+    if (virtualKey == static_cast<int>(VK_SHIFT)) wanted = Qt::ShiftModifier;
+    if (virtualKey == static_cast<int>(VK_CONTROL)) wanted = Qt::ControlModifier;
+    return wanted != Qt::NoModifier && (held & wanted) ? static_cast<short>(0x8000) : 0;
 }
 
 UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
