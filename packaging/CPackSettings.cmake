@@ -14,7 +14,7 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "capacities, viscosity, thermal conductivity, speed of sound and more.\n"
   "waterprops is the window program, with a Russian user interface;\n"
   "propcalc computes one state or a whole table on the command line.")
-set(CPACK_PACKAGE_CONTACT "Water and steam properties developers <developers@waterprops.org>")
+set(CPACK_PACKAGE_CONTACT "${WSP_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

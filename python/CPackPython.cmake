@@ -10,7 +10,7 @@ set(WSP_PYTHON_PACKAGE_DEPENDS
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/CPackPythonConfig.cmake.in ${CMAKE_BINARY_DIR}/CPackPythonConfig.cmake @ONLY)
 add_custom_target(package_python
   COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackPythonConfig.cmake -B ${CMAKE_BINARY_DIR}
-  DEPENDS waterprops_module
+  DEPENDS waterprops_module $<$<TARGET_EXISTS:wsp_docs>:wsp_docs>
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Building the Debian package python3-waterprops"
   VERBATIM)
