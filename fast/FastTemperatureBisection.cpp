@@ -2,13 +2,14 @@
 // the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint,
 // with each comparison of the side's caloric value with the target decided
 // without the plain functions where its outcome is certain:
-// - on the vapour side up to 550 °C and from 600 °C, by anchors about the
-//   root (fast/CaloricAnchors.h) and by estimates with an error bound
-//   (fast/VapourEstimates.h);
+// - on the liquid side up to 340 °C and the vapour side up to 550 °C and
+//   from 600 °C, by anchors about the root (fast/CaloricAnchors.h) from
+//   estimates with an error bound (fast/CaloricEstimates.h, VapourEstimates.h);
 // - from an estimate with the temperature's own terms and the replayed
 //   volume (the liquid-water equation up to 340 °C, the steam equation up to
 //   550 °C);
 // and from the side's value itself where neither is certain.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -111,6 +112,25 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     bool steamAnchorsSought = false;
     bool hotSteamAnchorsSought = false;
     const double bottom = lo;
+    const double top = hi;
+
+    // The liquid-water equation's stretch of the liquid side: its estimates
+    // need no volume, and its anchors are found when a midpoint first falls
+    // there. The plain value's spread may grow some sixteenfold from 0 °C
+    // along a high isobar: the anchors take the larger spread of both ends.
+    const double liquidTop = std::min(top, kLiquidOnlyLimit);
+    double liquidEndSpread = -1.0;
+    const auto liquidEstimate = [&](double t, CaloricEstimate* e) {
+        if (liquidEndSpread < 0.0)
+            liquidEndSpread = std::max(LiquidEquationEstimate(what, p, bottom).spread,
+                                       LiquidEquationEstimate(what, p, liquidTop).spread);
+        *e = LiquidEquationEstimate(what, p, t);
+        e->spread = std::max(e->spread, liquidEndSpread);
+        return true;
+    };
+    const auto liquidApproximation = [&](double t) { return LiquidEquationEstimate(what, p, t).value; };
+    CaloricAnchors liquidAnchors;
+    bool liquidAnchorsSought = false;
 
     const auto atMostTarget = [&](double t) {
         bool atMost = false;
@@ -139,6 +159,12 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
                 return atMost;
         }
         if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit) {
+            if (!liquidAnchorsSought) {
+                liquidAnchorsSought = true;
+                liquidAnchors = FindCaloricAnchors(liquidEstimate, liquidApproximation, bottom, liquidTop, target);
+            }
+            if (liquidAnchors.Decides(t, &atMost))
+                return atMost;
             if (Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
                 return atMost;
         } else if (vapour && t <= kSteamOnlyLimit) {

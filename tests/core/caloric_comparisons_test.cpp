@@ -113,13 +113,16 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
         CaloricEstimate e{};
         return HotSteamVapourEstimate(what, p, terms, &e) ? e.spread : NAN;
     };
+    const auto liquid = [](Caloric what, double p, double t) { return LiquidEquationEstimate(what, p, t).spread; };
     const double steps = 200.0 * kScale;
     for (double p = 1000.5; p <= 1e8; p *= 1.0 + 0.2 / kScale) {
         for (const Caloric what : kCalorics) {
-            const auto sweep = [&](auto spread, double lo, double hi) {
+            // The liquid's anchors take the larger spread of both ends.
+            const auto sweep = [&](auto spread, double lo, double hi, bool bothEnds = false) {
                 SCOPED_TRACE(::testing::Message()
                              << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
-                const double start = spread(what, p, lo);
+                const double start =
+                    bothEnds ? std::max(spread(what, p, lo), spread(what, p, hi)) : spread(what, p, lo);
                 ASSERT_GT(start, 0.0);
                 // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
                 for (double k = 1; k <= steps; ++k) {
@@ -132,6 +135,7 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
             if (p <= kVapourEstimatePressureLimit)
                 sweep(steam, SaturationTemperature(p), 550.0);
             sweep(hotSteam, 600.0, 800.0);
+            sweep(liquid, 0.0, std::min(SaturationTemperature(p), 340.0), true);
         }
     }
 }
@@ -212,6 +216,35 @@ TEST(TemperatureBisection, FastEndsAtThePlainLastMidpoint)
         FastPhysics fast;
         EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)),
                   Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST(TemperatureBisection, LiquidSideEndsAtThePlainLastMidpoint)
+{
+    // Liquid-side bisections from 0 °C to the saturation line or the boundary
+    // isochore, for values near 0 °C, near 340 °C where the liquid-water
+    // equation's stretch ends, near the bracket's top and over the whole
+    // bracket, and for the next doubles about them.
+    Draw d;
+    PlainPhysics plain;
+    for (int k = 0; k < 100 * kScale; ++k) {
+        const double p = d.LogUniform(kLowestPressure, 1e8);
+        const double hi = p < plain.SaturationPressure(374.1189) ? plain.SaturationTemperature(p)
+                                                                  : plain.BoundaryTemperature(p);
+        const Caloric what = kCalorics[k % 3];
+        const double t = k % 4 == 0   ? d.Uniform(0.0, 0.01)
+                         : k % 4 == 1 ? std::min(hi, d.Uniform(339.99, 340.01))
+                         : k % 4 == 2 ? hi - d.Uniform(0.0, 0.01)
+                                      : d.Uniform(0.0, hi);
+        const double value = plain.CaloricValue(PlaneSide::Liquid, what, p, t, plain.Volume(PlaneSide::Liquid, p, t));
+        for (const double target : {value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, up to " << hi << " °C, value at " << t << " °C");
+            FastPhysics fast;
+            EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, hi)),
+                      Bits(fast.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, hi)));
+        }
         if (HasFailure())
             return;
     }
