@@ -34,15 +34,6 @@ double BisectFallingPressure(HelmholtzV kernelV, double p, double theta, double 
     }
 }
 
-// At 1000 Pa and below the volume may lie above the bracket's upper end; the
-// ideal-gas volume 461·T/p then stands in for the bracket end.
-double WithLowPressureFloor(double v, double p, double t)
-{
-    if (p <= 1000.0)
-        return std::max(v, 461.0 * (t + kCelsiusOffset) / p);
-    return v;
-}
-
 // Dense-fluid march: start, step, and the last volume it may reach. A liquid-side
 // volume is at most 1/430 m3/kg (about 110 steps); the limit only stops a march
 // for a state with no dense root, such as p = 0 or a vapour-like state.
@@ -66,14 +57,14 @@ double SteamEquationVapourVolume(double p, double t)
     const double lo = nearCritical ? kSteamLiquidBracketHigh : kSteamVapourBracketLow;
     const double v = BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), lo, kSteamVapourBracketHigh,
                                            kSteamVapourBracketHigh);
-    return WithLowPressureFloor(v, p, t);
+    return LowPressureFloor(v, p, t);
 }
 
 double HotSteamEquationVolume(double p, double t)
 {
     const double v = BisectFallingPressure(HotSteamHelmholtzV, p, ReducedTemperature(t), 0.0, kHotSteamBracketHigh,
                                            kHotSteamBracketHigh);
-    return WithLowPressureFloor(v, p, t);
+    return LowPressureFloor(v, p, t);
 }
 
 // March upwards from 0.00125 m3/kg while the distance |pe − p| keeps falling,

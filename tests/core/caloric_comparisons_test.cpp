@@ -140,6 +140,60 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
     }
 }
 
+TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
+{
+    // At 1000 Pa and below the solvers' volume is at least the ideal-gas
+    // floor; the estimates are made wherever the root lies below the bracket's
+    // end, and must then bound the distance from the plain value there too.
+    const auto steam = [](Caloric what, double p, double t, CaloricEstimate* e) {
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        return SteamVapourEstimate(what, p, terms, e);
+    };
+    const auto hotSteam = [](Caloric what, double p, double t, CaloricEstimate* e) {
+        HotSteamTemperatureTerms terms(ReducedTemperature(t));
+        return HotSteamVapourEstimate(what, p, terms, e);
+    };
+    const auto steamPlain = [](Caloric what, double p, double t, double* v) {
+        *v = SteamEquationVapourVolume(p, t);
+        const double h = SteamEquationEnthalpy(p, t, *v);
+        return what == Caloric::Entropy ? SteamEquationEntropy(p, t, *v) : what == Caloric::Enthalpy ? h : h - p * *v;
+    };
+    const auto hotSteamPlain = [](Caloric what, double p, double t, double* v) {
+        *v = HotSteamEquationVolume(p, t);
+        const double h = HotSteamEquationEnthalpy(p, t, *v);
+        return what == Caloric::Entropy ? HotSteamEquationEntropy(p, t, *v) : what == Caloric::Enthalpy ? h : h - p * *v;
+    };
+    const auto sweep = [&](auto estimate, auto plainValue, double p, double lo, double hi, double bracketHigh) {
+        int made = 0;
+        for (int k = 0; k <= 50 * kScale; ++k) {
+            const double t = lo + (hi - lo) * k / (50.0 * kScale);
+            for (const Caloric what : kCalorics) {
+                SCOPED_TRACE(::testing::Message()
+                             << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
+                double v = 0.0;
+                const double plain = plainValue(what, p, t, &v);
+                CaloricEstimate e{};
+                const bool estimated = estimate(what, p, t, &e);
+                // Near the bracket's end no estimate need be made.
+                if (v < 0.98 * bracketHigh) {
+                    ASSERT_TRUE(estimated);
+                }
+                if (estimated) {
+                    EXPECT_LE(std::fabs(e.value - plain), e.error);
+                    ++made;
+                }
+            }
+        }
+        EXPECT_GT(made, 0);
+    };
+    for (const double p : {611.5, 700.0, 850.0, 999.9, 1000.0}) {
+        sweep(steam, steamPlain, p, SaturationTemperature(p), 550.0, 400.0);
+        // Below some 850 Pa the hot-steam root lies above its bracket everywhere.
+        if (p >= 850.0)
+            sweep(hotSteam, hotSteamPlain, p, 600.0, 800.0, 500.0);
+    }
+}
+
 TEST(SteamVapourEstimate, RefusedOutsideItsRange)
 {
     const struct {
@@ -147,7 +201,7 @@ TEST(SteamVapourEstimate, RefusedOutsideItsRange)
         double p;
         double t;
     } rows[] = {
-        {"at 1000 Pa, where the low-pressure floor may set the volume", 1000.0, 100.0},
+        {"at 700 Pa with the root above the bracket, where the low-pressure floor sets the volume", 700.0, 350.0},
         {"above the pressure limit", kVapourEstimatePressureLimit * 1.0001, 500.0},
         {"above 550 °C", 1e6, 550.01},
     };
@@ -218,6 +272,29 @@ TEST(TemperatureBisection, FastEndsAtThePlainLastMidpoint)
                   Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
         if (HasFailure())
             return;
+    }
+}
+
+TEST(TemperatureBisection, VapourSideEndsAtThePlainLastMidpointNearTheFloorLimit)
+{
+    // The lowest pressures, where the solvers' volume may be the ideal-gas
+    // floor: targets from the values along each isobar and the next doubles.
+    PlainPhysics plain;
+    for (const double p : {611.5, 700.0, 999.9, 1000.0, 1000.1}) {
+        const double lo = VapourSideStart(p);
+        for (const Caloric what : kCalorics) {
+            for (const double t : {lo + 0.001, 100.0, 300.0, 540.0, 575.0, 650.0, 799.9}) {
+                const double value =
+                    plain.CaloricValue(PlaneSide::Vapour, what, p, t, plain.Volume(PlaneSide::Vapour, p, t));
+                for (const double target : {value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+                    SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, value at " << t << " °C, property "
+                                                      << static_cast<int>(what));
+                    FastPhysics fast;
+                    EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)),
+                              Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
+                }
+            }
+        }
     }
 }
 
