@@ -23,40 +23,25 @@
 
 namespace {
 
-// The estimates' index of a caloric property: 0 entropy, 1 enthalpy, 2 internal energy.
-// True when the estimate decides value ≤ target.
+// True when the estimate decides value ≤ target, which *atMost then says.
 bool Certain(const CaloricEstimate& e, double target, bool* atMost)
 {
-    if (e.value + e.error <= target) {
-        *atMost = true;
-        return true;
-    }
-    if (e.value - e.error > target) {
-        *atMost = false;
-        return true;
-    }
-    return false;
+    *atMost = e.value + e.error <= target;
+    return *atMost || e.value - e.error > target;
 }
 
-// True when the estimate decides the strict order of value and target.
-bool CertainOrder(const CaloricEstimate& e, double target, Ordering* order)
+// The strict order of value and target where the estimate decides it.
+Ordering CertainOrder(const CaloricEstimate& e, double target)
 {
-    if (e.value + e.error < target) {
-        *order = Ordering::Less;
-        return true;
-    }
-    if (e.value - e.error > target) {
-        *order = Ordering::Greater;
-        return true;
-    }
-    return false;
+    return e.value + e.error < target   ? Ordering::Less
+           : e.value - e.error > target ? Ordering::Greater
+                                        : Ordering::Unordered;
 }
 
 }  // namespace
 
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
-
     // Each Newton solve of the vapour volume started from the volume of the
     // last one, scaled to its temperature.
     double hintVolume = 0.0;
@@ -103,69 +88,53 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         return hotSteamEstimate(t, &e) ? e.value : std::numeric_limits<double>::quiet_NaN();
     };
 
-    // The anchors of the steam equation's and the hot-steam equation's
-    // stretches of the vapour side, found when a midpoint first falls there.
-    const bool vapour = side == PlaneSide::Vapour;
-    const bool steamEstimates = vapour && p <= kVapourEstimatePressureLimit;
-    CaloricAnchors steamAnchors;
-    CaloricAnchors hotSteamAnchors;
-    bool steamAnchorsSought = false;
-    bool hotSteamAnchorsSought = false;
+    // The liquid-water equation's stretch of the liquid side needs no volume.
+    // The plain value's spread may grow some sixteenfold from 0 °C along a
+    // high isobar: its anchors take the larger spread of both ends.
     const double bottom = lo;
-    const double top = hi;
-
-    // The liquid-water equation's stretch of the liquid side: its estimates
-    // need no volume, and its anchors are found when a midpoint first falls
-    // there. The plain value's spread may grow some sixteenfold from 0 °C
-    // along a high isobar: the anchors take the larger spread of both ends.
-    const double liquidTop = std::min(top, kLiquidOnlyLimit);
-    double liquidEndSpread = -1.0;
+    const double liquidTop = std::min(hi, kLiquidOnlyLimit);
+    const double liquidEndSpread = side == PlaneSide::Liquid
+                                       ? std::max(LiquidEquationEstimate(what, p, bottom).spread,
+                                                  LiquidEquationEstimate(what, p, liquidTop).spread)
+                                       : 0.0;
     const auto liquidEstimate = [&](double t, CaloricEstimate* e) {
-        if (liquidEndSpread < 0.0)
-            liquidEndSpread = std::max(LiquidEquationEstimate(what, p, bottom).spread,
-                                       LiquidEquationEstimate(what, p, liquidTop).spread);
         *e = LiquidEquationEstimate(what, p, t);
         e->spread = std::max(e->spread, liquidEndSpread);
         return true;
     };
     const auto liquidApproximation = [&](double t) { return LiquidEquationEstimate(what, p, t).value; };
-    CaloricAnchors liquidAnchors;
-    bool liquidAnchorsSought = false;
+
+    // The anchors of each stretch, found when a midpoint first falls there.
+    struct Stretch {
+        CaloricAnchors anchors;
+        bool sought = false;
+    };
+    Stretch steam, hotSteam, liquid;
+    const auto anchored = [&](Stretch& s, auto estimate, auto approximate, double from, double to, double t,
+                              bool* atMost) {
+        if (!s.sought && from < to)
+            s.anchors = FindCaloricAnchors(estimate, approximate, from, to, target);
+        s.sought = true;
+        return s.anchors.Decides(t, atMost);
+    };
+    const bool vapour = side == PlaneSide::Vapour;
+    const bool steamEstimates = vapour && p <= kVapourEstimatePressureLimit;
 
     const auto atMostTarget = [&](double t) {
         bool atMost = false;
         CaloricEstimate e{};
-        if (steamEstimates && t <= kSteamOnlyLimit) {
-            if (!steamAnchorsSought) {
-                steamAnchorsSought = true;
-                if (bottom < kSteamOnlyLimit)
-                    steamAnchors =
-                        FindCaloricAnchors(vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, target);
-            }
-            if (steamAnchors.Decides(t, &atMost))
-                return atMost;
-            if (vapourEstimate(t, &e) && Certain(e, target, &atMost))
-                return atMost;
-        }
-        if (vapour && t >= kHotSteamOnlyLimit) {
-            if (!hotSteamAnchorsSought) {
-                hotSteamAnchorsSought = true;
-                hotSteamAnchors = FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit,
-                                                     kMaximumTemperature, target);
-            }
-            if (hotSteamAnchors.Decides(t, &atMost))
-                return atMost;
-            if (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))
-                return atMost;
-        }
+        if (steamEstimates && t <= kSteamOnlyLimit &&
+            (anchored(steam, vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, t, &atMost) ||
+             (vapourEstimate(t, &e) && Certain(e, target, &atMost))))
+            return atMost;
+        if (vapour && t >= kHotSteamOnlyLimit &&
+            (anchored(hotSteam, hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit, kMaximumTemperature, t,
+                      &atMost) ||
+             (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))))
+            return atMost;
         if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit) {
-            if (!liquidAnchorsSought) {
-                liquidAnchorsSought = true;
-                liquidAnchors = FindCaloricAnchors(liquidEstimate, liquidApproximation, bottom, liquidTop, target);
-            }
-            if (liquidAnchors.Decides(t, &atMost))
-                return atMost;
-            if (Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
+            if (anchored(liquid, liquidEstimate, liquidApproximation, bottom, liquidTop, t, &atMost) ||
+                Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
                 return atMost;
         } else if (vapour && t <= kSteamOnlyLimit) {
             if (Certain(MidpointSteamEstimate(what, p, t), target, &atMost))
@@ -201,17 +170,19 @@ Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, dou
     if (side == PlaneSide::Vapour && t <= kSteamOnlyLimit && p <= kVapourEstimatePressureLimit) {
         double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
-        if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) && CertainOrder(e, target, &order))
+        if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) &&
+            (order = CertainOrder(e, target)) != Ordering::Unordered)
             return order;
     }
     if (side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
         HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
         HotSteamTemperatureTerms local(ReducedTemperature(t));
-        if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) && CertainOrder(e, target, &order))
+        if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) &&
+            (order = CertainOrder(e, target)) != Ordering::Unordered)
             return order;
     }
     if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit &&
-        CertainOrder(LiquidEquationEstimate(what, p, t), target, &order))
+        (order = CertainOrder(LiquidEquationEstimate(what, p, t), target)) != Ordering::Unordered)
         return order;
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }

@@ -17,9 +17,8 @@
 // there).
 inline constexpr double kVapourEstimatePressureLimit = 13000000.0;  // Pa
 
-// True where the low-pressure floor leaves the solver's volume alone: above
-// its pressure limit, or where the root v (m3/kg) at θ lies so far above the
-// floor that no last midpoint within the solver's tolerance of it falls below.
+// True where the low-pressure floor leaves the solver's volume alone: above its pressure limit, or where the
+// root v (m3/kg) at θ lies so far above the floor that no last midpoint within 1e-9 of it falls below.
 inline bool FloorBelowRoot(double p, double theta, double v)
 {
     return p > kLowPressureFloorLimit || kFloorGasConstant * (theta * kReducingTemperature) / p < (1.0 - 1e-6) * v;
@@ -28,11 +27,10 @@ inline bool FloorBelowRoot(double p, double theta, double v)
 class HelmholtzTemperatureTerms;
 class HotSteamTemperatureTerms;
 
-// The steam equation at its
-// vapour root with the terms of the temperature t, for p ≤
-// kVapourEstimatePressureLimit and t ≤ 550 °C, the root clear of the
-// low-pressure floor; false where no estimate is made. A volume hint (m3/kg, 0 for none) starts Newton's method and receives
-// the root.
+// The steam equation at its vapour root with the terms of the temperature t,
+// for p ≤ kVapourEstimatePressureLimit and t ≤ 550 °C, the root clear of the
+// low-pressure floor; false where no estimate is made. A volume hint (m3/kg,
+// 0 for none) starts Newton's method and receives the root.
 bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& terms, CaloricEstimate* estimate,
                          double* volumeHint = nullptr);
 

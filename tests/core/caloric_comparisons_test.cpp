@@ -121,8 +121,8 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
             const auto sweep = [&](auto spread, double lo, double hi, bool bothEnds = false) {
                 SCOPED_TRACE(::testing::Message()
                              << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
-                const double start =
-                    bothEnds ? std::max(spread(what, p, lo), spread(what, p, hi)) : spread(what, p, lo);
+                const double start = bothEnds ? std::max(spread(what, p, lo), spread(what, p, hi))
+                                              : spread(what, p, lo);
                 ASSERT_GT(start, 0.0);
                 // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
                 for (double k = 1; k <= steps; ++k) {
@@ -161,7 +161,9 @@ TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
     const auto hotSteamPlain = [](Caloric what, double p, double t, double* v) {
         *v = HotSteamEquationVolume(p, t);
         const double h = HotSteamEquationEnthalpy(p, t, *v);
-        return what == Caloric::Entropy ? HotSteamEquationEntropy(p, t, *v) : what == Caloric::Enthalpy ? h : h - p * *v;
+        return what == Caloric::Entropy    ? HotSteamEquationEntropy(p, t, *v)
+               : what == Caloric::Enthalpy ? h
+                                           : h - p * *v;
     };
     const auto sweep = [&](auto estimate, auto plainValue, double p, double lo, double hi, double bracketHigh) {
         int made = 0;
@@ -287,8 +289,8 @@ TEST(TemperatureBisection, VapourSideEndsAtThePlainLastMidpointNearTheFloorLimit
                 const double value =
                     plain.CaloricValue(PlaneSide::Vapour, what, p, t, plain.Volume(PlaneSide::Vapour, p, t));
                 for (const double target : {value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
-                    SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, value at " << t << " °C, property "
-                                                      << static_cast<int>(what));
+                    SCOPED_TRACE(::testing::Message()
+                                 << "p " << p << " Pa, value at " << t << " °C, property " << static_cast<int>(what));
                     FastPhysics fast;
                     EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)),
                               Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
@@ -309,7 +311,7 @@ TEST(TemperatureBisection, LiquidSideEndsAtThePlainLastMidpoint)
     for (int k = 0; k < 100 * kScale; ++k) {
         const double p = d.LogUniform(kLowestPressure, 1e8);
         const double hi = p < plain.SaturationPressure(374.1189) ? plain.SaturationTemperature(p)
-                                                                  : plain.BoundaryTemperature(p);
+                                                                 : plain.BoundaryTemperature(p);
         const Caloric what = kCalorics[k % 3];
         const double t = k % 4 == 0   ? d.Uniform(0.0, 0.01)
                          : k % 4 == 1 ? std::min(hi, d.Uniform(339.99, 340.01))
