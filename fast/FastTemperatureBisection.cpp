@@ -1,14 +1,11 @@
 // The temperature bisection of the p,h, p,u and p,s modes, evaluated fast:
 // the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint,
-// with each comparison of the side's caloric value with the target decided
-// without the plain functions where its outcome is certain:
-// - on the liquid side up to 340 °C and the vapour side up to 550 °C and
-//   from 600 °C, by anchors about the root (fast/CaloricAnchors.h) from
-//   estimates with an error bound (fast/CaloricEstimates.h, VapourEstimates.h);
-// - from an estimate with the temperature's own terms and the replayed
-//   volume (the liquid-water equation up to 340 °C, the steam equation up to
-//   550 °C);
-// and from the side's value itself where neither is certain.
+// each comparison of the side's caloric value with the target decided
+// without the plain functions where its outcome is certain: by anchors about
+// the root (fast/CaloricAnchors.h) on the liquid side up to 340 °C and the
+// vapour side up to 550 °C and from 600 °C; by an estimate with an error bound
+// (fast/CaloricEstimates.h, VapourEstimates.h; the steam equation's at the
+// replayed volume up to 550 °C); else by the side's value itself.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -93,23 +90,25 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     // high isobar: its anchors take the larger spread of both ends.
     const double bottom = lo;
     const double liquidTop = std::min(hi, kLiquidOnlyLimit);
-    const double liquidEndSpread = side == PlaneSide::Liquid
-                                       ? std::max(LiquidEquationEstimate(what, p, bottom).spread,
-                                                  LiquidEquationEstimate(what, p, liquidTop).spread)
-                                       : 0.0;
+    const bool liquid = side == PlaneSide::Liquid;
+    const CaloricEstimate liquidEnds[2] = {liquid ? LiquidEquationEstimate(what, p, bottom) : CaloricEstimate{},
+                                           liquid ? LiquidEquationEstimate(what, p, liquidTop) : CaloricEstimate{}};
+    const auto liquidAt = [&](double t) {
+        return t == bottom ? liquidEnds[0] : t == liquidTop ? liquidEnds[1] : LiquidEquationEstimate(what, p, t);
+    };
     const auto liquidEstimate = [&](double t, CaloricEstimate* e) {
-        *e = LiquidEquationEstimate(what, p, t);
-        e->spread = std::max(e->spread, liquidEndSpread);
+        *e = liquidAt(t);
+        e->spread = std::max({e->spread, liquidEnds[0].spread, liquidEnds[1].spread});
         return true;
     };
-    const auto liquidApproximation = [&](double t) { return LiquidEquationEstimate(what, p, t).value; };
+    const auto liquidApproximation = [&](double t) { return liquidAt(t).value; };
 
     // The anchors of each stretch, found when a midpoint first falls there.
     struct Stretch {
         CaloricAnchors anchors;
         bool sought = false;
     };
-    Stretch steam, hotSteam, liquid;
+    Stretch steamStretch, hotSteamStretch, liquidStretch;
     const auto anchored = [&](Stretch& s, auto estimate, auto approximate, double from, double to, double t,
                               bool* atMost) {
         if (!s.sought && from < to)
@@ -124,16 +123,16 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         bool atMost = false;
         CaloricEstimate e{};
         if (steamEstimates && t <= kSteamOnlyLimit &&
-            (anchored(steam, vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, t, &atMost) ||
+            (anchored(steamStretch, vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, t, &atMost) ||
              (vapourEstimate(t, &e) && Certain(e, target, &atMost))))
             return atMost;
         if (vapour && t >= kHotSteamOnlyLimit &&
-            (anchored(hotSteam, hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit, kMaximumTemperature, t,
-                      &atMost) ||
+            (anchored(hotSteamStretch, hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit, kMaximumTemperature,
+                      t, &atMost) ||
              (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))))
             return atMost;
-        if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit) {
-            if (anchored(liquid, liquidEstimate, liquidApproximation, bottom, liquidTop, t, &atMost) ||
+        if (liquid && t <= kLiquidOnlyLimit) {
+            if (anchored(liquidStretch, liquidEstimate, liquidApproximation, bottom, liquidTop, t, &atMost) ||
                 Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
                 return atMost;
         } else if (vapour && t <= kSteamOnlyLimit) {
