@@ -196,6 +196,30 @@ TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
     }
 }
 
+TEST(VapourEstimates, TakeTheRootOnlyWhereTheLowPressureFloorLeavesIt)
+{
+    // At 1000 Pa and below the solvers return the larger of their last
+    // midpoint (within 1e-9 of the root) and the ideal-gas floor 461·T/p.
+    const double theta = ReducedTemperature(300.0);
+    const double floorAt1000 = 461.0 * (300.0 + kCelsiusOffset) / 1000.0;
+    const struct {
+        const char* name;
+        double p;
+        double v;
+        bool taken;
+    } rows[] = {
+        {"above 1000 Pa the floor never applies", 1000.1, 0.5 * floorAt1000, true},
+        {"a root well above the floor", 1000.0, 1.001 * floorAt1000, true},
+        {"a root within the solver's tolerance of the floor", 1000.0, (1.0 + 1e-8) * floorAt1000, false},
+        {"a root below the floor", 1000.0, 0.999 * floorAt1000, false},
+        {"the floor of a lower pressure", 500.0, 1.001 * floorAt1000, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FloorBelowRoot(row.p, theta, row.v), row.taken);
+    }
+}
+
 TEST(SteamVapourEstimate, RefusedOutsideItsRange)
 {
     const struct {
