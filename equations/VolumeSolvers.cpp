@@ -48,15 +48,6 @@ constexpr double kHotSteamEnds[2] = {
     BisectionEnd(0.0, kHotSteamBracketHigh, kHotSteamBracketHigh, false),
 };
 
-// At 1000 Pa and below the volume may lie above the bracket's upper end; the
-// ideal-gas volume 461·T/p then stands in for the bracket end.
-double WithLowPressureFloor(double v, double p, double t)
-{
-    if (p <= kLowPressureFloorLimit)
-        return std::max(v, 461.0 * (t + kCelsiusOffset) / p);
-    return v;
-}
-
 // Dense-fluid march: start, step, and the last volume it may reach. A liquid-side
 // volume is at most 1/430 m3/kg (about 110 steps); the limit only stops a march
 // for a state with no dense root, such as p = 0 or a vapour-like state.
@@ -80,7 +71,7 @@ double SteamEquationVapourVolume(double p, double t)
     const double lo = nearCritical ? kSteamLiquidBracketHigh : kSteamVapourBracketLow;
     const double v = BisectFallingPressure(SteamHelmholtzV, p, ReducedTemperature(t), lo, kSteamVapourBracketHigh,
                                            kSteamVapourBracketHigh);
-    return WithLowPressureFloor(v, p, t);
+    return LowPressureFloor(v, p, t);
 }
 
 bool SteamEquationVapourVolumeFound(double v)
@@ -97,7 +88,7 @@ double HotSteamEquationVolume(double p, double t)
 {
     const double v = BisectFallingPressure(HotSteamHelmholtzV, p, ReducedTemperature(t), 0.0, kHotSteamBracketHigh,
                                            kHotSteamBracketHigh);
-    return WithLowPressureFloor(v, p, t);
+    return LowPressureFloor(v, p, t);
 }
 
 // March upwards from 0.00125 m3/kg while the distance |pe − p| keeps falling,

@@ -1,5 +1,8 @@
 #pragma once
 // Specific volume (m3/kg) at which an equation's pressure equals p (Pa) at t (°C).
+#include <algorithm>
+
+#include "equations/ReducingConstants.h"
 
 double SteamEquationLiquidVolume(double p, double t);  // liquid-like root of equation A
 double SteamEquationVapourVolume(double p, double t);  // vapour-like root of equation A
@@ -17,9 +20,15 @@ inline constexpr double kHotSteamBracketHigh = 500.0;
 // above the liquid bracket only.
 inline constexpr double kCloseRootsTemperature = 365.71;   // °C
 inline constexpr double kCloseRootsPressure = 20000000.0;  // Pa
-// At this pressure (Pa) and below, the ideal-gas volume 461·T/p stands in for
-// a vapour root above the bracket's upper end.
+// At and below kLowPressureFloorLimit (Pa) a vapour volume is at least the
+// ideal-gas volume kFloorGasConstant·T/p, which stands in for the end of a
+// bracket that the root lies beyond.
 inline constexpr double kLowPressureFloorLimit = 1000.0;
+inline constexpr double kFloorGasConstant = 461.0;  // J/(kg·K)
+inline double LowPressureFloor(double v, double p, double t)
+{
+    return p <= kLowPressureFloorLimit ? std::max(v, kFloorGasConstant * (t + kCelsiusOffset) / p) : v;
+}
 // The dense-fluid equation's march starts here.
 inline constexpr double kDenseMarchStart = 0.00125;
 

@@ -12,14 +12,6 @@ namespace {
 
 constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2.0;
 
-// The same low-pressure floor as VolumeSolvers.cpp.
-double WithLowPressureFloor(double v, double p, double t)
-{
-    if (p <= 1000.0)
-        return std::max(v, 461.0 * (t + kCelsiusOffset) / p);
-    return v;
-}
-
 // Volumes [lo, hi] where the exact pressure falls, with a band [a, b] about the
 // model's root outside which the plain pressure certainly lies above p (below
 // a) or below p (above b).
@@ -243,14 +235,14 @@ double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, dou
     // The ideal gas as the first guess.
     const double idealGas = 461.51 * (t + kCelsiusOffset) / p;
     const double v = ReplayFallingBisection(steam, p, lo, kSteamVapourBracketHigh, kSteamVapourBracketHigh, idealGas);
-    return WithLowPressureFloor(v, p, t);
+    return LowPressureFloor(v, p, t);
 }
 
 double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t)
 {
     const double idealGas = 461.51 * (t + kCelsiusOffset) / p;
     const double v = ReplayFallingBisection(hotSteam, p, 0.0, kHotSteamBracketHigh, kHotSteamBracketHigh, idealGas);
-    return WithLowPressureFloor(v, p, t);
+    return LowPressureFloor(v, p, t);
 }
 
 // ---- Dense fluid: march, then bisection ----

@@ -113,14 +113,17 @@ CaloricEstimate LiquidEquationEstimate(Caloric what, double p, double t)
 {
     LiquidEstimatePowers powers(ReducedTemperature(t), ReducedPressure(p));
     const GibbsAuxiliary<Magnitude> x = MakeAuxiliary(powers);
+    // The plain value evaluates the same formula, so it lies within the unit
+    // times the magnitude of the exact value: half the error bound.
+    const auto estimate = [](Magnitude a) { return CaloricEstimate{a.v, ErrorOf(a), kMagnitudeUnit * a.m}; };
     const Magnitude s = EntropyOfZetaT(ZetaT(powers, x));
     if (what == Caloric::Entropy)
-        return {s.v, ErrorOf(s)};
+        return estimate(s);
     const Magnitude h = EnthalpyOfZeta(Zeta(powers, x), powers.Theta(), s);
     if (what == Caloric::Enthalpy)
-        return {h.v, ErrorOf(h)};
+        return estimate(h);
     const Magnitude u = h - p * VolumeOfZetaP(ZetaP(powers, x));
-    return {u.v, ErrorOf(u)};
+    return estimate(u);
 }
 
 // The kernels SteamHelmholtz and SteamHelmholtzT with the temperature

@@ -1,14 +1,12 @@
 // The temperature bisection of the p,h, p,u and p,s modes, evaluated fast:
 // the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint,
-// with each comparison of the side's caloric value with the target decided
-// without the plain functions where its outcome is certain:
-// - on the vapour side up to 550 °C and from 600 °C, by anchors about the
-//   root (fast/CaloricAnchors.h) and by estimates with an error bound
-//   (fast/VapourEstimates.h);
-// - from an estimate with the temperature's own terms and the replayed
-//   volume (the liquid-water equation up to 340 °C, the steam equation up to
-//   550 °C);
-// and from the side's value itself where neither is certain.
+// each comparison of the side's caloric value with the target decided
+// without the plain functions where its outcome is certain: by anchors about
+// the root (fast/CaloricAnchors.h) on the liquid side up to 340 °C and the
+// vapour side up to 550 °C and from 600 °C; by an estimate with an error bound
+// (fast/CaloricEstimates.h, VapourEstimates.h; the steam equation's at the
+// replayed volume up to 550 °C); else by the side's value itself.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,40 +20,25 @@
 
 namespace {
 
-// The estimates' index of a caloric property: 0 entropy, 1 enthalpy, 2 internal energy.
-// True when the estimate decides value ≤ target.
+// True when the estimate decides value ≤ target, which *atMost then says.
 bool Certain(const CaloricEstimate& e, double target, bool* atMost)
 {
-    if (e.value + e.error <= target) {
-        *atMost = true;
-        return true;
-    }
-    if (e.value - e.error > target) {
-        *atMost = false;
-        return true;
-    }
-    return false;
+    *atMost = e.value + e.error <= target;
+    return *atMost || e.value - e.error > target;
 }
 
-// True when the estimate decides the strict order of value and target.
-bool CertainOrder(const CaloricEstimate& e, double target, Ordering* order)
+// The strict order of value and target where the estimate decides it.
+Ordering CertainOrder(const CaloricEstimate& e, double target)
 {
-    if (e.value + e.error < target) {
-        *order = Ordering::Less;
-        return true;
-    }
-    if (e.value - e.error > target) {
-        *order = Ordering::Greater;
-        return true;
-    }
-    return false;
+    return e.value + e.error < target   ? Ordering::Less
+           : e.value - e.error > target ? Ordering::Greater
+                                        : Ordering::Unordered;
 }
 
 }  // namespace
 
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
-
     // Each Newton solve of the vapour volume started from the volume of the
     // last one, scaled to its temperature.
     double hintVolume = 0.0;
@@ -102,44 +85,55 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         return hotSteamEstimate(t, &e) ? e.value : std::numeric_limits<double>::quiet_NaN();
     };
 
-    // The anchors of the steam equation's and the hot-steam equation's
-    // stretches of the vapour side, found when a midpoint first falls there.
+    // The liquid-water equation's stretch of the liquid side needs no volume.
+    // The plain value's spread may grow some sixteenfold from 0 °C along a
+    // high isobar: its anchors take the larger spread of both ends.
+    const double bottom = lo;
+    const double liquidTop = std::min(hi, kLiquidOnlyLimit);
+    const bool liquid = side == PlaneSide::Liquid;
+    const CaloricEstimate liquidEnds[2] = {liquid ? LiquidEquationEstimate(what, p, bottom) : CaloricEstimate{},
+                                           liquid ? LiquidEquationEstimate(what, p, liquidTop) : CaloricEstimate{}};
+    const auto liquidAt = [&](double t) {
+        return t == bottom ? liquidEnds[0] : t == liquidTop ? liquidEnds[1] : LiquidEquationEstimate(what, p, t);
+    };
+    const auto liquidEstimate = [&](double t, CaloricEstimate* e) {
+        *e = liquidAt(t);
+        e->spread = std::max({e->spread, liquidEnds[0].spread, liquidEnds[1].spread});
+        return true;
+    };
+    const auto liquidApproximation = [&](double t) { return liquidAt(t).value; };
+
+    // The anchors of each stretch, found when a midpoint first falls there.
+    struct Stretch {
+        CaloricAnchors anchors;
+        bool sought = false;
+    };
+    Stretch steamStretch, hotSteamStretch, liquidStretch;
+    const auto anchored = [&](Stretch& s, auto estimate, auto approximate, double from, double to, double t,
+                              bool* atMost) {
+        if (!s.sought && from < to)
+            s.anchors = FindCaloricAnchors(estimate, approximate, from, to, target);
+        s.sought = true;
+        return s.anchors.Decides(t, atMost);
+    };
     const bool vapour = side == PlaneSide::Vapour;
     const bool steamEstimates = vapour && p <= kVapourEstimatePressureLimit;
-    CaloricAnchors steamAnchors;
-    CaloricAnchors hotSteamAnchors;
-    bool steamAnchorsSought = false;
-    bool hotSteamAnchorsSought = false;
-    const double bottom = lo;
 
     const auto atMostTarget = [&](double t) {
         bool atMost = false;
         CaloricEstimate e{};
-        if (steamEstimates && t <= kSteamOnlyLimit) {
-            if (!steamAnchorsSought) {
-                steamAnchorsSought = true;
-                if (bottom < kSteamOnlyLimit)
-                    steamAnchors =
-                        FindCaloricAnchors(vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, target);
-            }
-            if (steamAnchors.Decides(t, &atMost))
-                return atMost;
-            if (vapourEstimate(t, &e) && Certain(e, target, &atMost))
-                return atMost;
-        }
-        if (vapour && t >= kHotSteamOnlyLimit) {
-            if (!hotSteamAnchorsSought) {
-                hotSteamAnchorsSought = true;
-                hotSteamAnchors = FindCaloricAnchors(hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit,
-                                                     kMaximumTemperature, target);
-            }
-            if (hotSteamAnchors.Decides(t, &atMost))
-                return atMost;
-            if (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))
-                return atMost;
-        }
-        if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit) {
-            if (Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
+        if (steamEstimates && t <= kSteamOnlyLimit &&
+            (anchored(steamStretch, vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, t, &atMost) ||
+             (vapourEstimate(t, &e) && Certain(e, target, &atMost))))
+            return atMost;
+        if (vapour && t >= kHotSteamOnlyLimit &&
+            (anchored(hotSteamStretch, hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit, kMaximumTemperature,
+                      t, &atMost) ||
+             (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))))
+            return atMost;
+        if (liquid && t <= kLiquidOnlyLimit) {
+            if (anchored(liquidStretch, liquidEstimate, liquidApproximation, bottom, liquidTop, t, &atMost) ||
+                Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
                 return atMost;
         } else if (vapour && t <= kSteamOnlyLimit) {
             if (Certain(MidpointSteamEstimate(what, p, t), target, &atMost))
@@ -175,17 +169,19 @@ Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, dou
     if (side == PlaneSide::Vapour && t <= kSteamOnlyLimit && p <= kVapourEstimatePressureLimit) {
         double volume = 0.0;
         HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
-        if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) && CertainOrder(e, target, &order))
+        if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) &&
+            (order = CertainOrder(e, target)) != Ordering::Unordered)
             return order;
     }
     if (side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
         HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
         HotSteamTemperatureTerms local(ReducedTemperature(t));
-        if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) && CertainOrder(e, target, &order))
+        if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) &&
+            (order = CertainOrder(e, target)) != Ordering::Unordered)
             return order;
     }
     if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit &&
-        CertainOrder(LiquidEquationEstimate(what, p, t), target, &order))
+        (order = CertainOrder(LiquidEquationEstimate(what, p, t), target)) != Ordering::Unordered)
         return order;
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }

@@ -98,7 +98,7 @@ bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& te
                             double* volumeHint)
 {
     const double theta = terms.Theta();
-    if (!(p > 1000.0 && theta >= kHotSteamThetaStart))
+    if (!(p > 0.0 && theta >= kHotSteamThetaStart))
         return false;
     const double beta = ReducedPressure(p);
     const double band = terms.Band(0);
@@ -130,7 +130,7 @@ bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& te
     }
     const double chi = 1.0 / q;
     const double v = chi * kReducingVolume;
-    if (!converged || !(v < 0.99 * kVolumeBracketHigh))
+    if (!converged || !(v < 0.99 * kVolumeBracketHigh) || !FloorBelowRoot(p, theta, v))
         return false;
 
     MagnitudeTerms at(terms, chi);

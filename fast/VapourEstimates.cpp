@@ -75,7 +75,7 @@ bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& term
                          double* volumeHint)
 {
     const double theta = terms.Theta();
-    if (!(p > 1000.0 && p <= kVapourEstimatePressureLimit && theta <= kSteamEquationThetaLimit))
+    if (!(p > 0.0 && p <= kVapourEstimatePressureLimit && theta <= kSteamEquationThetaLimit))
         return false;
     const double beta = ReducedPressure(p);
     const SteamFactorValues<double> e = SteamFactorValuesOf(terms);
@@ -99,7 +99,7 @@ bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& term
         last = std::fabs(step) <= 1e-10 * chi;
     }
     const double v = chi * kReducingVolume;
-    if (!converged || !(v > 2.0 * kVolumeBracketLow && v < 0.99 * kVolumeBracketHigh))
+    if (!converged || !(v > 2.0 * kVolumeBracketLow && v < 0.99 * kVolumeBracketHigh) || !FloorBelowRoot(p, theta, v))
         return false;
 
     // The kernels at the root with their magnitudes.

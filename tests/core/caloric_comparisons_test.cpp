@@ -113,13 +113,16 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
         CaloricEstimate e{};
         return HotSteamVapourEstimate(what, p, terms, &e) ? e.spread : NAN;
     };
+    const auto liquid = [](Caloric what, double p, double t) { return LiquidEquationEstimate(what, p, t).spread; };
     const double steps = 200.0 * kScale;
     for (double p = 1000.5; p <= 1e8; p *= 1.0 + 0.2 / kScale) {
         for (const Caloric what : kCalorics) {
-            const auto sweep = [&](auto spread, double lo, double hi) {
+            // The liquid's anchors take the larger spread of both ends.
+            const auto sweep = [&](auto spread, double lo, double hi, bool bothEnds = false) {
                 SCOPED_TRACE(::testing::Message()
                              << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
-                const double start = spread(what, p, lo);
+                const double start = bothEnds ? std::max(spread(what, p, lo), spread(what, p, hi))
+                                              : spread(what, p, lo);
                 ASSERT_GT(start, 0.0);
                 // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
                 for (double k = 1; k <= steps; ++k) {
@@ -132,7 +135,88 @@ TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
             if (p <= kVapourEstimatePressureLimit)
                 sweep(steam, SaturationTemperature(p), 550.0);
             sweep(hotSteam, 600.0, 800.0);
+            sweep(liquid, 0.0, std::min(SaturationTemperature(p), 340.0), true);
         }
+    }
+}
+
+TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
+{
+    // At 1000 Pa and below the solvers' volume is at least the ideal-gas
+    // floor; the estimates are made wherever the root lies below the bracket's
+    // end, and must then bound the distance from the plain value there too.
+    const auto steam = [](Caloric what, double p, double t, CaloricEstimate* e) {
+        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+        return SteamVapourEstimate(what, p, terms, e);
+    };
+    const auto hotSteam = [](Caloric what, double p, double t, CaloricEstimate* e) {
+        HotSteamTemperatureTerms terms(ReducedTemperature(t));
+        return HotSteamVapourEstimate(what, p, terms, e);
+    };
+    const auto steamPlain = [](Caloric what, double p, double t, double* v) {
+        *v = SteamEquationVapourVolume(p, t);
+        const double h = SteamEquationEnthalpy(p, t, *v);
+        return what == Caloric::Entropy ? SteamEquationEntropy(p, t, *v) : what == Caloric::Enthalpy ? h : h - p * *v;
+    };
+    const auto hotSteamPlain = [](Caloric what, double p, double t, double* v) {
+        *v = HotSteamEquationVolume(p, t);
+        const double h = HotSteamEquationEnthalpy(p, t, *v);
+        return what == Caloric::Entropy    ? HotSteamEquationEntropy(p, t, *v)
+               : what == Caloric::Enthalpy ? h
+                                           : h - p * *v;
+    };
+    const auto sweep = [&](auto estimate, auto plainValue, double p, double lo, double hi, double bracketHigh) {
+        int made = 0;
+        for (int k = 0; k <= 50 * kScale; ++k) {
+            const double t = lo + (hi - lo) * k / (50.0 * kScale);
+            for (const Caloric what : kCalorics) {
+                SCOPED_TRACE(::testing::Message()
+                             << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
+                double v = 0.0;
+                const double plain = plainValue(what, p, t, &v);
+                CaloricEstimate e{};
+                const bool estimated = estimate(what, p, t, &e);
+                // Near the bracket's end no estimate need be made.
+                if (v < 0.98 * bracketHigh) {
+                    ASSERT_TRUE(estimated);
+                }
+                if (estimated) {
+                    EXPECT_LE(std::fabs(e.value - plain), e.error);
+                    ++made;
+                }
+            }
+        }
+        EXPECT_GT(made, 0);
+    };
+    for (const double p : {611.5, 700.0, 850.0, 999.9, 1000.0}) {
+        sweep(steam, steamPlain, p, SaturationTemperature(p), 550.0, 400.0);
+        // Below some 850 Pa the hot-steam root lies above its bracket everywhere.
+        if (p >= 850.0)
+            sweep(hotSteam, hotSteamPlain, p, 600.0, 800.0, 500.0);
+    }
+}
+
+TEST(VapourEstimates, TakeTheRootOnlyWhereTheLowPressureFloorLeavesIt)
+{
+    // At 1000 Pa and below the solvers return the larger of their last
+    // midpoint (within 1e-9 of the root) and the ideal-gas floor 461·T/p.
+    const double theta = ReducedTemperature(300.0);
+    const double floorAt1000 = 461.0 * (300.0 + kCelsiusOffset) / 1000.0;
+    const struct {
+        const char* name;
+        double p;
+        double v;
+        bool taken;
+    } rows[] = {
+        {"above 1000 Pa the floor never applies", 1000.1, 0.5 * floorAt1000, true},
+        {"a root well above the floor", 1000.0, 1.001 * floorAt1000, true},
+        {"a root within the solver's tolerance of the floor", 1000.0, (1.0 + 1e-8) * floorAt1000, false},
+        {"a root below the floor", 1000.0, 0.999 * floorAt1000, false},
+        {"the floor of a lower pressure", 500.0, 1.001 * floorAt1000, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FloorBelowRoot(row.p, theta, row.v), row.taken);
     }
 }
 
@@ -143,7 +227,7 @@ TEST(SteamVapourEstimate, RefusedOutsideItsRange)
         double p;
         double t;
     } rows[] = {
-        {"at 1000 Pa, where the low-pressure floor may set the volume", 1000.0, 100.0},
+        {"at 700 Pa with the root above the bracket, where the low-pressure floor sets the volume", 700.0, 350.0},
         {"above the pressure limit", kVapourEstimatePressureLimit * 1.0001, 500.0},
         {"above 550 °C", 1e6, 550.01},
     };
@@ -212,6 +296,58 @@ TEST(TemperatureBisection, FastEndsAtThePlainLastMidpoint)
         FastPhysics fast;
         EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)),
                   Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST(TemperatureBisection, VapourSideEndsAtThePlainLastMidpointNearTheFloorLimit)
+{
+    // The lowest pressures, where the solvers' volume may be the ideal-gas
+    // floor: targets from the values along each isobar and the next doubles.
+    PlainPhysics plain;
+    for (const double p : {611.5, 700.0, 999.9, 1000.0, 1000.1}) {
+        const double lo = VapourSideStart(p);
+        for (const Caloric what : kCalorics) {
+            for (const double t : {lo + 0.001, 100.0, 300.0, 540.0, 575.0, 650.0, 799.9}) {
+                const double value =
+                    plain.CaloricValue(PlaneSide::Vapour, what, p, t, plain.Volume(PlaneSide::Vapour, p, t));
+                for (const double target : {value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "p " << p << " Pa, value at " << t << " °C, property " << static_cast<int>(what));
+                    FastPhysics fast;
+                    EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)),
+                              Bits(fast.BisectTemperature(PlaneSide::Vapour, what, p, target, lo, 800.0)));
+                }
+            }
+        }
+    }
+}
+
+TEST(TemperatureBisection, LiquidSideEndsAtThePlainLastMidpoint)
+{
+    // Liquid-side bisections from 0 °C to the saturation line or the boundary
+    // isochore, for values near 0 °C, near 340 °C where the liquid-water
+    // equation's stretch ends, near the bracket's top and over the whole
+    // bracket, and for the next doubles about them.
+    Draw d;
+    PlainPhysics plain;
+    for (int k = 0; k < 100 * kScale; ++k) {
+        const double p = d.LogUniform(kLowestPressure, 1e8);
+        const double hi = p < plain.SaturationPressure(374.1189) ? plain.SaturationTemperature(p)
+                                                                 : plain.BoundaryTemperature(p);
+        const Caloric what = kCalorics[k % 3];
+        const double t = k % 4 == 0   ? d.Uniform(0.0, 0.01)
+                         : k % 4 == 1 ? std::min(hi, d.Uniform(339.99, 340.01))
+                         : k % 4 == 2 ? hi - d.Uniform(0.0, 0.01)
+                                      : d.Uniform(0.0, hi);
+        const double value = plain.CaloricValue(PlaneSide::Liquid, what, p, t, plain.Volume(PlaneSide::Liquid, p, t));
+        for (const double target : {value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, up to " << hi << " °C, value at " << t << " °C");
+            FastPhysics fast;
+            EXPECT_EQ(Bits(plain.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, hi)),
+                      Bits(fast.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, hi)));
+        }
         if (HasFailure())
             return;
     }
