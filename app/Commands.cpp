@@ -54,8 +54,6 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
     m_calc.m_argumentsValid = 0;
     m_calc.m_firstArg.clear();
     m_calc.m_secondArg.clear();
-    m_firstText.Empty();
-    m_secondText.Empty();
     UpdateData(FALSE);
     GetDlgItem(IdFirstArg)->EnableWindow(TRUE);
     GetDlgItem(IdSecondArg)->EnableWindow(InputModeOf(modeCode).argumentCount == 2);
@@ -72,16 +70,16 @@ void CPropertiesDlg::OnCalculate()
     m_resultState = ResultShown;
 }
 
+// With no mode the arguments are no longer acceptable, whatever they were.
 void CPropertiesDlg::OnClear()
 {
     m_calc.m_modeCode = -1;
+    m_calc.m_argumentsValid = 0;
     m_resultState = NoResult;
     m_haveResult = false;
     for (int& r : m_selectedRow) r = -1;
     m_calc.m_firstArg.clear();
     m_calc.m_secondArg.clear();
-    m_firstText.Empty();
-    m_secondText.Empty();
     UpdateData(FALSE);
     for (int id : {IdCalculate, IdFirstArg, IdSecondArg}) GetDlgItem(id)->EnableWindow(FALSE);
     for (CButton& mode : m_modeButtons) mode.SetCheck(0);

@@ -39,6 +39,31 @@ extern HWND g_hMainWnd;
 // written with every layout.
 extern RECT g_symbolButtons[kRowCount];
 
+// The text of an argument edit as the dialog names it (m_firstText,
+// m_secondText): a view of the calculation's argument text, so that the typed
+// text is kept in one place, written there by the data exchange and read there
+// by the check.
+class ArgumentEditText {
+public:
+    explicit ArgumentEditText(std::string& text) : m_text(&text) {}
+    ArgumentEditText(const ArgumentEditText&) = delete;
+    ArgumentEditText& operator=(const ArgumentEditText&) = delete;
+
+    ArgumentEditText& operator=(const CString& text)
+    {
+        *m_text = text.str();
+        return *this;
+    }
+    const std::string& str() const { return *m_text; }
+    bool IsEmpty() const { return m_text->empty(); }
+    void Empty() { m_text->clear(); }
+    friend bool operator==(const ArgumentEditText& a, const CString& b) { return a.str() == b.str(); }
+    friend bool operator==(const ArgumentEditText& a, const char* b) { return a.str() == (b ? b : ""); }
+
+private:
+    std::string* m_text;
+};
+
 // A colour of the palette as the drawing services take it.
 inline constexpr COLORREF ColorOf(Rgb c) { return RGB(c.r, c.g, c.b); }
 
@@ -189,8 +214,8 @@ public:
 
     BOOL m_colorOn = FALSE;
     CButton m_modeButtons[kModeButtonCount];
-    CString m_firstText;
-    CString m_secondText;
+    ArgumentEditText m_firstText{m_calc.m_firstArg};
+    ArgumentEditText m_secondText{m_calc.m_secondArg};
     HICON m_hIcon = nullptr;
     // Whether a computing call has succeeded since the start or "Очистить".
     bool m_haveResult = false;
@@ -238,7 +263,6 @@ protected:
 private:
     void OnModeButton(int modeCode);
     void SelectValueAt(CPoint point);
-    void ReadArgument(int which, int controlId);
     void CreateDrawingResources();
     void CreateTableFont();
     void FillUnitCombos();
