@@ -44,9 +44,8 @@ void CPropertiesDlg::FilterArgumentText(int which, int controlId)
         }
     } else if (FindBadCharacter(typed, &position)) {
         // The offending character goes, whole, and the caret to the end.
-        const std::string& bytes = typed.str();
-        const std::size_t offset = ByteOffsetOfCharacter(bytes, position);
-        text = bytes.substr(0, offset) + bytes.substr(offset + CharacterBytes(bytes, offset));
+        text = typed.str();
+        const std::size_t offset = RemoveCharacter(text, position);
         UpdateData(FALSE);
         CEdit& edit = which == 1 ? m_firstEdit : m_secondEdit;
         const int at = static_cast<int>(offset);
