@@ -164,7 +164,7 @@ public:
     int m_firstEditFocus = -1;
     int m_secondEditFocus = -1;
     int m_tableFontHeight = 14;
-    int m_hotRow = -1;
+    int m_hotRow = kNoRow;
     int m_resultState = NoResult;
     int m_sizeState = SizeNotChosen;
     ScreenState m_screen = ScreenOpening;
@@ -181,7 +181,7 @@ public:
     CSize m_summaryHitSize;
 
     int m_selectionPaint = NoCopyPending;
-    int m_selectedRow[3] = {-1, -1, -1};
+    int m_selectedRow[3] = {kNoRow, kNoRow, kNoRow};
     // The painter's texts of the last paint: the digit strings of the
     // summary values and of the halves it drew, from evaluation
     // m_textsOfEvaluation (empty for a newer one); the selection frames a half
