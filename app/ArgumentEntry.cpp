@@ -26,44 +26,34 @@ bool CPropertiesDlg::FindBadCharacter(CString text, int* position)
 void CPropertiesDlg::OnChangeFirstArg() { FilterArgumentText(1, IdFirstArg); }
 void CPropertiesDlg::OnChangeSecondArg() { FilterArgumentText(2, IdSecondArg); }
 
-// Reads an argument edit into the calculation's text and the bound member.
-void CPropertiesDlg::ReadArgument(int which, int controlId)
-{
-    CString text;
-    GetDlgItemText(controlId, text);
-    (which == 1 ? m_calc.m_firstArg : m_calc.m_secondArg) = text.str();
-    (which == 1 ? m_firstText : m_secondText) = text;
-}
-
+// Reads the edit once; its text, filtered, is kept as the calculation's
+// argument text, which the check then reads.
 void CPropertiesDlg::FilterArgumentText(int which, int controlId)
 {
-    CString text;
-    GetDlgItemText(controlId, text);
+    CString typed;
+    GetDlgItemText(controlId, typed);
+    std::string& text = which == 1 ? m_calc.m_firstArg : m_calc.m_secondArg;
     int position = -1;
-    const std::string& before = (which == 1 ? m_firstText : m_secondText).str();
-    if (InsertedCharacters(before, text.str()) > 1) {
+    if (InsertedCharacters(text, typed.str()) > 1) {
         // A paste is filtered whole: every offending character goes, with one beep.
-        CString filtered(WithoutBadArgumentCharacters(text.str()));
-        if (filtered.str() != text.str()) {
+        text = WithoutBadArgumentCharacters(typed.str());
+        if (text != typed.str()) {
             MessageBeep(kFilterBeep);
-            (which == 1 ? m_firstText : m_secondText) = filtered;
             UpdateData(FALSE);
             (which == 1 ? m_firstEdit : m_secondEdit).SetSel(kTextEnd, kTextEnd);
         }
-    } else if (FindBadCharacter(text, &position)) {
+    } else if (FindBadCharacter(typed, &position)) {
         // The offending character goes, whole, and the caret to the end.
-        const std::string& bytes = text.str();
-        const std::size_t offset = ByteOffsetOfCharacter(bytes, position);
-        CString shorter(bytes.substr(0, offset) + bytes.substr(offset + CharacterBytes(bytes, offset)));
-        (which == 1 ? m_firstText : m_secondText) = shorter;
+        text = typed.str();
+        const std::size_t offset = RemoveCharacter(text, position);
         UpdateData(FALSE);
         CEdit& edit = which == 1 ? m_firstEdit : m_secondEdit;
         const int at = static_cast<int>(offset);
         edit.SetSel(at, at);
         edit.SetSel(kTextEnd, kTextEnd);
+    } else {
+        text = typed.str();
     }
-    UpdateData(TRUE);
-    ReadArgument(which, controlId);
     m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
     GetDlgItem(IdCalculate)->EnableWindow(m_calc.m_argumentsValid ? TRUE : FALSE);
 }
@@ -94,10 +84,11 @@ BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
-// Acts on the key stored last, whatever key-down arrives.
+// Acts on the key stored last, whatever key-down arrives. Whether the
+// arguments are acceptable is known from the check of their last change, so
+// Enter checks them only in the calculation itself.
 void CPropertiesDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
     if (m_lastKey == VK_RETURN && m_calc.m_argumentsValid) OnCalculate();
     if (m_lastKey == VK_UP || m_lastKey == VK_DOWN) {
         if (m_firstEditFocus == 0) {

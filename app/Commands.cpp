@@ -36,7 +36,7 @@ void CPropertiesDlg::OnModeButton(int modeCode)
 {
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
-    for (int& r : m_selectedRow) r = -1;
+    for (int& r : m_selectedRow) r = kNoRow;
     GetDlgItem(IdCalculate)->EnableWindow(FALSE);
     SelectInputMode(modeCode);
     CRect label = m_argLabelClient.Rect();
@@ -49,13 +49,11 @@ void CPropertiesDlg::OnModeButton(int modeCode)
 
 void CPropertiesDlg::SelectInputMode(int modeCode)
 {
-    if (m_screen < 0) return;
+    if (m_screen < ScreenWork) return;
     m_calc.SelectMode(modeCode);
     m_calc.m_argumentsValid = 0;
     m_calc.m_firstArg.clear();
     m_calc.m_secondArg.clear();
-    m_firstText.Empty();
-    m_secondText.Empty();
     UpdateData(FALSE);
     GetDlgItem(IdFirstArg)->EnableWindow(TRUE);
     GetDlgItem(IdSecondArg)->EnableWindow(InputModeOf(modeCode).argumentCount == 2);
@@ -76,16 +74,16 @@ void CPropertiesDlg::OnCalculate()
     m_resultState = ResultShown;
 }
 
+// With no mode the arguments are no longer acceptable, whatever they were.
 void CPropertiesDlg::OnClear()
 {
-    m_calc.m_modeCode = -1;
+    m_calc.m_modeCode = NoMode;
+    m_calc.m_argumentsValid = 0;
     m_resultState = NoResult;
     m_haveResult = false;
-    for (int& r : m_selectedRow) r = -1;
+    for (int& r : m_selectedRow) r = kNoRow;
     m_calc.m_firstArg.clear();
     m_calc.m_secondArg.clear();
-    m_firstText.Empty();
-    m_secondText.Empty();
     UpdateData(FALSE);
     for (int id : {IdCalculate, IdFirstArg, IdSecondArg}) GetDlgItem(id)->EnableWindow(FALSE);
     for (CButton& mode : m_modeButtons) mode.SetCheck(0);

@@ -96,8 +96,8 @@ void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IdColor, m_colorOn);
     for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, IdModePs + i, m_modeButtons[i]);
     DDX_Text(dx, IdDigits, m_calc.m_digits);
-    DDX_Text(dx, IdFirstArg, m_firstText);
-    DDX_Text(dx, IdSecondArg, m_secondText);
+    DDX_Text(dx, IdFirstArg, m_calc.m_firstArg);
+    DDX_Text(dx, IdSecondArg, m_calc.m_secondArg);
     DDX_CBIndex(dx, IdResultUnits, m_calc.m_resultUnits);
     DDX_CBIndex(dx, IdArgumentUnits, m_calc.m_argumentUnits);
 }

@@ -2,6 +2,9 @@
 // The named values of the dialog's small states and the indices of its
 // off-screen contexts and pictures.
 
+// m_hotRow, m_selectedRow: no row pressed or selected.
+inline constexpr int kNoRow = -1;
+
 enum ScreenState : int {
     ScreenOpening = -2,  // the opening animation has not been played yet
     ScreenTitle = -1,    // title panel, working controls hidden

@@ -39,6 +39,31 @@ extern HWND g_hMainWnd;
 // written with every layout.
 extern RECT g_symbolButtons[kRowCount];
 
+// The text of an argument edit as the dialog names it (m_firstText,
+// m_secondText): a view of the calculation's argument text, so that the typed
+// text is kept in one place, written there by the data exchange and read there
+// by the check.
+class ArgumentEditText {
+public:
+    explicit ArgumentEditText(std::string& text) : m_text(&text) {}
+    ArgumentEditText(const ArgumentEditText&) = delete;
+    ArgumentEditText& operator=(const ArgumentEditText&) = delete;
+
+    ArgumentEditText& operator=(const CString& text)
+    {
+        *m_text = text.str();
+        return *this;
+    }
+    const std::string& str() const { return *m_text; }
+    bool IsEmpty() const { return m_text->empty(); }
+    void Empty() { m_text->clear(); }
+    friend bool operator==(const ArgumentEditText& a, const CString& b) { return a.str() == b.str(); }
+    friend bool operator==(const ArgumentEditText& a, const char* b) { return a.str() == (b ? b : ""); }
+
+private:
+    std::string* m_text;
+};
+
 // A colour of the palette as the drawing services take it.
 inline constexpr COLORREF ColorOf(Rgb c) { return RGB(c.r, c.g, c.b); }
 
@@ -141,7 +166,7 @@ public:
     int m_firstEditFocus = -1;
     int m_secondEditFocus = -1;
     int m_tableFontHeight = 14;
-    int m_hotRow = -1;
+    int m_hotRow = kNoRow;
     int m_resultState = NoResult;
     int m_sizeState = SizeNotChosen;
     ScreenState m_screen = ScreenOpening;
@@ -158,7 +183,7 @@ public:
     CSize m_summaryHitSize;
 
     int m_selectionPaint = NoCopyPending;
-    int m_selectedRow[3] = {-1, -1, -1};
+    int m_selectedRow[3] = {kNoRow, kNoRow, kNoRow};
     // The painter's texts of the last paint: the digit strings of the
     // summary values and of the halves it drew, from evaluation
     // m_textsOfEvaluation (empty for a newer one); the selection frames a half
@@ -191,8 +216,8 @@ public:
 
     BOOL m_colorOn = FALSE;
     CButton m_modeButtons[kModeButtonCount];
-    CString m_firstText;
-    CString m_secondText;
+    ArgumentEditText m_firstText{m_calc.m_firstArg};
+    ArgumentEditText m_secondText{m_calc.m_secondArg};
     HICON m_hIcon = nullptr;
     // Whether a computing call has succeeded since the start or "Очистить".
     bool m_haveResult = false;
@@ -253,7 +278,6 @@ private:
     bool PreTranslateWindowKey(MSG* msg, BOOL* eaten);
     void StepDigits(int step);
     void SelectValueAt(CPoint point);
-    void ReadArgument(int which, int controlId);
     void CreateDrawingResources();
     void CreateTableFont();
     void FillUnitCombos();

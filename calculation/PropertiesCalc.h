@@ -52,7 +52,7 @@ public:
     // Calculation inputs, set by the main window.
     std::string m_firstArg;
     std::string m_secondArg;
-    int m_modeCode = -1;  // InputMode, −1 until a mode button is pressed
+    int m_modeCode = NoMode;  // InputMode
     int m_argumentKind = PressureOnly;
     int m_phase = NoPhase;
     int m_argumentUnits = 0;   // UnitSystem of the typed arguments
@@ -72,7 +72,7 @@ public:
     double m_summary[4];  // X, P, T, R shown once across both columns
     int m_summaryZeros[4];
     int m_evaluations = 0;  // how many states EvaluateState has evaluated
-    int m_displayRegion = -1;
+    int m_displayRegion = NoRegion;
 
 private:
     void SetRegionAndSummary(int P, int singlePhase, bool takeX, double p, double t, double X, double rKilo);

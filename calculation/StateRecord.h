@@ -33,6 +33,7 @@ inline constexpr ArgumentEntry QuantityOfKind(int kind) { return static_cast<Arg
 
 // m_modeCode; 2 is never used
 enum InputMode : int {
+    NoMode = -1,  // no mode button pressed yet, or "Очистить" since
     ModePs = 0,
     ModeTs = 1,
     ModePT = 3,
@@ -43,6 +44,7 @@ enum InputMode : int {
 
 // m_displayRegion: the Phase values 0..3, and 4 above the critical pressure
 enum DisplayRegion : int {
+    NoRegion = -1,  // no state evaluated yet
     RegionTwoPhase = 0,
     RegionWater = 1,
     RegionSteam = 2,

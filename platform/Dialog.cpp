@@ -186,12 +186,19 @@ void DDX_Text(CDataExchange* dx, int id, int& value)
     }
 }
 
-void DDX_Text(CDataExchange* dx, int id, CString& value)
+void DDX_Text(CDataExchange* dx, int id, std::string& value)
 {
     WindowHandle* h = ItemOf(dx, id);
     if (!h) return;
-    if (dx->m_bSaveAndValidate) value = CString(ControlText(h).toUtf8().toStdString());
-    else SetControlText(h, DecodeText(value.c_str(), value.GetLength()));
+    if (dx->m_bSaveAndValidate) value = ControlText(h).toUtf8().toStdString();
+    else SetControlText(h, DecodeText(value.c_str(), static_cast<qsizetype>(value.size())));
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value)
+{
+    std::string text = value.str();
+    DDX_Text(dx, id, text);
+    value = CString(text);
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)

@@ -57,6 +57,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Text(CDataExchange* dx, int id, int& value);      // written without a leading blank
 void DDX_Text(CDataExchange* dx, int id, CString& value);
+void DDX_Text(CDataExchange* dx, int id, std::string& value);  // the same text, in a standard string
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 
 // Waits for the next message of the program and dispatches it together with

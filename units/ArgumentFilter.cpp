@@ -36,6 +36,14 @@ std::size_t ByteOffsetOfCharacter(std::string_view text, int index)
     return offset;
 }
 
+std::size_t RemoveCharacter(std::string& text, int index)
+{
+    const std::size_t offset = ByteOffsetOfCharacter(text, index);
+    if (offset < text.size())
+        text.erase(offset, CharacterBytes(text, offset));
+    return offset;
+}
+
 namespace {
 
 // The counters of the number syntax over the characters taken so far.

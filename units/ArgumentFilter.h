@@ -31,3 +31,6 @@ int InsertedCharacters(std::string_view before, std::string_view after);
 std::size_t CharacterBytes(std::string_view text, std::size_t offset);
 // Byte offset of the character with the given index (the text's size past the end).
 std::size_t ByteOffsetOfCharacter(std::string_view text, int index);
+// Removes the character with the given index, every byte of it, and gives the
+// byte offset where it stood (nothing is removed past the end).
+std::size_t RemoveCharacter(std::string& text, int index);

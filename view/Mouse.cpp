@@ -29,11 +29,11 @@ void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
                 break;
             }
         }
-        if (m_hotRow >= 0) {
+        if (m_hotRow != kNoRow) {
             CRect table = m_tableFrame.Rect();
             InvalidateRect(&table, FALSE);
         }
-        if (m_calc.m_modeCode >= 0) {
+        if (m_calc.m_modeCode != NoMode) {
             CRect label = m_argLabelBox.Rect();
             InvalidateRect(&label, FALSE);
         }
@@ -47,7 +47,7 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
         // The table first, then the control band with the controls shown.
         m_screen = ScreenWork;
         m_pressState = TitlePressed;
-        m_hotRow = -1;
+        m_hotRow = kNoRow;
         m_titleLoop = TitleStops;
         CRect table = m_tableFrame.Rect();
         InvalidateRect(&table, FALSE);
@@ -57,10 +57,10 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
         ShowWorkControls(true);
         UpdateWindow();
     } else if (m_screen == ScreenWork) {
-        if (m_hotRow >= 0) {
+        if (m_hotRow != kNoRow) {
             CRect box = m_leftBox.Rect();
             InvalidateRect(&box, FALSE);
-            m_hotRow = -1;
+            m_hotRow = kNoRow;
         }
         if (m_resultState == ResultShown) SelectValueAt(point);
         CRect table(m_tableRect.x, m_tableRect.y, m_tableRect.x + m_tableFrame.w, m_tableRect.y + m_tableFrame.h);
@@ -73,7 +73,7 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
 // cell by cell (water, steam, summary); none clears it.
 void CPropertiesDlg::SelectValueAt(CPoint point)
 {
-    for (int& r : m_selectedRow) r = -1;
+    for (int& r : m_selectedRow) r = kNoRow;
     for (int i = 0; i < kShownRows; ++i) {
         const POINT origins[3] = {m_waterOrigin[i], m_steamOrigin[i], m_summaryHitOrigin[i]};
         const CSize sizes[3] = {m_valueFrameSize, m_valueFrameSize, m_summaryHitSize};

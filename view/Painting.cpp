@@ -27,7 +27,7 @@ void CPropertiesDlg::OnPaint()
     }
     if (m_screen == ScreenWork) {
         ComposeTable();
-        if (m_hotRow >= 0) DrawCaptionPopup();
+        if (m_hotRow != kNoRow) DrawCaptionPopup();
         ShowTable(dc);
         DrawArgumentLabel(dc);
     }
@@ -106,7 +106,7 @@ void CPropertiesDlg::DrawArgumentLabel(CPaintDC& screen)
     CBitmap* old1 = box->SelectObject(m_argLabelBmp[ArgLabelEmpty].get());
     CBitmap* old6 = work->SelectObject(m_argLabelBmp[ArgLabelWorking].get());
     work->BitBlt(0, 0, W, H, box, 0, 0, SRCCOPY);
-    if (m_calc.m_modeCode >= 0) {
+    if (m_calc.m_modeCode != NoMode) {
         m_pOldFont = work->SelectObject(&m_fontArial15);
         const InputModeFacts& mode = InputModeOf(m_calc.m_modeCode);
         const CString first(std::string(mode.firstLetter));

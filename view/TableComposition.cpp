@@ -94,14 +94,14 @@ void CPropertiesDlg::DrawSelection()
     std::string copy;
     for (int column = 0; column < 2; ++column) {
         const int r = m_selectedRow[column];
-        if (r < 0 || m_cellText[column][r].empty()) continue;
+        if (r == kNoRow || m_cellText[column][r].empty()) continue;
         const POINT origin = column == 0 ? m_waterOrigin[r] : m_steamOrigin[r];
         DrawDashedFrame(origin.x, origin.y, m_valueFrameSize.cx, m_valueFrameSize.cy);
         m_cellText[column][r] = HalfValue(m_calc, column, r, true).text;
         copy = m_cellText[column][r];
     }
     const int s = m_selectedRow[2];
-    if (s >= 0) {
+    if (s != kNoRow) {
         const int k = SummaryIndexOfRow(s);
         bool framed = true;
         if (k >= 0) {

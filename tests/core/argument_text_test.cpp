@@ -160,6 +160,32 @@ TEST(ArgumentFilter, APasteLosesWhatRemovingTheFirstOffenderAgainAndAgainWouldTa
         ASSERT_EQ(WithoutBadArgumentCharacters(text), RemovedOneByOne(text)) << text;
 }
 
+TEST(ArgumentFilter, RemoveCharacterTakesEveryByteOfOneCharacter)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        int index;
+        const char* left;
+        std::size_t offset;
+    };
+    const Row rows[] = {
+        {"a digit in the middle", "1,5", 1, "15", 1},
+        {"the first character", "x12", 0, "12", 0},
+        {"a Cyrillic letter after one", "1д2", 1, "12", 1},
+        {"the digit after a Cyrillic letter", "д12", 1, "д2", 2},
+        {"a character of four bytes", "1\xF0\x9F\x98\x80" "2", 1, "12", 1},
+        {"a byte that starts no character", "1\xFF" "2", 1, "12", 1},
+        {"past the end", "12", 2, "12", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string text = row.text;
+        EXPECT_EQ(RemoveCharacter(text, row.index), row.offset);
+        EXPECT_EQ(text, row.left);
+    }
+}
+
 TEST(ArgumentFilter, InsertedCharactersTellATypedCharacterFromAPaste)
 {
     struct Row {

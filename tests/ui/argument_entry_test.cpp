@@ -234,6 +234,51 @@ TEST(ArgumentEntry, EnterCalculatesOnlyAcceptableArgumentsAndNeverCloses)
     EXPECT_EQ(d.Run(steps, ScreenTitle), IDOK);
 }
 
+// Acceptable arguments, then "Очистить" or a mode button: Enter then
+// evaluates no state and shows no result, as "Рассчитать" is disabled.
+TEST(ArgumentEntry, EnterAfterClearingOrANewModeCalculatesNothing)
+{
+    struct Row {
+        const char* name;
+        bool calculateFirst;  // Enter once while the arguments are acceptable
+        bool clear;           // "Очистить", else the mode's button again
+    };
+    const Row rows[] = {
+        {"typed, then cleared", false, true},
+        {"calculated, then cleared", true, true},
+        {"typed, then the mode picked again", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogDriver d;
+        CPropertiesDlg& dlg = d.dlg;
+        int evaluations = 0;
+        std::vector<std::function<void()>> steps = StartInMode(d, ModePT);
+        steps.push_back([&] {
+            SimulateTyping("10");
+            SimulateKey(VK_DOWN);
+            SimulateTyping("300");
+            if (row.calculateFirst)
+                SimulateKey(VK_RETURN);
+        });
+        steps.push_back([&] {
+            EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
+            EXPECT_EQ(dlg.m_calc.m_evaluations, row.calculateFirst ? 1 : 0);
+            SimulateClick(row.clear ? &dlg.m_clearButton : &dlg.m_modeButtons[ButtonOfMode(ModePT)]);
+        });
+        steps.push_back([&] {
+            evaluations = dlg.m_calc.m_evaluations;
+            SimulateKey(VK_RETURN);
+        });
+        steps.push_back([&] {
+            EXPECT_EQ(dlg.m_calc.m_evaluations, evaluations);
+            EXPECT_EQ(dlg.m_resultState, -1);
+            EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
+        });
+        d.Run(steps, ScreenTitle);
+    }
+}
+
 TEST(ArgumentEntry, EscapeClosesFromEveryScreen)
 {
     struct Row {
