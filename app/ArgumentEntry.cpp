@@ -75,7 +75,8 @@ void CPropertiesDlg::OnSetFocusSecondArg()
 BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
 {
     BOOL eaten = FALSE;
-    if (PreTranslateWindowKey(msg, &eaten)) return eaten;
+    if (PreTranslateWindowKey(msg, &eaten))
+        return eaten;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
         m_lastKey = static_cast<int>(msg->wParam);
         PostMessage(WM_KEYDOWN, 0, 0);
@@ -89,7 +90,8 @@ BOOL CPropertiesDlg::PreTranslateMessage(MSG* msg)
 // Enter checks them only in the calculation itself.
 void CPropertiesDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (m_lastKey == VK_RETURN && m_calc.m_argumentsValid) OnCalculate();
+    if (m_lastKey == VK_RETURN && m_calc.m_argumentsValid)
+        OnCalculate();
     if (m_lastKey == VK_UP || m_lastKey == VK_DOWN) {
         if (m_firstEditFocus == 0) {
             GotoDlgCtrl(&m_secondEdit);

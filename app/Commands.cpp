@@ -5,22 +5,22 @@
 #include "calculation/InputModes.h"
 
 BEGIN_MESSAGE_MAP(CPropertiesDlg, CDialog)
-    ON_BN_CLICKED(IdModePs, OnModeSatPressure)
-    ON_BN_CLICKED(IdModeTs, OnModeSatTemperature)
-    ON_BN_CLICKED(IdModePT, OnModePT)
-    ON_BN_CLICKED(IdModePH, OnModePH)
-    ON_BN_CLICKED(IdModePU, OnModePU)
-    ON_BN_CLICKED(IdModePS, OnModePS)
-    ON_BN_CLICKED(IdCalculate, OnCalculate)
-    ON_BN_CLICKED(IdClear, OnClear)
-    ON_BN_CLICKED(IdWindowSize, OnWindowSize)
-    ON_BN_CLICKED(IdColor, OnColor)
-    ON_EN_CHANGE(IdFirstArg, OnChangeFirstArg)
-    ON_EN_CHANGE(IdSecondArg, OnChangeSecondArg)
-    ON_EN_SETFOCUS(IdFirstArg, OnSetFocusFirstArg)
-    ON_EN_SETFOCUS(IdSecondArg, OnSetFocusSecondArg)
-    ON_CBN_CLOSEUP(IdResultUnits, OnCloseupResultUnits)
-    ON_CBN_CLOSEUP(IdArgumentUnits, OnCloseupArgumentUnits)
+ON_BN_CLICKED(IdModePs, OnModeSatPressure)
+ON_BN_CLICKED(IdModeTs, OnModeSatTemperature)
+ON_BN_CLICKED(IdModePT, OnModePT)
+ON_BN_CLICKED(IdModePH, OnModePH)
+ON_BN_CLICKED(IdModePU, OnModePU)
+ON_BN_CLICKED(IdModePS, OnModePS)
+ON_BN_CLICKED(IdCalculate, OnCalculate)
+ON_BN_CLICKED(IdClear, OnClear)
+ON_BN_CLICKED(IdWindowSize, OnWindowSize)
+ON_BN_CLICKED(IdColor, OnColor)
+ON_EN_CHANGE(IdFirstArg, OnChangeFirstArg)
+ON_EN_CHANGE(IdSecondArg, OnChangeSecondArg)
+ON_EN_SETFOCUS(IdFirstArg, OnSetFocusFirstArg)
+ON_EN_SETFOCUS(IdSecondArg, OnSetFocusSecondArg)
+ON_CBN_CLOSEUP(IdResultUnits, OnCloseupResultUnits)
+ON_CBN_CLOSEUP(IdArgumentUnits, OnCloseupArgumentUnits)
 END_MESSAGE_MAP()
 
 void CPropertiesDlg::OnModeSatPressure() { OnModeButton(ModePs); }
@@ -36,7 +36,8 @@ void CPropertiesDlg::OnModeButton(int modeCode)
 {
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
-    for (int& r : m_selectedRow) r = kNoRow;
+    for (int& r : m_selectedRow)
+        r = kNoRow;
     GetDlgItem(IdCalculate)->EnableWindow(FALSE);
     SelectInputMode(modeCode);
     CRect label = m_argLabelClient.Rect();
@@ -49,7 +50,8 @@ void CPropertiesDlg::OnModeButton(int modeCode)
 
 void CPropertiesDlg::SelectInputMode(int modeCode)
 {
-    if (m_screen < ScreenWork) return;
+    if (m_screen < ScreenWork)
+        return;
     m_calc.SelectMode(modeCode);
     m_calc.m_argumentsValid = 0;
     m_calc.m_firstArg.clear();
@@ -63,7 +65,8 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
 // "Рассчитать", and Enter with acceptable arguments.
 void CPropertiesDlg::OnCalculate()
 {
-    if (m_calc.m_phase != SaturationLine) m_calc.m_phase = Pending;
+    if (m_calc.m_phase != SaturationLine)
+        m_calc.m_phase = Pending;
     if (m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, true)) {
         m_haveResult = true;
         m_calculatedFrom = {m_calc.m_modeCode, m_calc.m_firstArg, m_calc.m_secondArg, m_calc.m_argumentUnits,
@@ -81,12 +84,15 @@ void CPropertiesDlg::OnClear()
     m_calc.m_argumentsValid = 0;
     m_resultState = NoResult;
     m_haveResult = false;
-    for (int& r : m_selectedRow) r = kNoRow;
+    for (int& r : m_selectedRow)
+        r = kNoRow;
     m_calc.m_firstArg.clear();
     m_calc.m_secondArg.clear();
     UpdateData(FALSE);
-    for (int id : {IdCalculate, IdFirstArg, IdSecondArg}) GetDlgItem(id)->EnableWindow(FALSE);
-    for (CButton& mode : m_modeButtons) mode.SetCheck(0);
+    for (int id : {IdCalculate, IdFirstArg, IdSecondArg})
+        GetDlgItem(id)->EnableWindow(FALSE);
+    for (CButton& mode : m_modeButtons)
+        mode.SetCheck(0);
     CRect table = m_tableFrame.Rect();
     InvalidateRect(&table, FALSE);
     CRect label = m_argLabelClient.Rect();
@@ -160,8 +166,10 @@ void CPropertiesDlg::OnCloseupArgumentUnits()
     m_calc.m_argumentUnits = m_argumentUnitsCombo.GetCurSel();
     m_calc.m_argumentsValid = m_calc.CheckAndCalculate(m_calc.m_firstArg, m_calc.m_secondArg, false);
     GetDlgItem(IdCalculate)->EnableWindow(m_calc.m_argumentsValid ? TRUE : FALSE);
-    if (!m_calc.m_argumentsValid) m_resultState = NoResult;
-    else if (m_haveResult) m_resultState = ResultShown;
+    if (!m_calc.m_argumentsValid)
+        m_resultState = NoResult;
+    else if (m_haveResult)
+        m_resultState = ResultShown;
 }
 
 // A move stops the title scroll (which then shows its caption still).

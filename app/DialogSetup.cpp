@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMargin = 7;            // outer margin and title-panel margin
+constexpr int kMargin = 7;  // outer margin and title-panel margin
 constexpr int kTableColumns = 3;
 constexpr int kTableRows = 7;
 constexpr int kDigitsLow = 9;
@@ -19,10 +19,27 @@ constexpr RECT kFirstWindowRect = {0, 0, 416, 284};
 
 // The controls that the working view shows and the title screen hides, in the
 // order they are shown.
-constexpr int kWorkControls[] = {
-    IdWindowSize, IdCalculate, IdClear, IdResultUnits, IdArgumentUnits, IdFirstArg, IdSecondArg,
-    IdModePs, IdModeTs, IdModePT, IdModePH, IdModePU, IdModePS, IdColor, IdDigits, IdDigitsSpin,
-    IdArgumentsLabel, IdDigitsLabel, IdUnitsLabel, IdResultUnitsLabel, IdArgumentUnitsLabel};
+constexpr int kWorkControls[] = {IdWindowSize,
+                                 IdCalculate,
+                                 IdClear,
+                                 IdResultUnits,
+                                 IdArgumentUnits,
+                                 IdFirstArg,
+                                 IdSecondArg,
+                                 IdModePs,
+                                 IdModeTs,
+                                 IdModePT,
+                                 IdModePH,
+                                 IdModePU,
+                                 IdModePS,
+                                 IdColor,
+                                 IdDigits,
+                                 IdDigitsSpin,
+                                 IdArgumentsLabel,
+                                 IdDigitsLabel,
+                                 IdUnitsLabel,
+                                 IdResultUnitsLabel,
+                                 IdArgumentUnitsLabel};
 
 // A control's rectangle in the dialog's client coordinates.
 CRect ControlRect(const CWnd& dialog, int id)
@@ -46,7 +63,8 @@ BOOL CPropertiesDlg::OnInitDialog()
         FillUnitCombos();
         // Restore, Size and Maximize go: the window has a fixed size.
         CMenu* menu = GetSystemMenu(FALSE);
-        for (UINT position = 0; position < 3; ++position) menu->DeleteMenu(position, MF_BYPOSITION);
+        for (UINT position = 0; position < 3; ++position)
+            menu->DeleteMenu(position, MF_BYPOSITION);
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -72,7 +90,8 @@ BOOL CPropertiesDlg::OnInitDialog()
     CRect client;
     GetClientRect(&client);
     m_titlePanel = LayoutBox{kMargin, kMargin, client.Width() - 2 * kMargin + 1, client.Height() - 2 * kMargin};
-    if (!m_memDC[DcTable]->GetSafeHdc() && !m_memDC[DcLeftBox]->GetSafeHdc()) CreateSurfaces(&screen);
+    if (!m_memDC[DcTable]->GetSafeHdc() && !m_memDC[DcLeftBox]->GetSafeHdc())
+        CreateSurfaces(&screen);
     Invalidate(FALSE);
     return FALSE;
 }
@@ -188,23 +207,27 @@ void CPropertiesDlg::CreateSurfaces(CDC* screen)
     }
     for (int i = TableWorking; i < kTableBmpCount; ++i)
         m_tableBmp[i]->CreateCompatibleBitmap(screen, table.Width(), table.Height());
-    for (auto& panel : m_panelBmp) panel->CreateCompatibleBitmap(screen, m_titlePanel.w, m_titlePanel.h);
+    for (auto& panel : m_panelBmp)
+        panel->CreateCompatibleBitmap(screen, m_titlePanel.w, m_titlePanel.h);
     m_lowerBandBmp->CreateCompatibleBitmap(screen, m_lowerBand.w, m_lowerBand.h);
     m_cellBmp->CreateCompatibleBitmap(screen, m_cellWidth + 20, m_rowHeight);
 
     m_memDC[DcLeftBox]->CreateCompatibleDC(screen);
     m_memDC[DcLeftBox]->SetMapMode(MM_TEXT);
-    for (auto& box : m_leftBoxBmp) box->CreateCompatibleBitmap(screen, m_leftBoxClient.w, m_leftBoxClient.h);
+    for (auto& box : m_leftBoxBmp)
+        box->CreateCompatibleBitmap(screen, m_leftBoxClient.w, m_leftBoxClient.h);
     m_memDC[DcArgLabel]->CreateCompatibleDC(screen);
     m_memDC[DcArgLabel]->SetMapMode(MM_TEXT);
     CRect argClient;
     GetDlgItem(IdArgLabelBox)->GetClientRect(&argClient);
-    for (auto& box : m_argLabelBmp) box->CreateCompatibleBitmap(screen, argClient.Width(), argClient.Height());
+    for (auto& box : m_argLabelBmp)
+        box->CreateCompatibleBitmap(screen, argClient.Width(), argClient.Height());
     LayOutTableCells();
     PrerenderSurfaces();
 }
 
 void CPropertiesDlg::ShowWorkControls(bool show)
 {
-    for (int id : kWorkControls) GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    for (int id : kWorkControls)
+        GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }

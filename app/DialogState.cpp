@@ -26,7 +26,8 @@ CPropertiesDlg::CPropertiesDlg(CWnd* parent) : CDialog(kDialogTemplate, parent),
 {
     // The digit count is 0 until the first set-up chooses 9.
     m_calc.m_digits = 0;
-    if (CWinApp* app = AfxGetApp()) m_hIcon = app->LoadIcon(kIconResource);
+    if (CWinApp* app = AfxGetApp())
+        m_hIcon = app->LoadIcon(kIconResource);
     // The unit factor tables are filled by the calculation's constructor.
     CreateSurfaceObjects();
     CreateDrawingResources();
@@ -38,35 +39,40 @@ void CPropertiesDlg::CreateDrawingResources()
 {
     using namespace palette;
     m_penGrey200.CreatePen(PS_SOLID, 1, ColorOf(kGreySplitLine));
-    for (int g = 0; g < 3; ++g) m_penTint190[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnSplitLine[g]));
+    for (int g = 0; g < 3; ++g)
+        m_penTint190[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnSplitLine[g]));
     m_penBlack.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
-    for (int g = 0; g < 3; ++g) m_penTint8[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnBorder[g]));
-    for (int g = 0; g < 3; ++g) m_penTint180[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnButtonLight[g]));
+    for (int g = 0; g < 3; ++g)
+        m_penTint8[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnBorder[g]));
+    for (int g = 0; g < 3; ++g)
+        m_penTint180[g].CreatePen(PS_SOLID, 1, ColorOf(kColumnButtonLight[g]));
     m_penBlack2.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
     m_penBlack3.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
     m_penBlack4.CreatePen(PS_SOLID, 1, ColorOf(kBlack));
 
     m_brushGrey160.CreateSolidBrush(ColorOf(kGreyCell));
-    for (int g = 0; g < 3; ++g) m_brushTint[g].CreateSolidBrush(ColorOf(kColumnCell[g]));
+    for (int g = 0; g < 3; ++g)
+        m_brushTint[g].CreateSolidBrush(ColorOf(kColumnCell[g]));
     m_brushWhite.CreateSolidBrush(ColorOf(kWhite));
     m_brushWhite2.CreateSolidBrush(ColorOf(kWhite));
     m_brushGrey148.CreateSolidBrush(ColorOf(kGrey148));
 
     //                              height weight esc.  family     face
-    CreateDialogFont(m_fontTimes12,    12, 100,   0,    FF_ROMAN,  "Times New Roman Cyr");
-    CreateDialogFont(m_fontArial15,    15, 50,    0,    FF_ROMAN,  "Arial Cyr");
-    CreateDialogFont(m_fontCourier15,  15, 100,   0,    FF_ROMAN,  "Courier New Cyr");
-    CreateDialogFont(m_fontSymbol17,   17, 100,   0,    FF_SWISS,  "Symbol");
-    CreateDialogFont(m_fontSymbol19,   19, 100,   0,    FF_SWISS,  "Symbol");
+    CreateDialogFont(m_fontTimes12, 12, 100, 0, FF_ROMAN, "Times New Roman Cyr");
+    CreateDialogFont(m_fontArial15, 15, 50, 0, FF_ROMAN, "Arial Cyr");
+    CreateDialogFont(m_fontCourier15, 15, 100, 0, FF_ROMAN, "Courier New Cyr");
+    CreateDialogFont(m_fontSymbol17, 17, 100, 0, FF_SWISS, "Symbol");
+    CreateDialogFont(m_fontSymbol19, 19, 100, 0, FF_SWISS, "Symbol");
     CreateTableFont();
-    CreateDialogFont(m_fontTimes30,    30, 100,   1,    FF_ROMAN,  "Times New Roman Cyr");
-    CreateDialogFont(m_fontTimes20,    20, 50,    0,    FF_ROMAN,  "Times New Roman Cyr");
-    CreateDialogFont(m_fontTimes15,    15, 100,   0,    FF_ROMAN,  "Times New Roman Cyr");
-    CreateDialogFont(m_fontTimes14,    14, 100,   1,    FF_ROMAN,  "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes30, 30, 100, 1, FF_ROMAN, "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes20, 20, 50, 0, FF_ROMAN, "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes15, 15, 100, 0, FF_ROMAN, "Times New Roman Cyr");
+    CreateDialogFont(m_fontTimes14, 14, 100, 1, FF_ROMAN, "Times New Roman Cyr");
 
     // The grey look's text, the coloured look's water text of each column and its other text.
     m_textColor[0] = ColorOf(LookOfCell(0, false).steam);
-    for (int g = 0; g < 3; ++g) m_textColor[1 + g] = ColorOf(LookOfCell(7 * g, true).water);
+    for (int g = 0; g < 3; ++g)
+        m_textColor[1 + g] = ColorOf(LookOfCell(7 * g, true).water);
     m_textColor[4] = ColorOf(LookOfCell(0, true).steam);
 }
 
@@ -94,7 +100,8 @@ void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IdClear, m_clearButton);
     DDX_Control(dx, IdColor, m_colorCheck);
     DDX_Check(dx, IdColor, m_colorOn);
-    for (int i = 0; i < kModeButtonCount; ++i) DDX_Control(dx, IdModePs + i, m_modeButtons[i]);
+    for (int i = 0; i < kModeButtonCount; ++i)
+        DDX_Control(dx, IdModePs + i, m_modeButtons[i]);
     DDX_Text(dx, IdDigits, m_calc.m_digits);
     DDX_Text(dx, IdFirstArg, m_calc.m_firstArg);
     DDX_Text(dx, IdSecondArg, m_calc.m_secondArg);
@@ -105,22 +112,32 @@ void CPropertiesDlg::DoDataExchange(CDataExchange* dx)
 // Empty context and bitmap objects; the set-up gives them their devices.
 void CPropertiesDlg::CreateSurfaceObjects()
 {
-    for (auto& dc : m_memDC) dc = std::make_unique<CDC>();
-    for (auto& b : m_panelBmp) b = std::make_unique<CBitmap>();
-    for (auto& b : m_tableBmp) b = std::make_unique<CBitmap>();
-    for (auto& b : m_leftBoxBmp) b = std::make_unique<CBitmap>();
-    for (auto& b : m_argLabelBmp) b = std::make_unique<CBitmap>();
+    for (auto& dc : m_memDC)
+        dc = std::make_unique<CDC>();
+    for (auto& b : m_panelBmp)
+        b = std::make_unique<CBitmap>();
+    for (auto& b : m_tableBmp)
+        b = std::make_unique<CBitmap>();
+    for (auto& b : m_leftBoxBmp)
+        b = std::make_unique<CBitmap>();
+    for (auto& b : m_argLabelBmp)
+        b = std::make_unique<CBitmap>();
     m_lowerBandBmp = std::make_unique<CBitmap>();
     m_cellBmp = std::make_unique<CBitmap>();
 }
 
 void CPropertiesDlg::DestroySurfaces()
 {
-    for (auto& dc : m_memDC) dc.reset();
-    for (auto& b : m_panelBmp) b.reset();
-    for (auto& b : m_tableBmp) b.reset();
-    for (auto& b : m_leftBoxBmp) b.reset();
-    for (auto& b : m_argLabelBmp) b.reset();
+    for (auto& dc : m_memDC)
+        dc.reset();
+    for (auto& b : m_panelBmp)
+        b.reset();
+    for (auto& b : m_tableBmp)
+        b.reset();
+    for (auto& b : m_leftBoxBmp)
+        b.reset();
+    for (auto& b : m_argLabelBmp)
+        b.reset();
     m_lowerBandBmp.reset();
     m_cellBmp.reset();
 }

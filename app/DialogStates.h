@@ -42,13 +42,13 @@ enum ColorTransition : int {
 
 // The off-screen drawing contexts (m_memDC), each by what it is used for.
 enum Surface : int {
-    DcTable = 0,      // the table being composed, and every picture drawn once per layout
-    DcSource = 1,     // a finished picture being copied from; the captioned title panel
-    DcTitle = 2,      // the title background under the caption
-    DcPrevious = 3,   // the table as last shown; the opening's backdrop
-    DcFrame = 4,      // the frame of an animation
-    DcLeftBox = 5,    // the box below the table
-    DcArgLabel = 6,   // the argument-label box being composed
+    DcTable = 0,     // the table being composed, and every picture drawn once per layout
+    DcSource = 1,    // a finished picture being copied from; the captioned title panel
+    DcTitle = 2,     // the title background under the caption
+    DcPrevious = 3,  // the table as last shown; the opening's backdrop
+    DcFrame = 4,     // the frame of an animation
+    DcLeftBox = 5,   // the box below the table
+    DcArgLabel = 6,  // the argument-label box being composed
     kMemDcCount
 };
 // The pictures of the table frame's size (m_tableBmp).

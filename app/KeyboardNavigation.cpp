@@ -9,14 +9,16 @@
 
 bool CPropertiesDlg::PreTranslateWindowKey(MSG* msg, BOOL* eaten)
 {
-    if (msg->message != WM_KEYDOWN) return false;
+    if (msg->message != WM_KEYDOWN)
+        return false;
     const UINT key = static_cast<UINT>(msg->wParam);
     if (m_resultUnitsCombo.GetDroppedState() || m_argumentUnitsCombo.GetDroppedState()) {
         *eaten = CDialog::PreTranslateMessage(msg);
         return true;
     }
     if (m_screen < 0) {
-        if (key != VK_RETURN && key != VK_SPACE) return false;
+        if (key != VK_RETURN && key != VK_SPACE)
+            return false;
         const CPoint middle(m_titlePanel.x + m_titlePanel.w / 2, m_titlePanel.y + m_titlePanel.h / 2);
         OnLButtonDown(0, middle);
         OnLButtonUp(0, middle);
@@ -43,7 +45,8 @@ void CPropertiesDlg::StepDigits(int step)
     int lower = 0, upper = 0;
     digits->GetRange(lower, upper);
     const int position = std::clamp(digits->GetPos() + step, lower, upper);
-    if (position == digits->GetPos()) return;
+    if (position == digits->GetPos())
+        return;
     digits->SetPos(position);
     OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
 }

@@ -18,10 +18,10 @@
 
 // Where the title caption's two lines stand in the title panel.
 struct CaptionPlace {
-    int x1 = 0;         // first line
-    int x2 = 0;         // second line
-    int h1 = 0;         // height of a line
-    int yStart = 0;     // top of the first line in the opening; the scroll's first frame is 3 higher, centred
+    int x1 = 0;      // first line
+    int x2 = 0;      // second line
+    int h1 = 0;      // height of a line
+    int yStart = 0;  // top of the first line in the opening; the scroll's first frame is 3 higher, centred
 };
 
 // A rectangle of the layout as the set-up records it: origin and size.

@@ -46,8 +46,7 @@ ArgumentCheck CheckSaturationMode(const InputModeFacts& mode, double x, double y
         if (!(p >= p0))
             return Fault(ArgumentFault::Below, 1, mode.firstLow, x, p0 / kPascalPerBar);
         if (!Within(p, p0, kCriticalPressureLimit))
-            return Fault(ArgumentFault::Above, 1, mode.firstHigh, x,
-                         kCriticalPressureLimit / kPascalPerBar);
+            return Fault(ArgumentFault::Above, 1, mode.firstHigh, x, kCriticalPressureLimit / kPascalPerBar);
         return Accepted(p, 0.0, y);
     }
     if (!(x >= kMinimumTemperature))
@@ -138,7 +137,8 @@ ArgumentRange RangeOfArgument(StatePhysics& physics, int modeCode, int argument,
     }
     if (modeCode == ModePT)
         return {kMinimumTemperature, kMaximumTemperature};
-    if (const InputModeFacts* mode = FindInputMode(modeCode); mode && mode->secondLow == ArgumentLimit::LiquidAtZeroCelsius) {
+    if (const InputModeFacts* mode = FindInputMode(modeCode);
+        mode && mode->secondLow == ArgumentLimit::LiquidAtZeroCelsius) {
         const Caloric what = CaloricOfMode(*mode);
         return {CaloricKilo(physics, PlaneSide::Liquid, what, pPa, kMinimumTemperature),
                 CaloricKilo(physics, PlaneSide::Vapour, what, pPa, kMaximumTemperature)};

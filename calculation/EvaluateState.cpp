@@ -133,7 +133,8 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
     for (int c = 0; c < 2; ++c) {
         BlankRows(m_shown[c], 0, kShownRows - 1);
         m_shown[c][RowReserved18] = m_shown[c][RowReserved19] = m_shown[c][RowReserved20] = 0.0;
-        for (int i = 0; i < kRowCount; ++i) m_leadingZeros[c][i] = kNoExponent;
+        for (int i = 0; i < kRowCount; ++i)
+            m_leadingZeros[c][i] = kNoExponent;
     }
     for (int k = 0; k < 4; ++k) {
         m_summary[k] = SentinelBlank;

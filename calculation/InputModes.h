@@ -9,11 +9,11 @@
 #include "calculation/StateRecord.h"
 
 struct InputModeFacts {
-    int code;                      // InputMode
-    int phase;                     // the saturation line for ps and ts, none yet for the others
-    ArgumentEntry firstQuantity;   // the pressure, or the temperature of ts
-    ArgumentEntry secondQuantity;  // what the second argument is (the pressure for ps, which has none)
-    int argumentCount;             // 1 or 2
+    int code;                       // InputMode
+    int phase;                      // the saturation line for ps and ts, none yet for the others
+    ArgumentEntry firstQuantity;    // the pressure, or the temperature of ts
+    ArgumentEntry secondQuantity;   // what the second argument is (the pressure for ps, which has none)
+    int argumentCount;              // 1 or 2
     std::string_view firstLetter;   // the window's argument box: "ps", "ts" beside the first edit, or "p"
     std::string_view secondLetter;  // beside the second edit; empty for ps and ts
     std::string_view label;         // the command line's word: "ps", "ts", "p,t", "p,h", "p,u", "p,s"

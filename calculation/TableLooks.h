@@ -38,7 +38,7 @@ inline constexpr Rgb kColumnPopup[3] = {{140, 160, 160}, {160, 140, 160}, {160, 
 inline constexpr Rgb kColouredSymbolShadow{100, 100, 100};
 
 // The title panel.
-inline constexpr Rgb kTitleShade{160, 160, 160};   // the header's shadow and the upper rule
+inline constexpr Rgb kTitleShade{160, 160, 160};    // the header's shadow and the upper rule
 inline constexpr Rgb kTitleCaption{220, 220, 220};  // the scrolling caption
 
 }  // namespace palette
@@ -63,8 +63,16 @@ inline constexpr CellLook LookOfCell(int cell, bool coloured)
     using namespace palette;
     const int g = cell / 7;
     if (!coloured)
-        return {kGreyCell, kBlack, kGreySplitLine, kBlack, kGreySymbolShadow, kBlack, kWhite, kBlack, kGreyCell,
-                kGreyPopup};
-    return {kColumnCell[g],  kColumnBorder[g], kColumnSplitLine[g], kColumnSymbol[g],     kColouredSymbolShadow,
-            kColumnWater[g], kWhite,           kYellow,             kColumnButtonFace[g], kColumnPopup[g]};
+        return {kGreyCell, kBlack, kGreySplitLine, kBlack,    kGreySymbolShadow,
+                kBlack,    kWhite, kBlack,         kGreyCell, kGreyPopup};
+    return {kColumnCell[g],
+            kColumnBorder[g],
+            kColumnSplitLine[g],
+            kColumnSymbol[g],
+            kColouredSymbolShadow,
+            kColumnWater[g],
+            kWhite,
+            kYellow,
+            kColumnButtonFace[g],
+            kColumnPopup[g]};
 }

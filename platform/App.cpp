@@ -48,7 +48,8 @@ public:
         case QEvent::Wheel:
             if (receiver->isWidgetType()) {
                 auto* widget = static_cast<QWidget*>(receiver);
-                if (RouteInput(widget, event)) return true;
+                if (RouteInput(widget, event))
+                    return true;
                 if (event->type() == QEvent::KeyPress) {
                     QWidget* outer = g_keyReceiver;
                     g_keyReceiver = widget;
@@ -58,8 +59,7 @@ public:
                 }
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return QApplication::notify(receiver, event);
     }
@@ -77,7 +77,8 @@ CWinApp::CWinApp(const char*) { g_app = this; }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this) g_app = nullptr;
+    if (g_app == this)
+        g_app = nullptr;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
@@ -87,7 +88,8 @@ HICON CWinApp::LoadIcon(UINT id) const
 {
     InitPlatform();
     QString file = QStringLiteral(":/icon%1.png").arg(id);
-    if (!QFile::exists(file)) return nullptr;
+    if (!QFile::exists(file))
+        return nullptr;
     QIcon icon(file);
     Icons().push_back(std::make_unique<QIcon>(icon));
     return reinterpret_cast<HICON>(Icons().back().get());
@@ -96,7 +98,8 @@ HICON CWinApp::LoadIcon(UINT id) const
 QIcon IconOfHandle(HICON icon)
 {
     for (const auto& i : Icons()) {
-        if (reinterpret_cast<HICON>(i.get()) == icon) return *i;
+        if (reinterpret_cast<HICON>(i.get()) == icon)
+            return *i;
     }
     return QIcon();
 }
@@ -123,7 +126,8 @@ void InitPlatform(int& argc, char** argv)
 {
     static const bool registered = (RegisterResources(), true);
     (void)registered;
-    if (QCoreApplication::instance()) return;
+    if (QCoreApplication::instance())
+        return;
     StartWindowSystemOrExit(argc > 0 ? argv[0] : nullptr, [&] {
         auto* app = new PlatformApplication(argc, argv);
         app->setQuitOnLastWindowClosed(false);

@@ -7,7 +7,8 @@
 namespace {
 size_t Clamp(int v, size_t size)
 {
-    if (v < 0) return 0;
+    if (v < 0)
+        return 0;
     return std::min(static_cast<size_t>(v), size);
 }
 }  // namespace

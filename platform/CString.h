@@ -34,10 +34,26 @@ public:
     operator const char*() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
 
-    CString& operator=(const char* s) { m_text = s ? s : ""; return *this; }
-    CString& operator+=(const CString& s) { m_text += s.m_text; return *this; }
-    CString& operator+=(const char* s) { m_text += (s ? s : ""); return *this; }
-    CString& operator+=(char c) { m_text += c; return *this; }
+    CString& operator=(const char* s)
+    {
+        m_text = s ? s : "";
+        return *this;
+    }
+    CString& operator+=(const CString& s)
+    {
+        m_text += s.m_text;
+        return *this;
+    }
+    CString& operator+=(const char* s)
+    {
+        m_text += (s ? s : "");
+        return *this;
+    }
+    CString& operator+=(char c)
+    {
+        m_text += c;
+        return *this;
+    }
 
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
     friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + (b ? b : "")); }

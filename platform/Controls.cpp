@@ -25,39 +25,48 @@ int CharIndexOfByte(const QString& text, int byteOffset)
 {
     int bytes = 0;
     for (int i = 0; i < text.size(); ++i) {
-        if (bytes >= byteOffset) return i;
+        if (bytes >= byteOffset)
+            return i;
         bytes += text.mid(i, 1).toUtf8().size();
     }
     return static_cast<int>(text.size());
 }
 
-int ByteOfCharIndex(const QString& text, int index)
-{
-    return static_cast<int>(text.left(index).toUtf8().size());
-}
+int ByteOfCharIndex(const QString& text, int index) { return static_cast<int>(text.left(index).toUtf8().size()); }
 
 }  // namespace
 
 QString ControlText(const WindowHandle* h)
 {
     QWidget* w = h->widget;
-    if (!w) return {};
-    if (h->kind == WindowKind::Dialog) return w->windowTitle();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (!w)
+        return {};
+    if (h->kind == WindowKind::Dialog)
+        return w->windowTitle();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
     return {};
 }
 
 void SetControlText(WindowHandle* h, const QString& text)
 {
     QWidget* w = h->widget;
-    if (!w) return;
-    if (h->kind == WindowKind::Dialog) w->setWindowTitle(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    if (!w)
+        return;
+    if (h->kind == WindowKind::Dialog)
+        w->setWindowTitle(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
 }
 
 int ButtonGetCheck(const WindowHandle* h)
@@ -69,7 +78,8 @@ int ButtonGetCheck(const WindowHandle* h)
 void ButtonSetCheck(WindowHandle* h, int check)
 {
     auto* b = qobject_cast<QAbstractButton*>(h->widget.data());
-    if (b && b->isCheckable()) b->setChecked(check != 0);
+    if (b && b->isCheckable())
+        b->setChecked(check != 0);
 }
 
 int ComboGetCurSel(const WindowHandle* h)
@@ -81,7 +91,8 @@ int ComboGetCurSel(const WindowHandle* h)
 int ComboSetCurSel(WindowHandle* h, int index)
 {
     auto* c = qobject_cast<QComboBox*>(h->widget.data());
-    if (!c || index < -1 || index >= c->count()) return CB_ERR;
+    if (!c || index < -1 || index >= c->count())
+        return CB_ERR;
     c->setCurrentIndex(index);
     return index;
 }
@@ -94,14 +105,16 @@ int CButton::GetCheck() const
 
 void CButton::SetCheck(int check)
 {
-    if (WindowHandle* h = LookupWindow(m_hWnd)) ButtonSetCheck(h, check);
+    if (WindowHandle* h = LookupWindow(m_hWnd))
+        ButtonSetCheck(h, check);
 }
 
 void CEdit::SetSel(int start, int end, BOOL)
 {
     // The edit keeps its caret in view by itself.
     auto* e = WidgetAs<QLineEdit>(this);
-    if (!e) return;
+    if (!e)
+        return;
     QString text = e->text();
     if (start < 0) {
         e->deselect();
@@ -121,7 +134,8 @@ void CEdit::GetSel(int& start, int& end) const
 {
     start = end = 0;
     auto* e = WidgetAs<QLineEdit>(this);
-    if (!e) return;
+    if (!e)
+        return;
     QString text = e->text();
     if (e->hasSelectedText()) {
         int s = e->selectionStart();
@@ -136,17 +150,22 @@ void CEdit::SetReadOnly(BOOL readOnly)
 {
     WindowHandle* h = LookupWindow(m_hWnd);
     auto* e = WidgetAs<QLineEdit>(this);
-    if (!h || !e) return;
+    if (!h || !e)
+        return;
     e->setReadOnly(readOnly);
-    if (readOnly) h->style |= ES_READONLY;
-    else h->style &= ~ES_READONLY;
+    if (readOnly)
+        h->style |= ES_READONLY;
+    else
+        h->style &= ~ES_READONLY;
 }
 
 int CComboBox::InsertString(int index, const char* text)
 {
     auto* c = WidgetAs<QComboBox>(this);
-    if (!c || index > c->count()) return CB_ERR;
-    if (index < 0) index = c->count();
+    if (!c || index > c->count())
+        return CB_ERR;
+    if (index < 0)
+        index = c->count();
     c->insertItem(index, DecodeText(text));
     return index;
 }
@@ -154,12 +173,14 @@ int CComboBox::InsertString(int index, const char* text)
 int CComboBox::AddString(const char* text)
 {
     auto* c = WidgetAs<QComboBox>(this);
-    if (!c) return CB_ERR;
+    if (!c)
+        return CB_ERR;
     QString s = DecodeText(text);
     int index = c->count();
     if (GetStyle() & CBS_SORT) {
         index = 0;
-        while (index < c->count() && QString::compare(c->itemText(index), s, Qt::CaseInsensitive) <= 0) ++index;
+        while (index < c->count() && QString::compare(c->itemText(index), s, Qt::CaseInsensitive) <= 0)
+            ++index;
     }
     c->insertItem(index, s);
     return index;
@@ -168,14 +189,16 @@ int CComboBox::AddString(const char* text)
 int CComboBox::DeleteString(int index)
 {
     auto* c = WidgetAs<QComboBox>(this);
-    if (!c || index < 0 || index >= c->count()) return CB_ERR;
+    if (!c || index < 0 || index >= c->count())
+        return CB_ERR;
     c->removeItem(index);
     return c->count();
 }
 
 void CComboBox::ResetContent()
 {
-    if (auto* c = WidgetAs<QComboBox>(this)) c->clear();
+    if (auto* c = WidgetAs<QComboBox>(this))
+        c->clear();
 }
 
 int CComboBox::GetCount() const
@@ -205,14 +228,16 @@ int CComboBox::SetCurSel(int index)
 int CComboBox::GetLBText(int index, CString& text) const
 {
     auto* c = WidgetAs<QComboBox>(this);
-    if (!c || index < 0 || index >= c->count()) return CB_ERR;
+    if (!c || index < 0 || index >= c->count())
+        return CB_ERR;
     text = CString(c->itemText(index).toUtf8().toStdString());
     return text.GetLength();
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper)
 {
-    if (auto* u = WidgetAs<UpDownWidget>(this)) u->SetRange(lower, upper);
+    if (auto* u = WidgetAs<UpDownWidget>(this))
+        u->SetRange(lower, upper);
 }
 
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const

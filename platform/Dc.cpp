@@ -68,19 +68,22 @@ bool BrushFills(const DcState& s) { return s.brushData && !s.brushData->null; }
 void FillDevice(DcState& s, QImage& img, const QRegion& area, COLORREF color)
 {
     QRegion r = area & s.Clip(img);
-    if (r.isEmpty()) return;
+    if (r.isEmpty())
+        return;
     {
         DevicePixels device(img);
         QPainter p(&*device);
         QColor c = ToQColor(color);
-        for (const QRect& rect : r) p.fillRect(rect, c);
+        for (const QRect& rect : r)
+            p.fillRect(rect, c);
     }
     s.Changed(r.boundingRect());
 }
 
 void FillLogical(DcState& s, const QRect& area, COLORREF color)
 {
-    if (QImage* img = s.Target()) FillDevice(s, *img, QRegion(ScaleOf(*img).Map(area)), color);
+    if (QImage* img = s.Target())
+        FillDevice(s, *img, QRegion(ScaleOf(*img).Map(area)), color);
 }
 
 // A one-pixel line made at device resolution: a line of squares one logical
@@ -88,13 +91,15 @@ void FillLogical(DcState& s, const QRect& area, COLORREF color)
 void DrawThinLine(DcState& s, CPoint from, CPoint to, COLORREF color)
 {
     QImage* img = s.Target();
-    if (!img) return;
+    if (!img)
+        return;
     const DeviceScale scale = ScaleOf(*img);
     const int t = scale.Thickness();
     const QPoint a = scale.Map(QPoint(from.x, from.y));
     const QPoint b = scale.Map(QPoint(to.x, to.y));
     const std::vector<POINT> squares = ThickLineSquares(a.x(), a.y(), b.x(), b.y(), t);
-    if (squares.empty()) return;
+    if (squares.empty())
+        return;
     const QRegion clip = s.Clip(*img);
     const QRgb rgb = ToQColor(color).rgb();
     QRect bounds;
@@ -102,7 +107,8 @@ void DrawThinLine(DcState& s, CPoint from, CPoint to, COLORREF color)
     for (const POINT& sq : squares) {
         for (int y = sq.y; y < sq.y + t; ++y) {
             for (int x = sq.x; x < sq.x + t; ++x) {
-                if (!clip.contains(QPoint(x, y))) continue;
+                if (!clip.contains(QPoint(x, y)))
+                    continue;
                 device->setPixel(x, y, rgb);
                 bounds |= QRect(x, y, 1, 1);
             }
@@ -113,7 +119,8 @@ void DrawThinLine(DcState& s, CPoint from, CPoint to, COLORREF color)
 
 int RegionKind(const QRegion& r)
 {
-    if (r.isEmpty()) return NULLREGION;
+    if (r.isEmpty())
+        return NULLREGION;
     return r.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -126,7 +133,8 @@ CDC::~CDC() = default;
 
 BOOL CDC::CreateCompatibleDC(CDC* dc)
 {
-    if (m_state) return FALSE;
+    if (m_state)
+        return FALSE;
     m_state = NewState();
     m_state->ratio = ContextPixelRatio(dc);
     return TRUE;
@@ -134,7 +142,8 @@ BOOL CDC::CreateCompatibleDC(CDC* dc)
 
 BOOL CDC::DeleteDC()
 {
-    if (!m_state) return FALSE;
+    if (!m_state)
+        return FALSE;
     m_state.reset();
     return TRUE;
 }
@@ -146,7 +155,8 @@ void CDC::AttachWindow(CWnd* window, bool paint)
     m_state = NewState();
     m_state->isWindow = true;
     WindowHandle* h = window ? LookupWindow(window->m_hWnd) : nullptr;
-    if (h && h->kind == WindowKind::Dialog) m_state->window = h->dialog;
+    if (h && h->kind == WindowKind::Dialog)
+        m_state->window = h->dialog;
     m_state->ratio = m_state->window ? m_state->window->Surface().devicePixelRatio() : ScreenPixelRatio();
     if (paint) {
         bool erase = false;
@@ -163,7 +173,8 @@ void CDC::AttachWindow(CWnd* window, bool paint)
 
 CPen* CDC::SelectObject(CPen* pen)
 {
-    if (!m_state || !pen || !pen->Data()) return nullptr;
+    if (!m_state || !pen || !pen->Data())
+        return nullptr;
     CPen* previous = m_state->pen;
     m_state->pen = pen;
     m_state->penData = pen->Data();
@@ -172,7 +183,8 @@ CPen* CDC::SelectObject(CPen* pen)
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
-    if (!m_state || !brush || !brush->Data()) return nullptr;
+    if (!m_state || !brush || !brush->Data())
+        return nullptr;
     CBrush* previous = m_state->brush;
     m_state->brush = brush;
     m_state->brushData = brush->Data();
@@ -181,7 +193,8 @@ CBrush* CDC::SelectObject(CBrush* brush)
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    if (!m_state || !font || !font->Data()) return nullptr;
+    if (!m_state || !font || !font->Data())
+        return nullptr;
     CFont* previous = m_state->font;
     m_state->font = font;
     m_state->fontData = font->Data();
@@ -190,7 +203,8 @@ CFont* CDC::SelectObject(CFont* font)
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
-    if (!m_state || m_state->isWindow || !bitmap || !bitmap->Data()) return nullptr;
+    if (!m_state || m_state->isWindow || !bitmap || !bitmap->Data())
+        return nullptr;
     CBitmap* previous = m_state->bitmap;
     m_state->bitmap = bitmap;
     m_state->bitmapData = bitmap->Data();
@@ -216,9 +230,12 @@ CGdiObject* CDC::SelectStockObject(int index)
 
 int CDC::SelectClipRgn(CRgn* region)
 {
-    if (!m_state) return RGN_ERROR;
-    if (!region || !region->Data()) m_state->clip.reset();
-    else m_state->clip = static_cast<const RegionShape&>(*region->Data());
+    if (!m_state)
+        return RGN_ERROR;
+    if (!region || !region->Data())
+        m_state->clip.reset();
+    else
+        m_state->clip = static_cast<const RegionShape&>(*region->Data());
     m_state->clipRatio = 0;
     QImage* img = m_state->Target();
     return img ? RegionKind(m_state->Clip(*img)) : NULLREGION;
@@ -226,7 +243,8 @@ int CDC::SelectClipRgn(CRgn* region)
 
 int CDC::SetMapMode(int mode)
 {
-    if (!m_state || mode != MM_TEXT) return 0;
+    if (!m_state || mode != MM_TEXT)
+        return 0;
     int previous = m_state->mapMode;
     m_state->mapMode = mode;
     return previous;
@@ -236,7 +254,8 @@ int CDC::GetMapMode() const { return m_state ? m_state->mapMode : 0; }
 
 int CDC::SetBkMode(int mode)
 {
-    if (!m_state) return 0;
+    if (!m_state)
+        return 0;
     int previous = m_state->bkMode;
     m_state->bkMode = mode;
     return previous;
@@ -246,7 +265,8 @@ int CDC::GetBkMode() const { return m_state ? m_state->bkMode : 0; }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
-    if (!m_state) return CLR_INVALID;
+    if (!m_state)
+        return CLR_INVALID;
     COLORREF previous = m_state->bkColor;
     m_state->bkColor = color;
     return previous;
@@ -254,7 +274,8 @@ COLORREF CDC::SetBkColor(COLORREF color)
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
-    if (!m_state) return CLR_INVALID;
+    if (!m_state)
+        return CLR_INVALID;
     COLORREF previous = m_state->textColor;
     m_state->textColor = color;
     return previous;
@@ -264,7 +285,8 @@ COLORREF CDC::GetTextColor() const { return m_state ? m_state->textColor : CLR_I
 
 CPoint CDC::MoveTo(int x, int y)
 {
-    if (!m_state) return CPoint();
+    if (!m_state)
+        return CPoint();
     CPoint previous = m_state->position;
     m_state->position = CPoint(x, y);
     return previous;
@@ -272,10 +294,12 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    if (!m_state) return FALSE;
+    if (!m_state)
+        return FALSE;
     CPoint from = m_state->position;
     m_state->position = CPoint(x, y);
-    if (!PenDraws(*m_state)) return TRUE;
+    if (!PenDraws(*m_state))
+        return TRUE;
     const PenData& pen = *m_state->penData;
     if (pen.width <= 1) {
         DrawThinLine(*m_state, from, CPoint(x, y), pen.color);
@@ -283,7 +307,8 @@ BOOL CDC::LineTo(int x, int y)
     }
     // A wide pen draws the whole stroke with round ends, scaled to the device.
     QImage* img = m_state->Target();
-    if (!img) return TRUE;
+    if (!img)
+        return TRUE;
     const DeviceScale scale = ScaleOf(*img);
     QRegion clip = m_state->Clip(*img);
     {
@@ -291,22 +316,27 @@ BOOL CDC::LineTo(int x, int y)
         QPainter p(&*device);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setClipRegion(clip);
-        if (!scale.Unit()) p.scale(scale.ratio, scale.ratio);
+        if (!scale.Unit())
+            p.scale(scale.ratio, scale.ratio);
         p.setPen(QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(from.x, from.y, x, y);
     }
-    QRect bounds = QRect(QPoint(from.x, from.y), QPoint(x, y)).normalized().adjusted(-pen.width, -pen.width, pen.width, pen.width);
+    QRect bounds =
+        QRect(QPoint(from.x, from.y), QPoint(x, y)).normalized().adjusted(-pen.width, -pen.width, pen.width, pen.width);
     m_state->Changed(scale.Map(bounds));
     return TRUE;
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
-    if (!m_state) return CLR_INVALID;
+    if (!m_state)
+        return CLR_INVALID;
     QImage* img = m_state->Target();
-    if (!img) return CLR_INVALID;
+    if (!img)
+        return CLR_INVALID;
     const QPoint device = ScaleOf(*img).Map(QPoint(x, y));
-    if (!m_state->Clip(*img).contains(device)) return CLR_INVALID;
+    if (!m_state->Clip(*img).contains(device))
+        return CLR_INVALID;
     FillLogical(*m_state, QRect(x, y, 1, 1), color);
     return color;
 }
@@ -314,18 +344,23 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 // The device pixel at the logical pixel's top-left corner.
 COLORREF CDC::GetPixel(int x, int y) const
 {
-    if (!m_state) return CLR_INVALID;
+    if (!m_state)
+        return CLR_INVALID;
     QImage* img = m_state->Target();
-    if (!img) return CLR_INVALID;
+    if (!img)
+        return CLR_INVALID;
     const QPoint device = ScaleOf(*img).Map(QPoint(x, y));
-    if (!img->rect().contains(device)) return CLR_INVALID;
+    if (!img->rect().contains(device))
+        return CLR_INVALID;
     return FromQRgb(img->pixel(device));
 }
 
 void CDC::FillRect(LPCRECT rect, CBrush* brush)
 {
-    if (!m_state || !rect || !brush || !brush->Data() || brush->Data()->null) return;
-    if (rect->right <= rect->left || rect->bottom <= rect->top) return;
+    if (!m_state || !rect || !brush || !brush->Data() || brush->Data()->null)
+        return;
+    if (rect->right <= rect->left || rect->bottom <= rect->top)
+        return;
     FillLogical(*m_state, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
                 brush->Data()->color);
 }
@@ -337,15 +372,18 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    if (!m_state || cx <= 0 || cy <= 0) return;
+    if (!m_state || cx <= 0 || cy <= 0)
+        return;
     FillLogical(*m_state, QRect(x, y, cx, cy), color);
 }
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    if (!m_state) return FALSE;
+    if (!m_state)
+        return FALSE;
     QImage* img = m_state->Target();
-    if (!img) return TRUE;
+    if (!img)
+        return TRUE;
     // The figure and its outline, pen width × ratio device pixels, are made at
     // device resolution.
     const DeviceScale scale = ScaleOf(*img);
@@ -355,12 +393,15 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
     bool outlined = PenDraws(*m_state);
     if (outlined) {
         const int rings = scale.Map(m_state->penData->width);
-        for (int i = 0; i < rings; ++i) inside = ErodeSpans(inside);
+        for (int i = 0; i < rings; ++i)
+            inside = ErodeSpans(inside);
     }
     QRegion all = SpansRegion(figure);
     QRegion fill = SpansRegion(inside);
-    if (BrushFills(*m_state)) FillDevice(*m_state, *img, fill, m_state->brushData->color);
-    if (outlined) FillDevice(*m_state, *img, all - fill, m_state->penData->color);
+    if (BrushFills(*m_state))
+        FillDevice(*m_state, *img, fill, m_state->brushData->color);
+    if (outlined)
+        FillDevice(*m_state, *img, all - fill, m_state->penData->color);
     return TRUE;
 }
 
@@ -373,9 +414,11 @@ BOOL CDC::TextOut(int x, int y, const CString& text) { return TextOut(x, y, text
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length)
 {
-    if (!m_state || !m_state->fontData) return FALSE;
+    if (!m_state || !m_state->fontData)
+        return FALSE;
     QImage* img = m_state->Target();
-    if (!img) return FALSE;
+    if (!img)
+        return FALSE;
     const FontData& font = *m_state->fontData;
     QString drawn = DrawnText(font, text, length);
     QFontMetrics fm(font.font);
@@ -383,14 +426,16 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length)
     int cell = font.CellHeight();
     const DeviceScale scale = ScaleOf(*img);
     QRegion clip = m_state->Clip(*img);
-    if (m_state->bkMode == OPAQUE) FillDevice(*m_state, *img, QRegion(scale.Map(QRect(x, y, width, cell))), m_state->bkColor);
+    if (m_state->bkMode == OPAQUE)
+        FillDevice(*m_state, *img, QRegion(scale.Map(QRect(x, y, width, cell))), m_state->bkColor);
     {
         // The clip in device pixels, then the text laid out in logical pixels
         // and its glyphs rendered at device resolution.
         DevicePixels device(*img);
         QPainter p(&*device);
         p.setClipRegion(clip);
-        if (!scale.Unit()) p.scale(scale.ratio, scale.ratio);
+        if (!scale.Unit())
+            p.scale(scale.ratio, scale.ratio);
         p.setFont(font.font);
         p.setPen(ToQColor(m_state->textColor));
         p.drawText(QPoint(x, y + font.ascent), drawn);
@@ -404,7 +449,8 @@ CSize CDC::GetTextExtent(const CString& text) const { return GetTextExtent(text.
 
 CSize CDC::GetTextExtent(const char* text, int length) const
 {
-    if (!m_state || !m_state->fontData) return CSize();
+    if (!m_state || !m_state->fontData)
+        return CSize();
     const FontData& font = *m_state->fontData;
     QFontMetrics fm(font.font);
     return CSize(fm.horizontalAdvance(DrawnText(font, text, length)), font.CellHeight());
@@ -412,18 +458,22 @@ CSize CDC::GetTextExtent(const char* text, int length) const
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop)
 {
-    if (!m_state || !source || !source->m_state || rop != SRCCOPY || width <= 0 || height <= 0) return FALSE;
+    if (!m_state || !source || !source->m_state || rop != SRCCOPY || width <= 0 || height <= 0)
+        return FALSE;
     QImage* dst = m_state->Target();
     QImage* src = source->m_state->Target();
-    if (!src && !source->m_state->isWindow && source->m_state->bitmapData) src = &source->m_state->bitmapData->image;
-    if (!dst || !src) return FALSE;
+    if (!src && !source->m_state->isWindow && source->m_state->bitmapData)
+        src = &source->m_state->bitmapData->image;
+    if (!dst || !src)
+        return FALSE;
     // Device pixels are copied one to one between pictures of the same ratio;
     // a picture of another ratio is scaled to the destination's, nearest pixel.
     const DeviceScale srcScale = ScaleOf(*src);
     const DeviceScale dstScale = ScaleOf(*dst);
     const QRect wanted = srcScale.Map(QRect(xSource, ySource, width, height));
     const QRect from = wanted & src->rect();
-    if (from.isEmpty()) return TRUE;
+    if (from.isEmpty())
+        return TRUE;
     QImage block = src->copy(from);  // the source may be the destination
     block.setDevicePixelRatio(1);
     QRect to(dstScale.Map(QPoint(x, y)) + (from.topLeft() - wanted.topLeft()), from.size());
@@ -437,8 +487,10 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
         QPainter p(&*device);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setClipRegion(clip);
-        if (to.size() == block.size()) p.drawImage(to.topLeft(), block);
-        else p.drawImage(to, block);
+        if (to.size() == block.size())
+            p.drawImage(to.topLeft(), block);
+        else
+            p.drawImage(to, block);
     }
     m_state->Changed(to);
     return TRUE;
@@ -453,7 +505,8 @@ DcState* StateOf(const CDC* dc) { return dc ? dc->m_state.get() : nullptr; }
 
 double ContextPixelRatio(const CDC* dc)
 {
-    if (const DcState* s = StateOf(dc)) return s->ratio;
+    if (const DcState* s = StateOf(dc))
+        return s->ratio;
     InitPlatform();
     return g_memoryContextRatio > 0 ? g_memoryContextRatio : ScreenPixelRatio();
 }

@@ -51,7 +51,8 @@ int CDialog::DoModal()
             }
         }
         // A dialog that its set-up did not move is centred on the screen.
-        if (window->WindowRect().TopLeft() == created) window->CenterOnScreen();
+        if (window->WindowRect().TopLeft() == created)
+            window->CenterOnScreen();
         window->ShowDialog();
         window->RunModal();
     }
@@ -63,12 +64,14 @@ int CDialog::DoModal()
 
 void CDialog::EndDialog(int result)
 {
-    if (m_window) m_window->End(result);
+    if (m_window)
+        m_window->End(result);
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
-    if (!m_window) return FALSE;
+    if (!m_window)
+        return FALSE;
     m_window->BeginDataExchange();
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
@@ -79,9 +82,11 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
 void CDialog::GotoDlgCtrl(CWnd* control)
 {
     WindowHandle* h = control ? LookupWindow(control->m_hWnd) : nullptr;
-    if (!h || !h->widget) return;
+    if (!h || !h->widget)
+        return;
     h->widget->setFocus(Qt::TabFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(h->widget.data())) e->selectAll();
+    if (auto* e = qobject_cast<QLineEdit*>(h->widget.data()))
+        e->selectAll();
     // In a window that is not the active one the control becomes the one that
     // takes the keys without being told by Qt: an edit is told here.
     if (h->kind == WindowKind::Edit && m_window && QApplication::focusWidget() != h->widget &&
@@ -91,32 +96,37 @@ void CDialog::GotoDlgCtrl(CWnd* control)
 
 void CDialog::NextDlgCtrl() const
 {
-    if (m_window) m_window->FocusNext(true);
+    if (m_window)
+        m_window->FocusNext(true);
 }
 
 void CDialog::PrevDlgCtrl() const
 {
-    if (m_window) m_window->FocusNext(false);
+    if (m_window)
+        m_window->FocusNext(false);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message != WM_KEYDOWN) return FALSE;
+    if (msg->message != WM_KEYDOWN)
+        return FALSE;
     // An open drop-down list keeps Escape and Enter for itself.
-    if (QApplication::activePopupWidget()) return FALSE;
+    if (QApplication::activePopupWidget())
+        return FALSE;
     if (msg->wParam == VK_ESCAPE) {
         OnCancel();
         return TRUE;
     }
     if (msg->wParam == VK_TAB) {
-        if (m_window) m_window->FocusNext(GetKeyState(VK_SHIFT) >= 0);
+        if (m_window)
+            m_window->FocusNext(GetKeyState(VK_SHIFT) >= 0);
         return TRUE;
     }
     if (msg->wParam == VK_RETURN) {
         CWnd* focus = GetFocus();
         WindowHandle* h = focus ? LookupWindow(focus->m_hWnd) : nullptr;
-        if (h && h->dialog == m_window && h->kind == WindowKind::Button && qobject_cast<QPushButton*>(h->widget.data()) &&
-            !(h->style & BS_PUSHLIKE)) {
+        if (h && h->dialog == m_window && h->kind == WindowKind::Button &&
+            qobject_cast<QPushButton*>(h->widget.data()) && !(h->style & BS_PUSHLIKE)) {
             m_window->Notify(h->id, BN_CLICKED);
         } else {
             OnOK();
@@ -155,7 +165,8 @@ WindowHandle* ItemOf(CDataExchange* dx, int id)
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h || h->primary == &control) return;
+    if (!h || h->primary == &control)
+        return;
     control.m_hWnd = h->hwnd;
     h->primary = &control;
 }
@@ -163,23 +174,29 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h || (h->dialog && h->dialog->ClickHeld(id))) return;
-    if (dx->m_bSaveAndValidate) value = ButtonGetCheck(h);
-    else ButtonSetCheck(h, value);
+    if (!h || (h->dialog && h->dialog->ClickHeld(id)))
+        return;
+    if (dx->m_bSaveAndValidate)
+        value = ButtonGetCheck(h);
+    else
+        ButtonSetCheck(h, value);
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h) return;
+    if (!h)
+        return;
     if (dx->m_bSaveAndValidate) {
         QByteArray text = ControlText(h).toUtf8();
         char* end = nullptr;
         long v = std::strtol(text.constData(), &end, 10);
         // A text that is not a whole number leaves the member as it was.
         if (end != text.constData()) {
-            while (*end == ' ') ++end;
-            if (*end == '\0') value = static_cast<int>(v);
+            while (*end == ' ')
+                ++end;
+            if (*end == '\0')
+                value = static_cast<int>(v);
         }
     } else {
         SetControlText(h, QString::number(value));
@@ -189,9 +206,12 @@ void DDX_Text(CDataExchange* dx, int id, int& value)
 void DDX_Text(CDataExchange* dx, int id, std::string& value)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h) return;
-    if (dx->m_bSaveAndValidate) value = ControlText(h).toUtf8().toStdString();
-    else SetControlText(h, DecodeText(value.c_str(), static_cast<qsizetype>(value.size())));
+    if (!h)
+        return;
+    if (dx->m_bSaveAndValidate)
+        value = ControlText(h).toUtf8().toStdString();
+    else
+        SetControlText(h, DecodeText(value.c_str(), static_cast<qsizetype>(value.size())));
 }
 
 void DDX_Text(CDataExchange* dx, int id, CString& value)
@@ -204,7 +224,10 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
     WindowHandle* h = ItemOf(dx, id);
-    if (!h) return;
-    if (dx->m_bSaveAndValidate) index = ComboGetCurSel(h);
-    else ComboSetCurSel(h, index);
+    if (!h)
+        return;
+    if (dx->m_bSaveAndValidate)
+        index = ComboGetCurSel(h);
+    else
+        ComboSetCurSel(h, index);
 }

@@ -37,7 +37,7 @@ protected:
     virtual void OnOK();          // base: UpdateData(TRUE), then EndDialog(IDOK)
     virtual void OnCancel();      // base: EndDialog(IDCANCEL)
     virtual void DoDataExchange(CDataExchange* dx);
-    void OnClose() override;      // base: OnCancel
+    void OnClose() override;  // base: OnCancel
 
     UINT m_nIDTemplate;
 
@@ -55,7 +55,7 @@ public:
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 void DDX_Check(CDataExchange* dx, int id, int& value);
-void DDX_Text(CDataExchange* dx, int id, int& value);      // written without a leading blank
+void DDX_Text(CDataExchange* dx, int id, int& value);  // written without a leading blank
 void DDX_Text(CDataExchange* dx, int id, CString& value);
 void DDX_Text(CDataExchange* dx, int id, std::string& value);  // the same text, in a standard string
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
@@ -70,21 +70,25 @@ BOOL PumpMessage();
 //   BEGIN_MESSAGE_MAP(CMyDlg, CDialog)
 //       ON_BN_CLICKED(1006, OnCalculate)
 //   END_MESSAGE_MAP()
-#define DECLARE_MESSAGE_MAP() \
-protected:                    \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+protected:                                                                                                             \
     const NotifyMapEntry* GetNotifyMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)             \
-    const NotifyMapEntry* theClass::GetNotifyMap() const   \
-    {                                                      \
-        using ThisClass = theClass;                        \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const NotifyMapEntry* theClass::GetNotifyMap() const                                                               \
+    {                                                                                                                  \
+        using ThisClass = theClass;                                                                                    \
         static const NotifyMapEntry entries[] = {
 #define WSP_NOTIFY_ENTRY(code, id, fn) {(code), (id), static_cast<void (CWnd::*)()>(&ThisClass::fn)},
 #define ON_BN_CLICKED(id, fn) WSP_NOTIFY_ENTRY(BN_CLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) WSP_NOTIFY_ENTRY(EN_CHANGE, id, fn)
 #define ON_EN_SETFOCUS(id, fn) WSP_NOTIFY_ENTRY(EN_SETFOCUS, id, fn)
 #define ON_CBN_CLOSEUP(id, fn) WSP_NOTIFY_ENTRY(CBN_CLOSEUP, id, fn)
-#define END_MESSAGE_MAP() \
-            {0, 0, nullptr}}; \
-        return entries;       \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, nullptr                                                                                                  \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    return entries;                                                                                                    \
     }

@@ -17,15 +17,18 @@ QRegion RegionOfSpans(const std::vector<Span>& spans)
 {
     std::vector<QRect> rects;
     rects.reserve(spans.size());
-    for (const Span& s : spans) rects.emplace_back(s.x0, s.y, s.x1 - s.x0, 1);
+    for (const Span& s : spans)
+        rects.emplace_back(s.x0, s.y, s.x1 - s.x0, 1);
     QRegion region;
-    if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+    if (!rects.empty())
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
 }
 
 int RegionType(const QRegion& r)
 {
-    if (r.isEmpty()) return NULLREGION;
+    if (r.isEmpty())
+        return NULLREGION;
     return r.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -43,7 +46,8 @@ QRegion SpansRegion(const std::vector<Span>& spans) { return RegionOfSpans(spans
 
 QRegion DeviceRegion(const RegionShape& region, const DeviceScale& scale)
 {
-    if (scale.Unit() || !region.roundRect) return scale.Map(region.region);
+    if (scale.Unit() || !region.roundRect)
+        return scale.Map(region.region);
     const auto& [left, top, right, bottom, ew, eh] = *region.roundRect;
     return RoundRectRegion(scale.Map(left), scale.Map(top), scale.Map(right), scale.Map(bottom), scale.Map(ew),
                            scale.Map(eh));
@@ -58,7 +62,8 @@ void CGdiObject::AssignHandle()
 
 BOOL CGdiObject::DeleteObject()
 {
-    if (!m_hObject) return FALSE;
+    if (!m_hObject)
+        return FALSE;
     ReleaseData();
     m_hObject = nullptr;
     return TRUE;
@@ -66,7 +71,8 @@ BOOL CGdiObject::DeleteObject()
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
-    if (m_hObject) return FALSE;
+    if (m_hObject)
+        return FALSE;
     auto data = std::make_shared<PenData>();
     data->style = style;
     data->width = width < 1 ? 1 : width;
@@ -88,7 +94,8 @@ BOOL CPen::CreateStockObject(int index)
 
 BOOL CBrush::CreateSolidBrush(COLORREF color)
 {
-    if (m_hObject) return FALSE;
+    if (m_hObject)
+        return FALSE;
     auto data = std::make_shared<BrushData>();
     data->color = color;
     m_data = std::move(data);
@@ -102,7 +109,8 @@ BOOL CBrush::CreateStockObject(int index)
     case WHITE_BRUSH: return CreateSolidBrush(RGB(255, 255, 255));
     case BLACK_BRUSH: return CreateSolidBrush(RGB(0, 0, 0));
     case NULL_BRUSH: {
-        if (m_hObject) return FALSE;
+        if (m_hObject)
+            return FALSE;
         auto data = std::make_shared<BrushData>();
         data->null = true;
         m_data = std::move(data);
@@ -113,10 +121,11 @@ BOOL CBrush::CreateStockObject(int index)
     }
 }
 
-BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline, BYTE strikeOut, BYTE,
-                       BYTE, BYTE, BYTE, BYTE pitchAndFamily, const char* faceName)
+BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline, BYTE strikeOut, BYTE, BYTE,
+                       BYTE, BYTE, BYTE pitchAndFamily, const char* faceName)
 {
-    if (m_hObject) return FALSE;
+    if (m_hObject)
+        return FALSE;
     InitPlatform();
     FontRequest request;
     request.height = height;
@@ -133,7 +142,8 @@ BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE 
 
 BOOL CFont::CreateStockObject(int index)
 {
-    if (index != SYSTEM_FONT) return FALSE;
+    if (index != SYSTEM_FONT)
+        return FALSE;
     // The context's default font: a bold sans serif face of cell height 16.
     return CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                       DEFAULT_QUALITY, FF_SWISS, "System");
@@ -141,7 +151,8 @@ BOOL CFont::CreateStockObject(int index)
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
-    if (m_hObject) return FALSE;
+    if (m_hObject)
+        return FALSE;
     InitPlatform();
     auto data = std::make_shared<BitmapData>();
     data->image = NewPicture(QSize(width > 0 ? width : 1, height > 0 ? height : 1), ContextPixelRatio(dc), Qt::black);
@@ -152,7 +163,8 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 
 BOOL CBitmap::GetBitmap(BITMAP* info) const
 {
-    if (!m_data) return FALSE;
+    if (!m_data)
+        return FALSE;
     const QSize size = LogicalSize(m_data->image);
     info->bmWidth = size.width();
     info->bmHeight = size.height();
@@ -161,9 +173,11 @@ BOOL CBitmap::GetBitmap(BITMAP* info) const
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
-    if (m_hObject) return FALSE;
+    if (m_hObject)
+        return FALSE;
     auto data = std::make_shared<RgnData>();
-    if (right > left && bottom > top) data->region = QRegion(QRect(left, top, right - left, bottom - top));
+    if (right > left && bottom > top)
+        data->region = QRegion(QRect(left, top, right - left, bottom - top));
     m_data = std::move(data);
     AssignHandle();
     return TRUE;
@@ -176,7 +190,8 @@ BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect)
 
 BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    if (m_hObject) return FALSE;
+    if (m_hObject)
+        return FALSE;
     auto data = std::make_shared<RgnData>();
     data->region = RoundRectRegion(left, top, right, bottom, ellipseWidth, ellipseHeight);
     data->roundRect = std::array<int, 6>{left, top, right, bottom, ellipseWidth, ellipseHeight};
@@ -185,14 +200,12 @@ BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int elli
     return TRUE;
 }
 
-BOOL CRgn::PtInRegion(int x, int y) const
-{
-    return m_data && m_data->region.contains(QPoint(x, y));
-}
+BOOL CRgn::PtInRegion(int x, int y) const { return m_data && m_data->region.contains(QPoint(x, y)); }
 
 int CRgn::GetRgnBox(LPRECT rect) const
 {
-    if (!m_data) return RGN_ERROR;
+    if (!m_data)
+        return RGN_ERROR;
     QRect b = m_data->region.boundingRect();
     *rect = RECT{b.x(), b.y(), b.x() + b.width(), b.y() + b.height()};
     return RegionType(m_data->region);

@@ -68,9 +68,8 @@ public:
     // character (em) height; 0: the default size. Width, escapement,
     // orientation, character set, precisions, quality and pitch are accepted
     // and not used: every font here has its natural width and is upright.
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight,
-                    BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                    BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                     BYTE pitchAndFamily, const char* faceName);
     BOOL CreateStockObject(int index);
     const std::shared_ptr<const FontData>& Data() const { return m_data; }

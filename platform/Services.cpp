@@ -38,14 +38,16 @@ BOOL MessageBeep(UINT)
 
 BOOL OpenClipboard(HWND owner)
 {
-    if (!IsWindow(owner) || g_clipboardOpen || g_heldElsewhere) return FALSE;
+    if (!IsWindow(owner) || g_clipboardOpen || g_heldElsewhere)
+        return FALSE;
     g_clipboardOpen = true;
     return TRUE;
 }
 
 BOOL EmptyClipboard()
 {
-    if (!g_clipboardOpen) return FALSE;
+    if (!g_clipboardOpen)
+        return FALSE;
     QGuiApplication::clipboard()->clear();
     return TRUE;
 }
@@ -53,7 +55,8 @@ BOOL EmptyClipboard()
 HANDLE SetClipboardData(UINT format, HANDLE data)
 {
     std::vector<char>* block = BlockOf(data);
-    if (!g_clipboardOpen || format != CF_TEXT || !block) return nullptr;
+    if (!g_clipboardOpen || format != CF_TEXT || !block)
+        return nullptr;
     size_t length = strnlen(block->data(), block->size());
     QGuiApplication::clipboard()->setText(DecodeText(block->data(), static_cast<qsizetype>(length)));
     GlobalFree(static_cast<HGLOBAL>(data));
@@ -62,7 +65,8 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
 
 BOOL CloseClipboard()
 {
-    if (!g_clipboardOpen) return FALSE;
+    if (!g_clipboardOpen)
+        return FALSE;
     g_clipboardOpen = false;
     return TRUE;
 }
@@ -85,7 +89,8 @@ BOOL GlobalUnlock(HGLOBAL block) { return BlockOf(block) ? TRUE : FALSE; }
 
 HGLOBAL GlobalFree(HGLOBAL block)
 {
-    if (!Blocks().erase(reinterpret_cast<std::uintptr_t>(block))) return block;
+    if (!Blocks().erase(reinterpret_cast<std::uintptr_t>(block)))
+        return block;
     return nullptr;
 }
 
@@ -93,7 +98,4 @@ int BeepCount() { return g_beeps; }
 
 void SetClipboardHeldElsewhere(bool held) { g_heldElsewhere = held; }
 
-CString ClipboardText()
-{
-    return CString(QGuiApplication::clipboard()->text().toUtf8().toStdString());
-}
+CString ClipboardText() { return CString(QGuiApplication::clipboard()->text().toUtf8().toStdString()); }

@@ -32,7 +32,8 @@ class TaskRunner : public QObject {
 public:
     bool event(QEvent* e) override
     {
-        if (e->type() != TaskEvent::Type()) return QObject::event(e);
+        if (e->type() != TaskEvent::Type())
+            return QObject::event(e);
         static_cast<TaskEvent*>(e)->task();
         return true;
     }
@@ -57,28 +58,35 @@ QWidget* WidgetOf(CWnd* window)
 
 QWidget* KeyTarget()
 {
-    if (QWidget* w = QApplication::focusWidget()) return w;
-    if (QWidget* w = QApplication::activePopupWidget()) return w;
+    if (QWidget* w = QApplication::focusWidget())
+        return w;
+    if (QWidget* w = QApplication::activePopupWidget())
+        return w;
     return ActiveDialog();
 }
 
 void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QWidget* target = KeyTarget();
-    if (!target) return;
+    if (!target)
+        return;
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(target, &press);
     target = KeyTarget();
-    if (!target) return;
+    if (!target)
+        return;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(target, &release);
 }
 
 int QtKeyOfVirtualKey(UINT vk)
 {
-    if (vk >= '0' && vk <= '9') return Qt::Key_0 + static_cast<int>(vk - '0');
-    if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + static_cast<int>(vk - 'A');
-    if (vk >= 0x70 && vk <= 0x87) return Qt::Key_F1 + static_cast<int>(vk - 0x70);
+    if (vk >= '0' && vk <= '9')
+        return Qt::Key_0 + static_cast<int>(vk - '0');
+    if (vk >= 'A' && vk <= 'Z')
+        return Qt::Key_A + static_cast<int>(vk - 'A');
+    if (vk >= 0x70 && vk <= 0x87)
+        return Qt::Key_F1 + static_cast<int>(vk - 0x70);
     switch (vk) {
     case VK_RETURN: return Qt::Key_Return;
     case VK_ESCAPE: return Qt::Key_Escape;
@@ -98,10 +106,7 @@ int QtKeyOfVirtualKey(UINT vk)
 
 }  // namespace
 
-void PostTask(std::function<void()> task)
-{
-    QCoreApplication::postEvent(Runner(), new TaskEvent(std::move(task)));
-}
+void PostTask(std::function<void()> task) { QCoreApplication::postEvent(Runner(), new TaskEvent(std::move(task))); }
 
 void PostIdleTask(std::function<void()> task)
 {
@@ -117,7 +122,8 @@ CRect ScreenWorkArea()
 {
     InitPlatform();
     QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return CRect();
+    if (!s)
+        return CRect();
     QRect a = s->availableGeometry();
     return CRect(a.x(), a.y(), a.x() + a.width(), a.y() + a.height());
 }
@@ -129,14 +135,16 @@ namespace {
 QImage GrabDialog(CWnd* dialog)
 {
     WindowHandle* h = dialog ? LookupWindow(dialog->m_hWnd) : nullptr;
-    if (!h || h->kind != WindowKind::Dialog) return QImage();
+    if (!h || h->kind != WindowKind::Dialog)
+        return QImage();
     return h->dialog->grab().toImage();
 }
 
 DevicePicture PictureOfImage(const QImage& image)
 {
     DevicePicture picture;
-    if (image.isNull()) return picture;
+    if (image.isNull())
+        return picture;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     picture.width = rgb.width();
     picture.height = rgb.height();
@@ -144,7 +152,8 @@ DevicePicture PictureOfImage(const QImage& image)
     picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) picture.pixels.push_back(FromQRgb(line[x]));
+        for (int x = 0; x < rgb.width(); ++x)
+            picture.pixels.push_back(FromQRgb(line[x]));
     }
     return picture;
 }
@@ -174,22 +183,29 @@ void SimulateKey(UINT virtualKey, bool alt)
     QString text;
     if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
         text = QString(QChar(static_cast<char16_t>(virtualKey))).toLower();
-    if (virtualKey == VK_RETURN) text = QStringLiteral("\r");
+    if (virtualKey == VK_RETURN)
+        text = QStringLiteral("\r");
     Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
-    if (alt) text.clear();
+    if (alt)
+        text.clear();
     PostTask([key, modifiers, text] { SendKey(key, modifiers, text); });
 }
 
 void SimulateKeyWith(UINT virtualKey, bool shift, bool control)
 {
     int key = QtKeyOfVirtualKey(virtualKey);
-    if (shift && virtualKey == VK_TAB) key = Qt::Key_Backtab;
+    if (shift && virtualKey == VK_TAB)
+        key = Qt::Key_Backtab;
     QString text;
-    if (virtualKey == VK_SPACE) text = QStringLiteral(" ");
-    if (control && virtualKey >= 'A' && virtualKey <= 'Z') text = QString(QChar(static_cast<char16_t>(virtualKey - 'A' + 1)));
+    if (virtualKey == VK_SPACE)
+        text = QStringLiteral(" ");
+    if (control && virtualKey >= 'A' && virtualKey <= 'Z')
+        text = QString(QChar(static_cast<char16_t>(virtualKey - 'A' + 1)));
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    if (shift) modifiers |= Qt::ShiftModifier;
-    if (control) modifiers |= Qt::ControlModifier;
+    if (shift)
+        modifiers |= Qt::ShiftModifier;
+    if (control)
+        modifiers |= Qt::ControlModifier;
     PostTask([key, modifiers, text] { SendKey(key, modifiers, text); });
 }
 
@@ -198,10 +214,14 @@ void SimulateTyping(const char* text)
     for (QChar c : QString::fromUtf8(text)) {
         int key = Qt::Key_unknown;
         const char16_t u = c.unicode();
-        if (u >= '0' && u <= '9') key = Qt::Key_0 + (u - '0');
-        else if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
-        else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A');
-        else if (u < 0x80) key = u;  // Qt's codes for the other ASCII keys are their characters
+        if (u >= '0' && u <= '9')
+            key = Qt::Key_0 + (u - '0');
+        else if (u >= 'a' && u <= 'z')
+            key = Qt::Key_A + (u - 'a');
+        else if (u >= 'A' && u <= 'Z')
+            key = Qt::Key_A + (u - 'A');
+        else if (u < 0x80)
+            key = u;  // Qt's codes for the other ASCII keys are their characters
         QString s(c);
         PostTask([key, s] { SendKey(key, Qt::NoModifier, s); });
     }
@@ -215,15 +235,30 @@ void SimulatePaste()
 void SimulateMouse(CWnd* window, UINT message, CPoint point)
 {
     QPointer<QWidget> target = WidgetOf(window);
-    if (!target) return;
+    if (!target)
+        return;
     QEvent::Type type = QEvent::MouseMove;
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons = Qt::NoButton;
     switch (message) {
-    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; buttons = Qt::LeftButton; break;
-    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
-    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; buttons = Qt::RightButton; break;
-    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    case WM_LBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        buttons = Qt::LeftButton;
+        break;
+    case WM_LBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        break;
+    case WM_RBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::RightButton;
+        buttons = Qt::RightButton;
+        break;
+    case WM_RBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::RightButton;
+        break;
     default: break;
     }
     QPointF local(point.x, point.y);
@@ -234,7 +269,8 @@ void SimulateMouse(CWnd* window, UINT message, CPoint point)
 void SimulateClick(CWnd* window)
 {
     QWidget* w = WidgetOf(window);
-    if (!w) return;
+    if (!w)
+        return;
     CPoint middle(w->width() / 2, w->height() / 2);
     SimulateMouse(window, WM_LBUTTONDOWN, middle);
     SimulateMouse(window, WM_LBUTTONUP, middle);
@@ -243,19 +279,21 @@ void SimulateClick(CWnd* window)
 void SimulateListPick(CWnd* combo, int index)
 {
     QPointer<QWidget> target = WidgetOf(combo);
-    if (!target) return;
+    if (!target)
+        return;
     QPointF middle(target->width() / 2.0, target->height() / 2.0);
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, middle, target->mapToGlobal(middle),
                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     PostTask([index] {
         QWidget* popup = QApplication::activePopupWidget();
         auto* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
-        if (!view || !view->model()) return;
+        if (!view || !view->model())
+            return;
         QPointer<QWidget> port = view->viewport();
         QPointF at = view->visualRect(view->model()->index(index, 0)).center();
         QPointF global = port->mapToGlobal(at);
-        QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton,
-                                                          Qt::NoModifier));
+        QCoreApplication::postEvent(
+            port, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
         QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
                                                           Qt::LeftButton, Qt::NoModifier));
         QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
@@ -266,11 +304,12 @@ void SimulateListPick(CWnd* combo, int index)
 void SimulateWheel(CWnd* window, int steps)
 {
     QPointer<QWidget> target = WidgetOf(window);
-    if (!target) return;
+    if (!target)
+        return;
     QPointF middle(target->width() / 2.0, target->height() / 2.0);
-    QCoreApplication::postEvent(target, new QWheelEvent(middle, target->mapToGlobal(middle), QPoint(),
-                                                        QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
-                                                        Qt::NoScrollPhase, false));
+    QCoreApplication::postEvent(target,
+                                new QWheelEvent(middle, target->mapToGlobal(middle), QPoint(), QPoint(0, 120 * steps),
+                                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
 }
 
 bool IsActiveWindow(CWnd* dialog)
@@ -282,9 +321,11 @@ bool IsActiveWindow(CWnd* dialog)
 void ActivateWindow(CWnd* dialog)
 {
     QWidget* w = WidgetOf(dialog);
-    if (!w) return;
+    if (!w)
+        return;
     w->activateWindow();
-    if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+    if (!w->isActiveWindow())
+        QApplication::setActiveWindow(w);
 }
 
 void DeactivateWindows() { QApplication::setActiveWindow(nullptr); }
@@ -294,7 +335,8 @@ bool PopupOpen() { return QApplication::activePopupWidget() != nullptr; }
 void SimulateClickOutsidePopup()
 {
     QPointer<QWidget> popup = QApplication::activePopupWidget();
-    if (!popup) return;
+    if (!popup)
+        return;
     const QPointF outside(-1000, -1000);
     const QPointF global = popup->mapToGlobal(outside);
     QCoreApplication::postEvent(popup, new QMouseEvent(QEvent::MouseButtonPress, outside, global, Qt::LeftButton,
@@ -307,7 +349,8 @@ void SimulateCloseRequest(CWnd* dialog)
 {
     QPointer<QWidget> target = WidgetOf(dialog);
     PostTask([target] {
-        if (target) target->close();
+        if (target)
+            target->close();
     });
 }
 

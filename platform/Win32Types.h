@@ -46,9 +46,20 @@ constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF);
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 
-struct POINT { int x; int y; };
-struct SIZE { int cx; int cy; };
-struct RECT { int left; int top; int right; int bottom; };
+struct POINT {
+    int x;
+    int y;
+};
+struct SIZE {
+    int cx;
+    int cy;
+};
+struct RECT {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;

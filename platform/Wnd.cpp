@@ -27,26 +27,28 @@ DialogWindow* DialogOf(const CWnd* w)
 int BorderOf(const WindowHandle* h)
 {
     int b = 0;
-    if (h->exStyle & WS_EX_DLGMODALFRAME) b += 3;
-    if (h->exStyle & WS_EX_CLIENTEDGE) b += 2;
-    if (h->style & WS_BORDER) b += 1;
+    if (h->exStyle & WS_EX_DLGMODALFRAME)
+        b += 3;
+    if (h->exStyle & WS_EX_CLIENTEDGE)
+        b += 2;
+    if (h->style & WS_BORDER)
+        b += 1;
     return b;
 }
 
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 // Screen position of a control's window rectangle.
-QPoint ControlOrigin(const WindowHandle* h)
-{
-    return h->dialog->ClientOrigin() + h->widget->geometry().topLeft();
-}
+QPoint ControlOrigin(const WindowHandle* h) { return h->dialog->ClientOrigin() + h->widget->geometry().topLeft(); }
 
 void SetControlGeometry(WindowHandle* h, QRect target, bool repaint)
 {
     QWidget* w = h->widget;
-    if (h->kind == WindowKind::ComboBox) target.setHeight(w->height());  // the closed field keeps its height
+    if (h->kind == WindowKind::ComboBox)
+        target.setHeight(w->height());  // the closed field keeps its height
     QRect old = w->geometry();
-    if (repaint && w->isVisible()) h->dialog->Invalidate(QRegion(old) - QRegion(target), true);
+    if (repaint && w->isVisible())
+        h->dialog->Invalidate(QRegion(old) - QRegion(target), true);
     w->setGeometry(target);
 }
 
@@ -59,11 +61,14 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags)
         index = static_cast<int>(position);
     } else {
         for (int i = 0; i < m_count; ++i) {
-            if (m_items[i] == position) index = i;
+            if (m_items[i] == position)
+                index = i;
         }
     }
-    if (index < 0 || index >= m_count) return FALSE;
-    for (int i = index; i + 1 < m_count; ++i) m_items[i] = m_items[i + 1];
+    if (index < 0 || index >= m_count)
+        return FALSE;
+    for (int i = index; i + 1 < m_count; ++i)
+        m_items[i] = m_items[i + 1];
     --m_count;
     return TRUE;
 }
@@ -72,22 +77,26 @@ int CMenu::GetMenuItemCount() const { return m_count; }
 
 UINT CMenu::GetMenuItemID(int position) const
 {
-    if (position < 0 || position >= m_count) return static_cast<UINT>(-1);
+    if (position < 0 || position >= m_count)
+        return static_cast<UINT>(-1);
     return m_items[position];
 }
 
 CWnd::~CWnd()
 {
     if (WindowHandle* h = H(this)) {
-        if (h->primary == this) h->primary = h->ownWrapper.get();
+        if (h->primary == this)
+            h->primary = h->ownWrapper.get();
     }
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd)
 {
     WindowHandle* h = LookupWindow(hwnd);
-    if (!h) return nullptr;
-    if (h->primary) return h->primary;
+    if (!h)
+        return nullptr;
+    if (h->primary)
+        return h->primary;
     std::unique_ptr<CWnd> wrapper;
     switch (h->kind) {
     case WindowKind::Button: wrapper = std::make_unique<CButton>(); break;
@@ -112,9 +121,11 @@ int CWnd::GetDlgCtrlID() const
 CWnd* CWnd::GetDlgItem(int id) const
 {
     DialogWindow* d = DialogOf(this);
-    if (!d) return nullptr;
+    if (!d)
+        return nullptr;
     for (HWND child : d->Children()) {
-        if (LookupWindow(child)->id == id) return FromHandle(child);
+        if (LookupWindow(child)->id == id)
+            return FromHandle(child);
     }
     return nullptr;
 }
@@ -122,22 +133,26 @@ CWnd* CWnd::GetDlgItem(int id) const
 CWnd* CWnd::GetParent() const
 {
     WindowHandle* h = H(this);
-    if (!h || h->kind == WindowKind::Dialog) return nullptr;
+    if (!h || h->kind == WindowKind::Dialog)
+        return nullptr;
     return FromHandle(h->dialog->Hwnd());
 }
 
 CWnd* CWnd::GetWindow(UINT command) const
 {
     WindowHandle* h = H(this);
-    if (!h) return nullptr;
+    if (!h)
+        return nullptr;
     const std::vector<HWND>& children = h->dialog->Children();
     if (command == GW_CHILD) {
-        if (h->kind != WindowKind::Dialog || children.empty()) return nullptr;
+        if (h->kind != WindowKind::Dialog || children.empty())
+            return nullptr;
         return FromHandle(children.front());
     }
     if (command == GW_HWNDNEXT && h->kind != WindowKind::Dialog) {
         for (size_t i = 0; i + 1 < children.size(); ++i) {
-            if (children[i] == m_hWnd) return FromHandle(children[i + 1]);
+            if (children[i] == m_hWnd)
+                return FromHandle(children[i + 1]);
         }
     }
     return nullptr;
@@ -146,10 +161,13 @@ CWnd* CWnd::GetWindow(UINT command) const
 DWORD CWnd::GetStyle() const
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return 0;
+    if (!h || !h->widget)
+        return 0;
     DWORD style = h->style & ~(WS_VISIBLE | WS_DISABLED);
-    if (!h->widget->isHidden()) style |= WS_VISIBLE;
-    if (h->widget->testAttribute(Qt::WA_ForceDisabled)) style |= WS_DISABLED;
+    if (!h->widget->isHidden())
+        style |= WS_VISIBLE;
+    if (h->widget->testAttribute(Qt::WA_ForceDisabled))
+        style |= WS_DISABLED;
     return style;
 }
 
@@ -162,7 +180,8 @@ DWORD CWnd::GetExStyle() const
 BOOL CWnd::ShowWindow(int command)
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return FALSE;
+    if (!h || !h->widget)
+        return FALSE;
     BOOL wasVisible = h->widget->isHidden() ? FALSE : TRUE;
     if (h->kind == WindowKind::Dialog) {
         DialogWindow* d = h->dialog;
@@ -177,7 +196,8 @@ BOOL CWnd::ShowWindow(int command)
     }
     if (command == SW_HIDE) {
         // The dialog area under a control that disappears is repainted.
-        if (h->widget->isVisible()) h->dialog->Invalidate(QRegion(h->widget->geometry()), true);
+        if (h->widget->isVisible())
+            h->dialog->Invalidate(QRegion(h->widget->geometry()), true);
         h->widget->hide();
     } else {
         h->widget->show();
@@ -194,7 +214,8 @@ BOOL CWnd::IsWindowVisible() const
 BOOL CWnd::EnableWindow(BOOL enable)
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return FALSE;
+    if (!h || !h->widget)
+        return FALSE;
     BOOL wasDisabled = h->widget->testAttribute(Qt::WA_ForceDisabled) ? TRUE : FALSE;
     h->widget->setEnabled(enable);
     return wasDisabled;
@@ -215,9 +236,12 @@ BOOL CWnd::IsIconic() const
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return;
-    if (h->kind == WindowKind::Dialog) h->dialog->SetWindowRect(CRect(x, y, x + width, y + height), repaint);
-    else SetControlGeometry(h, QRect(x, y, width, height), repaint);
+    if (!h || !h->widget)
+        return;
+    if (h->kind == WindowKind::Dialog)
+        h->dialog->SetWindowRect(CRect(x, y, x + width, y + height), repaint);
+    else
+        SetControlGeometry(h, QRect(x, y, width, height), repaint);
 }
 
 void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
@@ -228,7 +252,8 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return FALSE;
+    if (!h || !h->widget)
+        return FALSE;
     CRect r;
     if (h->kind == WindowKind::Dialog) {
         r = h->dialog->WindowRect();
@@ -236,8 +261,10 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
         QRect g = h->widget->geometry();
         r = CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
     }
-    if (!(flags & SWP_NOMOVE)) r = CRect(x, y, x + r.Width(), y + r.Height());
-    if (!(flags & SWP_NOSIZE)) r = CRect(r.left, r.top, r.left + cx, r.top + cy);
+    if (!(flags & SWP_NOMOVE))
+        r = CRect(x, y, x + r.Width(), y + r.Height());
+    if (!(flags & SWP_NOSIZE))
+        r = CRect(r.left, r.top, r.left + cx, r.top + cy);
     MoveWindow(&r, (flags & SWP_NOREDRAW) ? FALSE : TRUE);
     return TRUE;
 }
@@ -262,7 +289,8 @@ void CWnd::GetClientRect(LPRECT rect) const
 {
     WindowHandle* h = H(this);
     *rect = RECT{0, 0, 0, 0};
-    if (!h || !h->widget) return;
+    if (!h || !h->widget)
+        return;
     if (h->kind == WindowKind::Dialog) {
         QSize s = h->dialog->ClientSize();
         *rect = RECT{0, 0, s.width(), s.height()};
@@ -275,7 +303,8 @@ void CWnd::GetClientRect(LPRECT rect) const
 void CWnd::ClientToScreen(LPPOINT point) const
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return;
+    if (!h || !h->widget)
+        return;
     QPoint o = h->kind == WindowKind::Dialog ? h->dialog->ClientOrigin()
                                              : ControlOrigin(h) + QPoint(BorderOf(h), BorderOf(h));
     point->x += o.x();
@@ -309,7 +338,8 @@ void CWnd::ScreenToClient(LPRECT rect) const
 void CWnd::CalcWindowRect(LPRECT clientRect, UINT)
 {
     WindowHandle* h = H(this);
-    if (!h) return;
+    if (!h)
+        return;
     if (h->kind == WindowKind::Dialog) {
         clientRect->left -= kFrameSide;
         clientRect->top -= kFrameTop;
@@ -323,7 +353,8 @@ void CWnd::CalcWindowRect(LPRECT clientRect, UINT)
 
 void CWnd::SetWindowText(const char* text)
 {
-    if (WindowHandle* h = H(this)) SetControlText(h, DecodeText(text));
+    if (WindowHandle* h = H(this))
+        SetControlText(h, DecodeText(text));
 }
 
 void CWnd::GetWindowText(CString& text) const
@@ -341,27 +372,31 @@ int CWnd::GetWindowTextLength() const
 
 void CWnd::SetDlgItemText(int id, const char* text)
 {
-    if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
+    if (CWnd* item = GetDlgItem(id))
+        item->SetWindowText(text);
 }
 
 int CWnd::GetDlgItemText(int id, CString& text) const
 {
     text.Empty();
-    if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
+    if (CWnd* item = GetDlgItem(id))
+        item->GetWindowText(text);
     return text.GetLength();
 }
 
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (WindowHandle* h = H(this); h && h->widget) h->widget->setFocus(Qt::OtherFocusReason);
+    if (WindowHandle* h = H(this); h && h->widget)
+        h->widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
 
 CWnd* CWnd::GetFocus()
 {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (WindowHandle* h = HandleOfWidget(w)) return FromHandle(h->hwnd);
+        if (WindowHandle* h = HandleOfWidget(w))
+            return FromHandle(h->hwnd);
     }
     return nullptr;
 }
@@ -369,35 +404,45 @@ CWnd* CWnd::GetFocus()
 void CWnd::Invalidate(BOOL erase)
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return;
-    if (h->kind == WindowKind::Dialog) h->dialog->Invalidate(QRegion(QRect(QPoint(0, 0), h->dialog->ClientSize())), erase);
-    else h->widget->update();
+    if (!h || !h->widget)
+        return;
+    if (h->kind == WindowKind::Dialog)
+        h->dialog->Invalidate(QRegion(QRect(QPoint(0, 0), h->dialog->ClientSize())), erase);
+    else
+        h->widget->update();
 }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return;
+    if (!h || !h->widget)
+        return;
     if (!rect) {
         Invalidate(erase);
         return;
     }
-    if (h->kind == WindowKind::Dialog) h->dialog->Invalidate(QRegion(ToQRect(*rect)), erase);
-    else h->widget->update(ToQRect(*rect));
+    if (h->kind == WindowKind::Dialog)
+        h->dialog->Invalidate(QRegion(ToQRect(*rect)), erase);
+    else
+        h->widget->update(ToQRect(*rect));
 }
 
 void CWnd::UpdateWindow()
 {
     WindowHandle* h = H(this);
-    if (!h || !h->widget) return;
-    if (h->kind == WindowKind::Dialog) h->dialog->UpdateNow();
-    else if (h->widget->isVisible()) h->widget->repaint();
+    if (!h || !h->widget)
+        return;
+    if (h->kind == WindowKind::Dialog)
+        h->dialog->UpdateNow();
+    else if (h->widget->isVisible())
+        h->widget->repaint();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, void*)
 {
     DialogWindow* d = DialogOf(this);
-    if (!d) return 0;
+    if (!d)
+        return 0;
     d->SetTimer(id, elapseMs);
     return id;
 }
@@ -411,7 +456,8 @@ BOOL CWnd::KillTimer(UINT_PTR id)
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     DialogWindow* d = DialogOf(this);
-    if (!d || (message != WM_KEYDOWN && message != WM_CLOSE && message != WM_COMMAND)) return FALSE;
+    if (!d || (message != WM_KEYDOWN && message != WM_CLOSE && message != WM_COMMAND))
+        return FALSE;
     MSG msg{};
     msg.hwnd = m_hWnd;
     msg.message = message;
@@ -424,7 +470,8 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 HICON CWnd::SetIcon(HICON icon, BOOL big)
 {
     DialogWindow* d = DialogOf(this);
-    if (!d) return nullptr;
+    if (!d)
+        return nullptr;
     HICON previous = d->Icon(big);
     d->SetIcon(icon, big);
     return previous;
@@ -439,7 +486,8 @@ HICON CWnd::GetIcon(BOOL big) const
 CMenu* CWnd::GetSystemMenu(BOOL revert)
 {
     DialogWindow* d = DialogOf(this);
-    if (!d) return nullptr;
+    if (!d)
+        return nullptr;
     if (revert) {
         *d->SystemMenu() = CMenu();
         return nullptr;
@@ -452,7 +500,8 @@ BOOL CWnd::OpenClipboard() { return ::OpenClipboard(m_hWnd); }
 BOOL CWnd::DestroyWindow()
 {
     WindowHandle* h = H(this);
-    if (!h) return FALSE;
+    if (!h)
+        return FALSE;
     if (h->kind == WindowKind::Dialog) {
         h->dialog->Destroy();
         return TRUE;
@@ -497,7 +546,8 @@ BOOL CWnd::DispatchNotify(int id, UINT code)
 int GetClassName(HWND hwnd, char* buffer, int size)
 {
     WindowHandle* h = LookupWindow(hwnd);
-    if (!h || size <= 0) return 0;
+    if (!h || size <= 0)
+        return 0;
     const char* name = "";
     switch (h->kind) {
     case WindowKind::Dialog: name = "#32770"; break;

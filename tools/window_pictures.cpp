@@ -49,9 +49,8 @@ void WriteLayout(CPropertiesDlg& dlg, std::FILE* out)
     CRect window;
     dlg.GetWindowRect(&window);
     std::fprintf(out, "table font %d: sample %dx%d, cell width %d, row height %d, table %dx%d, window %dx%d\n",
-                 dlg.m_tableFontHeight, dlg.m_cellWidth - dlg.m_cellIndent, (dlg.m_rowHeight - 5) / 2,
-                 dlg.m_cellWidth, dlg.m_rowHeight, dlg.m_tableRect.w, dlg.m_tableRect.h, window.Width(),
-                 window.Height());
+                 dlg.m_tableFontHeight, dlg.m_cellWidth - dlg.m_cellIndent, (dlg.m_rowHeight - 5) / 2, dlg.m_cellWidth,
+                 dlg.m_rowHeight, dlg.m_tableRect.w, dlg.m_tableRect.h, window.Width(), window.Height());
     for (CWnd* c = dlg.GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
         CRect r;
         c->GetWindowRect(&r);
@@ -103,7 +102,8 @@ int main(int argc, char** argv)
         // Values cached by the paint before are what a selection frames.
         steps.push_back([&, p] {
             dlg.m_hotRow = p.hotRow;
-            for (int& r : dlg.m_selectedRow) r = -1;
+            for (int& r : dlg.m_selectedRow)
+                r = -1;
             dlg.m_selectedRow[1] = p.selectedRow;
             dlg.Invalidate(FALSE);
         });

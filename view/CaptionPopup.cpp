@@ -59,9 +59,12 @@ enum class LabelChar { Plain, Dot, Degree, Digit };
 
 LabelChar KindOf(const std::string& c)
 {
-    if (c == ".") return LabelChar::Dot;
-    if (c == kDegreeSign) return LabelChar::Degree;
-    if (c.size() == 1 && c[0] >= '1' && c[0] <= '9') return LabelChar::Digit;
+    if (c == ".")
+        return LabelChar::Dot;
+    if (c == kDegreeSign)
+        return LabelChar::Degree;
+    if (c.size() == 1 && c[0] >= '1' && c[0] <= '9')
+        return LabelChar::Digit;
     return LabelChar::Plain;
 }
 
@@ -99,20 +102,25 @@ int CPropertiesDlg::DrawUnitLabel(CDC* dc, const CString& label, int x, int y, b
         switch (kinds[static_cast<size_t>(i)]) {
         case LabelChar::Dot:
             ++b;
-            if (draw) dc->TextOut(x + px + b, y - 2, CString(c));  // in the caller's font
+            if (draw)
+                dc->TextOut(x + px + b, y - 2, CString(c));  // in the caller's font
             break;
         case LabelChar::Degree:
             ++b;
-            if (draw) drawIn(&m_fontTimes12, x + px + b, y - 2, c);
+            if (draw)
+                drawIn(&m_fontTimes12, x + px + b, y - 2, c);
             break;
         case LabelChar::Digit:
             ++b;
-            if (draw) drawIn(&m_fontTimes12, x + px + b, y - 1, c);
+            if (draw)
+                drawIn(&m_fontTimes12, x + px + b, y - 1, c);
             b -= 4;
             break;
         case LabelChar::Plain:
-            if (i >= 1 && kinds[static_cast<size_t>(i - 1)] != LabelChar::Plain && n > 1) b += 2;
-            if (draw) drawIn(&m_fontTimes15, x + px + b, y, c);
+            if (i >= 1 && kinds[static_cast<size_t>(i - 1)] != LabelChar::Plain && n > 1)
+                b += 2;
+            if (draw)
+                drawIn(&m_fontTimes15, x + px + b, y, c);
             break;
         }
         before += kinds[static_cast<size_t>(i)] == LabelChar::Plain ? c : std::string(" ");
@@ -164,7 +172,8 @@ void CPropertiesDlg::DrawCaptionPopup()
     const int ty = n2.IsEmpty() ? it + (ih - h1) / 2 : it + (ih - 2 * h1) / 2;
     const int tx = il + (iw - cw) / 2;
     dc->TextOut(tx, ty, n1);
-    if (!n2.IsEmpty()) dc->TextOut(tx, ty + h1, n2);
+    if (!n2.IsEmpty())
+        dc->TextOut(tx, ty + h1, n2);
 
     const int fx = tx + tw + 4;
     const int hn = dc->GetTextExtent(num).cy;

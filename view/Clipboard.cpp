@@ -5,7 +5,8 @@
 
 bool CPropertiesDlg::CopyToClipboard(CString text)
 {
-    if (!g_hMainWnd || !::OpenClipboard(g_hMainWnd)) return false;
+    if (!g_hMainWnd || !::OpenClipboard(g_hMainWnd))
+        return false;
     EmptyClipboard();
     const std::size_t bytes = static_cast<std::size_t>(text.GetLength()) + 1;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes);

@@ -5,8 +5,8 @@
 
 #include "platform/Platform.h"
 
-void FillGradientRoundRect(int direction, CDC* dc, int left, int top, int right, int bottom, int step, int delta,
-                           int r, int g, int b, int ellipseW, int ellipseH)
+void FillGradientRoundRect(int direction, CDC* dc, int left, int top, int right, int bottom, int step, int delta, int r,
+                           int g, int b, int ellipseW, int ellipseH)
 {
     CRgn clip;
     clip.CreateRoundRectRgn(left, top, right, bottom, ellipseW, ellipseH);
@@ -19,7 +19,8 @@ void FillGradientRoundRect(int direction, CDC* dc, int left, int top, int right,
         CRect band = horizontal ? CRect(left, top + k * step, right, top + (k + 1) * step)
                                 : CRect(left + k * step, top, left + (k + 1) * step, bottom);
         // Bands that start beyond the far edge draw nothing.
-        if (horizontal ? band.top >= bottom : band.left >= right) break;
+        if (horizontal ? band.top >= bottom : band.left >= right)
+            break;
         CBrush brush(RGB(channel(r, k), channel(g, k), channel(b, k)));
         dc->FillRect(&band, &brush);
     }

@@ -18,7 +18,8 @@ CRect ValueArea(const LayoutBox& table, POINT origin, CSize size)
 
 void CPropertiesDlg::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (m_screen == ScreenOpening) return;
+    if (m_screen == ScreenOpening)
+        return;
     if (m_screen == ScreenTitle) {
         m_pressState = TitlePressed;
         m_titleLoop = TitleStops;
@@ -62,7 +63,8 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
             InvalidateRect(&box, FALSE);
             m_hotRow = kNoRow;
         }
-        if (m_resultState == ResultShown) SelectValueAt(point);
+        if (m_resultState == ResultShown)
+            SelectValueAt(point);
         CRect table(m_tableRect.x, m_tableRect.y, m_tableRect.x + m_tableFrame.w, m_tableRect.y + m_tableFrame.h);
         InvalidateRect(&table, FALSE);
     }
@@ -73,13 +75,15 @@ void CPropertiesDlg::OnLButtonUp(UINT flags, CPoint point)
 // cell by cell (water, steam, summary); none clears it.
 void CPropertiesDlg::SelectValueAt(CPoint point)
 {
-    for (int& r : m_selectedRow) r = kNoRow;
+    for (int& r : m_selectedRow)
+        r = kNoRow;
     for (int i = 0; i < kShownRows; ++i) {
         const POINT origins[3] = {m_waterOrigin[i], m_steamOrigin[i], m_summaryHitOrigin[i]};
         const CSize sizes[3] = {m_valueFrameSize, m_valueFrameSize, m_summaryHitSize};
         for (int column = 0; column < 3; ++column) {
             CRect area = ValueArea(m_tableRect, origins[column], sizes[column]);
-            if (!area.PtInRect(point)) continue;
+            if (!area.PtInRect(point))
+                continue;
             m_selectionPaint = CopyPending;
             m_selectedRow[column] = i;
             InvalidateRect(&area, FALSE);

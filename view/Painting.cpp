@@ -18,7 +18,8 @@ constexpr int kTicksPerTimerMessage = 5;
 void CPropertiesDlg::OnPaint()
 {
     CPaintDC dc(this);
-    if (m_screen == ScreenOpening) PlayOpening(dc);
+    if (m_screen == ScreenOpening)
+        PlayOpening(dc);
     // The opening hands over to the state it finds: the title, or the working
     // view when a click during the opening has already left the title.
     if (m_screen == ScreenTitle) {
@@ -27,7 +28,8 @@ void CPropertiesDlg::OnPaint()
     }
     if (m_screen == ScreenWork) {
         ComposeTable();
-        if (m_hotRow != kNoRow) DrawCaptionPopup();
+        if (m_hotRow != kNoRow)
+            DrawCaptionPopup();
         ShowTable(dc);
         DrawArgumentLabel(dc);
     }
@@ -62,7 +64,8 @@ void CPropertiesDlg::ShowTable(CPaintDC& screen)
     const int W = m_tableRect.w;
     const int H = m_tableRect.h;
     CDC* table = m_memDC[DcTable].get();
-    if (m_colorOn != m_colorPainted) PlayTransition(screen);
+    if (m_colorOn != m_colorPainted)
+        PlayTransition(screen);
     // The table as last shown starts the next transition.
     CDC* old = m_memDC[DcPrevious].get();
     CBitmap* old3 = old->SelectObject(m_tableBmp[TableLastShown].get());
@@ -90,7 +93,8 @@ void CPropertiesDlg::PlayTransition(CPaintDC& screen)
         CBitmap* old4 = frame->SelectObject(m_tableBmp[TableTransition].get());
         screen.BitBlt(m_tableRect.x, m_tableRect.y, W, H, frame, 0, 0, SRCCOPY);
         frame->SelectObject(old4);
-        if (sx >= W || !WaitForTimerTick()) break;
+        if (sx >= W || !WaitForTimerTick())
+            break;
     }
     KillTimer(kFrameTimer);
 }
@@ -139,7 +143,8 @@ bool CPropertiesDlg::WaitForTimerTick()
 {
     m_timerTicks = 0;
     while (m_timerTicks <= 4) {
-        if (!PumpMessage()) return false;
+        if (!PumpMessage())
+            return false;
     }
     return true;
 }

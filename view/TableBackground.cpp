@@ -84,7 +84,8 @@ void CPropertiesDlg::PrerenderColouredTable()
     DrawTableNotes(dc, true);
     const int hm = m_rowHeight / 2 - 1;
     for (int i = 0; i < kTableCells; ++i) {
-        if (!IsSplitCell(i)) continue;
+        if (!IsSplitCell(i))
+            continue;
         const int x0 = CellColumn(i) * m_cellWidth;
         const int y0 = CellRow(i) * m_rowHeight;
         dc->SelectObject(&m_penTint190[CellColumn(i)]);

@@ -5,8 +5,8 @@
 
 inline constexpr int kTableColumnCells = 7;
 inline constexpr int kTableCells = 21;
-inline constexpr int kNoteCell = 19;     // the critical point
-inline constexpr int kLegendCell = 20;   // "Вода" above the line, steam below
+inline constexpr int kNoteCell = 19;          // the critical point
+inline constexpr int kLegendCell = 20;        // "Вода" above the line, steam below
 inline constexpr int kAbsentOrigin = -10000;  // an origin the cell does not have
 
 inline int CellColumn(int cell) { return cell / kTableColumnCells; }

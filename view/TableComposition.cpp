@@ -53,12 +53,14 @@ void CPropertiesDlg::ComposeTable()
     look->SelectObject(oldLook);
     if (m_textsOfEvaluation != m_calc.m_evaluations) {
         for (auto& column : m_cellText)
-            for (std::string& text : column) text.clear();
+            for (std::string& text : column)
+                text.clear();
         m_textsOfEvaluation = m_calc.m_evaluations;
     }
     DrawTableSymbols(dc);
     DrawSelection();
-    if (m_resultState == ResultShown) DrawValues(dc);
+    if (m_resultState == ResultShown)
+        DrawValues(dc);
 }
 
 void CPropertiesDlg::DrawTableSymbols(CDC* dc)
@@ -94,7 +96,8 @@ void CPropertiesDlg::DrawSelection()
     std::string copy;
     for (int column = 0; column < 2; ++column) {
         const int r = m_selectedRow[column];
-        if (r == kNoRow || m_cellText[column][r].empty()) continue;
+        if (r == kNoRow || m_cellText[column][r].empty())
+            continue;
         const POINT origin = column == 0 ? m_waterOrigin[r] : m_steamOrigin[r];
         DrawDashedFrame(origin.x, origin.y, m_valueFrameSize.cx, m_valueFrameSize.cy);
         m_cellText[column][r] = HalfValue(m_calc, column, r, true).text;
@@ -109,9 +112,11 @@ void CPropertiesDlg::DrawSelection()
             copy = m_summaryText[k];
             framed = k == 0 ? !IsSummaryWord(m_calc.m_displayRegion, k) : (k != 3 || !m_summaryText[k].empty());
         }
-        if (framed) DrawDashedFrame(m_summaryOrigin[s].x, m_summaryOrigin[s].y, m_valueFrameSize.cx, m_valueFrameSize.cy);
+        if (framed)
+            DrawDashedFrame(m_summaryOrigin[s].x, m_summaryOrigin[s].y, m_valueFrameSize.cx, m_valueFrameSize.cy);
     }
-    if (m_selectionPaint == CopyPending && !copy.empty()) CopyToClipboard(CString(copy));
+    if (m_selectionPaint == CopyPending && !copy.empty())
+        CopyToClipboard(CString(copy));
     m_selectionPaint = NoCopyPending;
 }
 
@@ -139,10 +144,12 @@ void CPropertiesDlg::DrawValues(CDC* dc)
             continue;
         }
         for (int column = 0; column < 2; ++column) {
-            if (!IsHalfDrawn(m_calc.m_displayRegion, column)) continue;
+            if (!IsHalfDrawn(m_calc.m_displayRegion, column))
+                continue;
             const ValueText value = HalfValue(m_calc, column, i, false);
             m_cellText[column][i] = value.digits;
-            if (value.text.empty()) continue;
+            if (value.text.empty())
+                continue;
             const int y = column == 0 ? y0 + (hh - h) / 2 : y0 + hh + (hh - h) / 2 - 1;
             const CellLook look = LookOfCell(i, m_colorOn);
             dc->SetTextColor(ColorOf(column == 0 ? look.water : look.steam));

@@ -9,7 +9,8 @@
 void CPropertiesDlg::CopyTable()
 {
     const InputModeFacts* mode = FindInputMode(m_calculatedFrom.modeCode);
-    if (m_resultState < 0 || !m_haveResult || !mode) return;
+    if (m_resultState < 0 || !m_haveResult || !mode)
+        return;
     const LabelledInput input{mode, m_calculatedFrom.first, m_calculatedFrom.second, true, NameLanguage::Russian};
     const LabelledTable table =
         BuildLabelledTable(m_calc, input, {m_calculatedFrom.argumentUnits, m_calculatedFrom.resultUnits});

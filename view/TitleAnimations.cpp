@@ -116,16 +116,19 @@ void CPropertiesDlg::PlayOpening(CPaintDC& screen)
     for (int s = 0;; s = std::min(s + step, H)) {
         ComposeOpeningFrame(s);
         ShowPanelFrame(screen);
-        if (s == H) break;
+        if (s == H)
+            break;
         // A right click may have switched to the title meanwhile.
         going = WaitForTimerTick() && m_screen == ScreenOpening;
-        if (!going) break;
+        if (!going)
+            break;
     }
     if (going) {
         SetTimer(kFrameTimer, kOpeningPauseMs, nullptr);
         WaitForTimerTick();
     }
-    if (m_screen == ScreenOpening) m_screen = ScreenTitle;
+    if (m_screen == ScreenOpening)
+        m_screen = ScreenTitle;
     KillTimer(kFrameTimer);
 }
 
@@ -140,9 +143,11 @@ void CPropertiesDlg::ScrollTitle(CPaintDC& screen)
         y -= 3;
         ComposeTitleFrame(at, y, &belowHeader);
         // Once the caption has left at the top it re-enters from the bottom.
-        if (y + 2 * at.h1 <= 0) y = m_titlePanel.h;
+        if (y + 2 * at.h1 <= 0)
+            y = m_titlePanel.h;
         ShowPanelFrame(screen);
-        if (!WaitForTimerTick()) break;
+        if (!WaitForTimerTick())
+            break;
     } while (m_titleLoop != TitleStops);
     KillTimer(kScrollTimer);
     belowHeader.DeleteObject();

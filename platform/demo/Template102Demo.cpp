@@ -35,13 +35,15 @@ protected:
         SetDlgItemText(1011, "250");
         static_cast<CButton*>(GetDlgItem(1002))->SetCheck(1);
         SetIcon(AfxGetApp()->LoadIcon(128), TRUE);
-        if (m_seconds > 0) SetTimer(kCloseTimer, static_cast<UINT>(m_seconds * 1000), nullptr);
+        if (m_seconds > 0)
+            SetTimer(kCloseTimer, static_cast<UINT>(m_seconds * 1000), nullptr);
         return TRUE;
     }
 
     void OnTimer(UINT_PTR id) override
     {
-        if (id == kCloseTimer) EndDialog(IDOK);
+        if (id == kCloseTimer)
+            EndDialog(IDOK);
     }
 
     void OnVScroll(UINT, UINT position, CScrollBar*) override
@@ -74,7 +76,8 @@ DemoApp g_demoApp;
 int main(int argc, char** argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) g_demoApp.seconds = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            g_demoApp.seconds = std::atoi(argv[i + 1]);
     }
     return RunApplication(argc, argv);
 }

@@ -50,8 +50,10 @@ QStyle* DialogStyle()
 {
     static QStyle* style = [] {
         QStyle* s = QStyleFactory::create(QStringLiteral("Windows"));
-        if (!s) s = QStyleFactory::create(QStringLiteral("Fusion"));
-        if (s) s->setParent(qApp);
+        if (!s)
+            s = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (s)
+            s->setParent(qApp);
         return s;
     }();
     return style;
@@ -65,7 +67,8 @@ void FlatPushButton::paintEvent(QPaintEvent*)
     bool pressed = isDown();
     bool checked = isChecked();
     p.fillRect(r, pal.color(QPalette::Button));
-    if (checked && !pressed) p.fillRect(r.adjusted(1, 1, -1, -1), QBrush(Qt::white, Qt::Dense4Pattern));
+    if (checked && !pressed)
+        p.fillRect(r.adjusted(1, 1, -1, -1), QBrush(Qt::white, Qt::Dense4Pattern));
     p.setPen(pal.color(QPalette::Shadow));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (pressed || checked) {
@@ -74,7 +77,8 @@ void FlatPushButton::paintEvent(QPaintEvent*)
         p.drawLine(1, 1, 1, r.height() - 2);
     }
     QRect textRect = r;
-    if (pressed || checked) textRect.translate(1, 1);
+    if (pressed || checked)
+        textRect.translate(1, 1);
     p.setFont(font());
     if (isEnabled()) {
         p.setPen(pal.color(QPalette::ButtonText));
@@ -95,7 +99,8 @@ void FlatPushButton::paintEvent(QPaintEvent*)
 void EditWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (onFocusIn) onFocusIn();
+    if (onFocusIn)
+        onFocusIn();
 }
 
 void GrayFrame::paintEvent(QPaintEvent*)
@@ -135,17 +140,20 @@ int UpDownWidget::SetPos(int position)
 
 void UpDownWidget::Step()
 {
-    if (m_pressed == None) return;
+    if (m_pressed == None)
+        return;
     // The up arrow moves towards the upper end of the range, whichever way round it is given.
     int towardsUpper = m_upper >= m_lower ? 1 : -1;
     int delta = m_pressed == Up ? towardsUpper : -towardsUpper;
     m_pos = Clamp(m_pos + delta);
-    if (onScroll) onScroll(SB_THUMBPOSITION, m_pos);
+    if (onScroll)
+        onScroll(SB_THUMBPOSITION, m_pos);
 }
 
 void UpDownWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !isEnabled()) return;
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
     m_pressed = event->position().y() < height() / 2 ? Up : Down;
     update();
     Step();
@@ -154,11 +162,13 @@ void UpDownWidget::mousePressEvent(QMouseEvent* event)
 
 void UpDownWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_pressed == None) return;
+    if (event->button() != Qt::LeftButton || m_pressed == None)
+        return;
     m_repeat.stop();
     m_pressed = None;
     update();
-    if (onScroll) onScroll(SB_ENDSCROLL, m_pos);
+    if (onScroll)
+        onScroll(SB_ENDSCROLL, m_pos);
 }
 
 void UpDownWidget::paintEvent(QPaintEvent*)
@@ -178,8 +188,10 @@ void UpDownWidget::paintEvent(QPaintEvent*)
         p.setPen(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark));
         for (int row = 0; row < 3; ++row) {
             int y = part == Up ? cy - 1 + row : cy + 1 - row;
-            if (row == 0) p.drawPoint(cx, y);
-            else p.drawLine(cx - row, y, cx + row, y);
+            if (row == 0)
+                p.drawPoint(cx, y);
+            else
+                p.drawLine(cx - row, y, cx + row, y);
         }
     }
 }
@@ -252,10 +264,13 @@ QWidget* CreateControlWidget(const ControlTemplate& c, QWidget* parent, const QF
     }
 
     w->setFont(font);
-    if (QStyle* style = DialogStyle()) w->setStyle(style);
+    if (QStyle* style = DialogStyle())
+        w->setStyle(style);
     w->setPalette(DialogPalette());
-    if (kind == WindowKind::Static || kind == WindowKind::UpDown) w->setFocusPolicy(Qt::NoFocus);
-    else w->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    if (kind == WindowKind::Static || kind == WindowKind::UpDown)
+        w->setFocusPolicy(Qt::NoFocus);
+    else
+        w->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     w->setGeometry(MulDiv(c.x, xBase, 4), MulDiv(c.y, yBase, 8), MulDiv(c.cx, xBase, 4), height);
     w->setEnabled(!(c.style & WS_DISABLED));
     w->setVisible(c.style & WS_VISIBLE);

@@ -20,7 +20,7 @@ struct DcState : LiveObject<LiveKind::Context> {
     HDC handle = nullptr;
     QPointer<DialogWindow> window;  // window contexts draw into its surface
     bool isWindow = false;
-    qreal ratio = 1;  // what compatible contexts and bitmaps take
+    qreal ratio = 1;                    // what compatible contexts and bitmaps take
     std::optional<QRegion> systemClip;  // the paint area of a paint context, logical
     std::optional<RegionShape> clip;    // the selected clipping region
     // The selected region in device pixels, made once for the last ratio asked.
@@ -44,7 +44,8 @@ struct DcState : LiveObject<LiveKind::Context> {
 
     QImage* Target()
     {
-        if (isWindow) return window ? &window->Surface() : nullptr;
+        if (isWindow)
+            return window ? &window->Surface() : nullptr;
         return bitmapData && !bitmapData->readOnly ? &bitmapData->image : nullptr;
     }
 
@@ -53,7 +54,8 @@ struct DcState : LiveObject<LiveKind::Context> {
     {
         const DeviceScale scale = ScaleOf(target);
         QRegion r(target.rect());
-        if (systemClip) r &= scale.Map(*systemClip);
+        if (systemClip)
+            r &= scale.Map(*systemClip);
         if (clip) {
             if (clipRatio != scale.ratio) {
                 deviceClip = DeviceRegion(*clip, scale);
@@ -67,7 +69,8 @@ struct DcState : LiveObject<LiveKind::Context> {
     // The device pixels of the target that a call has drawn.
     void Changed(const QRect& deviceBounds)
     {
-        if (!isWindow || !window) return;
+        if (!isWindow || !window)
+            return;
         QImage& surface = window->Surface();
         window->SurfaceChanged(ScaleOf(surface).Cover(deviceBounds & surface.rect()));
     }

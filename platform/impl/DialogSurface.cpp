@@ -13,7 +13,8 @@ void FillFace(QImage& surface, const QRegion& logical)
     const QRegion device = ScaleOf(surface).Map(logical);
     DevicePixels pixels(surface);
     QPainter p(&*pixels);
-    for (const QRect& r : device) p.fillRect(r, ToQColor(kDialogFace));
+    for (const QRect& r : device)
+        p.fillRect(r, ToQColor(kDialogFace));
 }
 
 // A new surface of the size at the ratio, with as much of the old picture as
@@ -39,7 +40,8 @@ void DialogWindow::ResizeSurface(const QSize& size)
 void DialogWindow::MatchScreenRatio()
 {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == m_surface.devicePixelRatio()) return;
+    if (ratio == m_surface.devicePixelRatio())
+        return;
     m_surface = Remade(m_surface, ClientSize(), ratio);
     Invalidate(QRegion(rect()), true);
     MSG msg{};
@@ -51,7 +53,8 @@ void DialogWindow::MatchScreenRatio()
 
 void DialogWindow::SurfaceChanged(const QRect& r)
 {
-    if (isVisible() && !isMinimized() && !r.isEmpty()) repaint(r);
+    if (isVisible() && !isMinimized() && !r.isEmpty())
+        repaint(r);
 }
 
 QRegion DialogWindow::BeginPaint(bool* erase)
@@ -71,12 +74,15 @@ void DialogWindow::paintEvent(QPaintEvent* e)
 {
     // Qt only shows the finished surface; the dialog's painting happens
     // elsewhere. Each rectangle goes across as the surface's device pixels.
-    if (devicePixelRatioF() != m_surface.devicePixelRatio()) MatchScreenRatio();
+    if (devicePixelRatioF() != m_surface.devicePixelRatio())
+        MatchScreenRatio();
     const DeviceScale scale = ScaleOf(m_surface);
     QPainter p(this);
     const QRegion shown = e->region() & QRect(QPoint(0, 0), ClientSize());
-    for (const QRect& r : shown) p.drawImage(QRectF(r), m_surface, QRectF(scale.Map(r)));
+    for (const QRect& r : shown)
+        p.drawImage(QRectF(r), m_surface, QRectF(scale.Map(r)));
     // A window manager that sizes the window anyway gets the dialog's face
     // beyond the dialog.
-    for (const QRect& r : e->region() - shown) p.fillRect(r, ToQColor(kDialogFace));
+    for (const QRect& r : e->region() - shown)
+        p.fillRect(r, ToQColor(kDialogFace));
 }

@@ -58,16 +58,22 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words)
 {
     size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') { ++i; continue; }
-        if (line[i] == '#') break;
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#')
+            break;
         if (line[i] == '"') {
             size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) return false;
+            if (end == std::string::npos)
+                return false;
             words->push_back(line.substr(i, end - i + 1));
             i = end + 1;
         } else {
             size_t end = line.find_first_of(" \t", i);
-            if (end == std::string::npos) end = line.size();
+            if (end == std::string::npos)
+                end = line.size();
             words->push_back(line.substr(i, end - i));
             i = end;
         }
@@ -77,7 +83,8 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words)
 
 bool Unquote(const std::string& word, std::string* text)
 {
-    if (word.size() < 2 || word.front() != '"' || word.back() != '"') return false;
+    if (word.size() < 2 || word.front() != '"' || word.back() != '"')
+        return false;
     *text = word.substr(1, word.size() - 2);
     return true;
 }
@@ -86,7 +93,8 @@ bool ToInt(const std::string& word, int* value)
 {
     char* end = nullptr;
     long v = std::strtol(word.c_str(), &end, 10);
-    if (word.empty() || *end != '\0') return false;
+    if (word.empty() || *end != '\0')
+        return false;
     *value = static_cast<int>(v);
     return true;
 }
@@ -94,7 +102,10 @@ bool ToInt(const std::string& word, int* value)
 bool AddStyles(const std::vector<std::string>& words, size_t first, DWORD* style, DWORD* exStyle, bool* hidden)
 {
     for (size_t i = first; i < words.size(); ++i) {
-        if (hidden && words[i] == "hidden") { *hidden = true; continue; }
+        if (hidden && words[i] == "hidden") {
+            *hidden = true;
+            continue;
+        }
         bool known = false;
         for (const StyleName& s : kStyleNames) {
             if (words[i] == s.name) {
@@ -103,7 +114,8 @@ bool AddStyles(const std::vector<std::string>& words, size_t first, DWORD* style
                 known = true;
             }
         }
-        if (!known) return false;
+        if (!known)
+            return false;
     }
     return true;
 }
@@ -112,17 +124,21 @@ bool ParseControl(const std::vector<std::string>& w, ControlTemplate* c)
 {
     const KindName* kind = nullptr;
     for (const KindName& k : kKindNames) {
-        if (w[0] == k.name) kind = &k;
+        if (w[0] == k.name)
+            kind = &k;
     }
-    if (!kind || w.size() < 7) return false;
+    if (!kind || w.size() < 7)
+        return false;
     c->controlClass = kind->controlClass;
     c->style = WS_CHILD | kind->style;
     if (!ToInt(w[1], &c->id) || !ToInt(w[2], &c->x) || !ToInt(w[3], &c->y) || !ToInt(w[4], &c->cx) ||
         !ToInt(w[5], &c->cy) || !Unquote(w[6], &c->text))
         return false;
     bool hidden = false;
-    if (!AddStyles(w, 7, &c->style, &c->exStyle, &hidden)) return false;
-    if (!hidden) c->style |= WS_VISIBLE;
+    if (!AddStyles(w, 7, &c->style, &c->exStyle, &hidden))
+        return false;
+    if (!hidden)
+        c->style |= WS_VISIBLE;
     return true;
 }
 
@@ -130,7 +146,8 @@ bool ParseControl(const std::vector<std::string>& w, ControlTemplate* c)
 
 int MulDiv(int a, int b, int c)
 {
-    if (c == 0) return -1;
+    if (c == 0)
+        return -1;
     long long p = static_cast<long long>(a) * b;
     bool negative = (p < 0) != (c < 0);
     long long n = p < 0 ? -p : p;
@@ -150,7 +167,8 @@ bool ParseDialogTemplate(const std::string& text, DialogTemplate* out, std::stri
         ++lineNumber;
         std::vector<std::string> w;
         bool ok = SplitWords(line, &w);
-        if (ok && w.empty()) continue;
+        if (ok && w.empty())
+            continue;
         if (ok && w[0] == "dialog" && w.size() == 6) {
             ok = ToInt(w[1], &out->id) && ToInt(w[2], &out->x) && ToInt(w[3], &out->y) && ToInt(w[4], &out->cx) &&
                  ToInt(w[5], &out->cy);
@@ -171,15 +189,18 @@ bool ParseDialogTemplate(const std::string& text, DialogTemplate* out, std::stri
         } else if (ok) {
             ControlTemplate c;
             ok = ParseControl(w, &c);
-            if (ok) out->controls.push_back(c);
+            if (ok)
+                out->controls.push_back(c);
         }
         if (!ok) {
-            if (error) *error = "line " + std::to_string(lineNumber) + ": " + line;
+            if (error)
+                *error = "line " + std::to_string(lineNumber) + ": " + line;
             return false;
         }
     }
     if (!haveDialog) {
-        if (error) *error = "no dialog line";
+        if (error)
+            *error = "no dialog line";
         return false;
     }
     return true;
@@ -188,7 +209,8 @@ bool ParseDialogTemplate(const std::string& text, DialogTemplate* out, std::stri
 bool LoadDialogTemplate(UINT id, DialogTemplate* out)
 {
     QFile file(QStringLiteral(":/dialog%1.txt").arg(id));
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
     QByteArray bytes = file.readAll();
     return ParseDialogTemplate(bytes.toStdString(), out, nullptr) && out->id == static_cast<int>(id);
 }

@@ -42,7 +42,8 @@ namespace {
 bool InSystemMenu(const CMenu& menu, UINT command)
 {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-        if (menu.GetMenuItemID(i) == command) return true;
+        if (menu.GetMenuItemID(i) == command)
+            return true;
     }
     return false;
 }
@@ -59,20 +60,19 @@ DialogWindow::DialogWindow(CDialog* owner) : QWidget(nullptr), m_owner(owner)
     setFocusPolicy(Qt::NoFocus);
 }
 
-DialogWindow::~DialogWindow()
-{
-    DestroyChildren();
-}
+DialogWindow::~DialogWindow() { DestroyChildren(); }
 
 bool DialogWindow::Create(UINT templateId)
 {
-    if (!LoadDialogTemplate(templateId, &m_template)) return false;
+    if (!LoadDialogTemplate(templateId, &m_template))
+        return false;
     bool symbol = false;
     QString family = FamilyForFace(QString::fromStdString(m_template.face), FF_DONTCARE, &symbol);
     // Points to pixels at 96 dots per inch: the character (em) height.
     QFont font = PinnedFont(family, MulDiv(m_template.pointSize, 96, 72), FW_NORMAL, false);
     QFontMetrics fm(font);
-    int xBase = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    int xBase =
+        (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
     int yBase = fm.ascent() + fm.descent();
 
     setFont(font);
@@ -99,7 +99,8 @@ bool DialogWindow::Create(UINT templateId)
     m_hwnd = RegisterWindow(std::move(handle));
     m_owner->m_hWnd = m_hwnd;
 
-    for (const ControlTemplate& c : m_template.controls) CreateControl(c, font, xBase, yBase);
+    for (const ControlTemplate& c : m_template.controls)
+        CreateControl(c, font, xBase, yBase);
     return true;
 }
 
@@ -134,7 +135,8 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& c, const QFont& font
 
 void DialogWindow::ForgetOwner()
 {
-    for (auto& [id, timer] : m_timers) timer->stop();
+    for (auto& [id, timer] : m_timers)
+        timer->stop();
     m_owner = nullptr;
     m_held.clear();
     m_clicksHeld.clear();
@@ -147,16 +149,20 @@ void DialogWindow::Destroy()
     End(m_result);
     DestroyChildren();
     ForgetOwner();
-    if (owner) owner->m_window = nullptr;
+    if (owner)
+        owner->m_window = nullptr;
     deleteLater();
-    if (owner) owner->PostNcDestroy();
+    if (owner)
+        owner->PostNcDestroy();
 }
 
 void DialogWindow::DestroyChildren()
 {
-    for (HWND child : m_children) UnregisterWindow(child);
+    for (HWND child : m_children)
+        UnregisterWindow(child);
     m_children.clear();
-    if (m_hwnd) UnregisterWindow(m_hwnd);
+    if (m_hwnd)
+        UnregisterWindow(m_hwnd);
     m_hwnd = nullptr;
 }
 
@@ -165,17 +171,20 @@ void DialogWindow::SetWindowRect(const CRect& rect, bool)
     CRect old = m_windowRect;
     m_windowRect = rect;
     QSize client(std::max(0, rect.Width() - 2 * kFrameSide), std::max(0, rect.Height() - kFrameTop - kFrameSide));
-    if (client != ClientSize()) ResizeSurface(client);
+    if (client != ClientSize())
+        ResizeSurface(client);
     m_settingGeometry = true;
     setGeometry(QRect(ClientOrigin(), client));
     m_settingGeometry = false;
-    if (old.TopLeft() != rect.TopLeft() && m_owner && !m_ending) m_owner->OnMove(ClientOrigin().x(), ClientOrigin().y());
+    if (old.TopLeft() != rect.TopLeft() && m_owner && !m_ending)
+        m_owner->OnMove(ClientOrigin().x(), ClientOrigin().y());
 }
 
 void DialogWindow::CenterOnScreen()
 {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
+    if (!s)
+        return;
     // The window's middle on the middle of the available area, then kept
     // inside that area (its top-left first, when it is larger).
     QRect area = s->availableGeometry();
@@ -192,16 +201,20 @@ void DialogWindow::ApplyWindowFlags()
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
-    if (m_template.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
-    if (InSystemMenu(m_systemMenu, SC_CLOSE)) flags |= Qt::WindowCloseButtonHint;
+    if (m_template.style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint;
+    if (InSystemMenu(m_systemMenu, SC_CLOSE))
+        flags |= Qt::WindowCloseButtonHint;
     if ((m_template.style & WS_MINIMIZEBOX) && InSystemMenu(m_systemMenu, SC_MINIMIZE))
         flags |= Qt::WindowMinimizeButtonHint;
-    if (windowFlags() != flags) setWindowFlags(flags);
+    if (windowFlags() != flags)
+        setWindowFlags(flags);
 }
 
 void DialogWindow::ShowDialog()
 {
-    if (!isHidden()) return;
+    if (!isHidden())
+        return;
     ApplyWindowFlags();
     // A window that is shown is erased as a whole.
     m_surface.fill(ToQColor(kDialogFace));
@@ -234,23 +247,29 @@ void DialogWindow::HideDialog() { hide(); }
 
 void DialogWindow::Minimize()
 {
-    if (isHidden()) ShowDialog();
+    if (isHidden())
+        ShowDialog();
     showMinimized();
 }
 
 void DialogWindow::Restore()
 {
-    if (isHidden()) ShowDialog();
-    if (isMinimized()) showNormal();
+    if (isHidden())
+        ShowDialog();
+    if (isMinimized())
+        showNormal();
 }
 
 void DialogWindow::Invalidate(const QRegion& region, bool erase)
 {
-    if (!m_owner || m_ending) return;
+    if (!m_owner || m_ending)
+        return;
     QRegion r = region & QRect(QPoint(0, 0), ClientSize());
-    if (r.isEmpty()) return;
+    if (r.isEmpty())
+        return;
     m_invalid |= r;
-    if (erase) m_eraseRequested = true;
+    if (erase)
+        m_eraseRequested = true;
     if (m_painting) {
         m_paintHeld = true;
         return;
@@ -260,7 +279,8 @@ void DialogWindow::Invalidate(const QRegion& region, bool erase)
 
 void DialogWindow::PostPaintRequest()
 {
-    if (m_paintPosted) return;
+    if (m_paintPosted)
+        return;
     m_paintPosted = true;
     QCoreApplication::postEvent(this, new QEvent(kPaintRequest), Qt::LowEventPriority);
 }
@@ -273,7 +293,8 @@ bool DialogWindow::CanPaint() const
 void DialogWindow::UpdateNow()
 {
     if (m_painting) {
-        if (!m_invalid.isEmpty()) m_paintHeld = true;
+        if (!m_invalid.isEmpty())
+            m_paintHeld = true;
         return;
     }
     RunPaint();
@@ -293,20 +314,25 @@ void DialogWindow::RunPaint()
         m_invalid = QRegion();
         m_eraseRequested = false;
         m_painting = true;
-        if (g_beforePaint) g_beforePaint();
+        if (g_beforePaint)
+            g_beforePaint();
         m_owner->OnPaint();
-        if (!self) return;
+        if (!self)
+            return;
         m_painting = false;
         // A request made while the paint ran is served once, now.
-        if (!m_paintHeld) break;
+        if (!m_paintHeld)
+            break;
     }
     FlushHeld();
 }
 
 void DialogWindow::Deliver(std::function<void()> call)
 {
-    if (m_painting) m_held.push_back(std::move(call));
-    else call();
+    if (m_painting)
+        m_held.push_back(std::move(call));
+    else
+        call();
 }
 
 void DialogWindow::FlushHeld()
@@ -320,30 +346,37 @@ void DialogWindow::FlushHeld()
 
 void DialogWindow::Notify(int id, UINT code)
 {
-    if (!m_owner || m_ending || m_dataExchange > 0) return;
+    if (!m_owner || m_ending || m_dataExchange > 0)
+        return;
     // A click held while a paint runs has already changed the button's check;
     // until the program hears of it, the data exchange leaves that check and
     // its member alone.
     const bool click = code == BN_CLICKED && m_painting;
-    if (click) ++m_clicksHeld[id];
+    if (click)
+        ++m_clicksHeld[id];
     Deliver([this, id, code, click] {
-        if (click && --m_clicksHeld[id] == 0) m_clicksHeld.erase(id);
-        if (m_owner) m_owner->DispatchNotify(id, code);
+        if (click && --m_clicksHeld[id] == 0)
+            m_clicksHeld.erase(id);
+        if (m_owner)
+            m_owner->DispatchNotify(id, code);
     });
 }
 
 void DialogWindow::NotifyScroll(UINT code, int position)
 {
-    if (!m_owner || m_ending || m_dataExchange > 0) return;
+    if (!m_owner || m_ending || m_dataExchange > 0)
+        return;
     Deliver([this, code, position] {
-        if (m_owner) m_owner->OnVScroll(code, static_cast<UINT>(position), nullptr);
+        if (m_owner)
+            m_owner->OnVScroll(code, static_cast<UINT>(position), nullptr);
     });
 }
 
 void DialogWindow::ButtonClicked(HWND button)
 {
     WindowHandle* h = LookupWindow(button);
-    if (!h) return;
+    if (!h)
+        return;
     auto* clicked = qobject_cast<QAbstractButton*>(h->widget.data());
     if ((h->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON && clicked) {
         // Check the clicked button and clear the other auto radio buttons of
@@ -351,15 +384,18 @@ void DialogWindow::ButtonClicked(HWND button)
         auto at = std::find(m_children.begin(), m_children.end(), button);
         size_t index = static_cast<size_t>(at - m_children.begin());
         size_t first = index;
-        while (first > 0 && !(LookupWindow(m_children[first])->style & WS_GROUP)) --first;
+        while (first > 0 && !(LookupWindow(m_children[first])->style & WS_GROUP))
+            --first;
         size_t last = index + 1;
-        while (last < m_children.size() && !(LookupWindow(m_children[last])->style & WS_GROUP)) ++last;
+        while (last < m_children.size() && !(LookupWindow(m_children[last])->style & WS_GROUP))
+            ++last;
         clicked->setChecked(true);
         for (size_t i = first; i < last; ++i) {
             WindowHandle* other = LookupWindow(m_children[i]);
             if (i == index || (other->style & BS_TYPEMASK) != BS_AUTORADIOBUTTON || other->kind != WindowKind::Button)
                 continue;
-            if (auto* b = qobject_cast<QAbstractButton*>(other->widget.data())) b->setChecked(false);
+            if (auto* b = qobject_cast<QAbstractButton*>(other->widget.data()))
+                b->setChecked(false);
         }
     }
     Notify(h->id, BN_CLICKED);
@@ -367,7 +403,8 @@ void DialogWindow::ButtonClicked(HWND button)
 
 void DialogWindow::Post(const MSG& msg)
 {
-    if (!m_owner || m_ending) return;
+    if (!m_owner || m_ending)
+        return;
     m_posted.push_back(msg);
     if (!m_drainPosted) {
         m_drainPosted = true;
@@ -393,38 +430,42 @@ void DialogWindow::DispatchPosted(const MSG& msg)
         // like the control notifications.
         Deliver([this, msg] {
             MSG copy = msg;
-            if (!m_owner || m_ending) return;
-            if (ActiveDialog() == this && m_owner->PreTranslateMessage(&copy)) return;
+            if (!m_owner || m_ending)
+                return;
+            if (ActiveDialog() == this && m_owner->PreTranslateMessage(&copy))
+                return;
             if (m_owner && !m_ending)
                 m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), LOWORD(static_cast<std::uintptr_t>(msg.lParam)),
                                    HIWORD(static_cast<std::uintptr_t>(msg.lParam)));
         });
         break;
-    case WM_CLOSE:
-        m_owner->OnClose();
-        break;
+    case WM_CLOSE: m_owner->OnClose(); break;
     case WM_DPICHANGED:
         // Not inside a paint, which may be using the pictures the handler remakes.
         Deliver([this, msg] {
-            if (m_owner && !m_ending) m_owner->OnDpiChanged(static_cast<UINT>(msg.wParam));
+            if (m_owner && !m_ending)
+                m_owner->OnDpiChanged(static_cast<UINT>(msg.wParam));
         });
         break;
     case WM_COMMAND: {
         int id = LOWORD(msg.wParam);
         UINT code = HIWORD(msg.wParam);
-        if (code == 0 && id == IDOK) m_owner->OnOK();
-        else if (code == 0 && id == IDCANCEL) m_owner->OnCancel();
-        else m_owner->DispatchNotify(id, code);
+        if (code == 0 && id == IDOK)
+            m_owner->OnOK();
+        else if (code == 0 && id == IDCANCEL)
+            m_owner->OnCancel();
+        else
+            m_owner->DispatchNotify(id, code);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
 bool DialogWindow::PreDispatchKey(QWidget* receiver, QKeyEvent* event)
 {
-    if (!m_owner || m_ending) return false;
+    if (!m_owner || m_ending)
+        return false;
     MSG msg = KeyMessage(receiver, event);
     QPointer<DialogWindow> self(this);
     bool eaten = false;
@@ -433,12 +474,15 @@ bool DialogWindow::PreDispatchKey(QWidget* receiver, QKeyEvent* event)
     const bool outerSet = g_keyModifiersSet;
     g_keyModifiers = event->modifiers() | (event->key() == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     g_keyModifiersSet = true;
-    if (ActiveDialog() == this) eaten = m_owner->PreTranslateMessage(&msg);
+    if (ActiveDialog() == this)
+        eaten = m_owner->PreTranslateMessage(&msg);
     g_keyModifiers = outerModifiers;
     g_keyModifiersSet = outerSet;
     // What the hook posted is handled before any input queued after this key.
-    if (self) DrainPosted();
-    if (!self || m_ending) return true;
+    if (self)
+        DrainPosted();
+    if (!self || m_ending)
+        return true;
     if (!eaten && msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4) {
         m_owner->OnClose();
         eaten = true;
@@ -452,7 +496,8 @@ void DialogWindow::SetTimer(UINT_PTR id, UINT elapseMs)
     if (!timer) {
         timer = std::make_unique<QTimer>();
         QObject::connect(timer.get(), &QTimer::timeout, this, [this, id] {
-            if (m_owner && !m_ending) m_owner->OnTimer(id);
+            if (m_owner && !m_ending)
+                m_owner->OnTimer(id);
         });
     }
     // Setting a running timer again replaces its period. The tests may shorten
@@ -464,7 +509,8 @@ void DialogWindow::SetTimer(UINT_PTR id, UINT elapseMs)
 bool DialogWindow::KillTimer(UINT_PTR id)
 {
     auto it = m_timers.find(id);
-    if (it == m_timers.end() || !it->second->isActive()) return false;
+    if (it == m_timers.end() || !it->second->isActive())
+        return false;
     it->second->stop();
     return true;
 }
@@ -474,7 +520,8 @@ int DialogWindow::RunModal()
     g_modalStack.push_back(this);
     QEventLoop loop;
     m_loop = &loop;
-    if (!m_ending) loop.exec();
+    if (!m_ending)
+        loop.exec();
     m_loop = nullptr;
     g_modalStack.pop_back();
     return m_result;
@@ -482,12 +529,15 @@ int DialogWindow::RunModal()
 
 void DialogWindow::End(int result)
 {
-    if (m_ending) return;
+    if (m_ending)
+        return;
     m_ending = true;
     m_result = result;
-    for (auto& [id, timer] : m_timers) timer->stop();
+    for (auto& [id, timer] : m_timers)
+        timer->stop();
     hide();
-    if (m_loop) m_loop->exit(result);
+    if (m_loop)
+        m_loop->exit(result);
 }
 
 void DialogWindow::SetIcon(HICON icon, bool big)
@@ -509,17 +559,21 @@ bool DialogWindow::event(QEvent* e)
         DrainPosted();
         return true;
     }
-    if (e->type() == QEvent::ScreenChangeInternal) MatchScreenRatio();
+    if (e->type() == QEvent::ScreenChangeInternal)
+        MatchScreenRatio();
     return QWidget::event(e);
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* e)
 {
-    if (!m_owner || m_ending) return;
+    if (!m_owner || m_ending)
+        return;
     CPoint pt(e->position().toPoint().x(), e->position().toPoint().y());
     UINT flags = MouseFlags(e->buttons(), e->modifiers());
-    if (e->button() == Qt::LeftButton) m_owner->OnLButtonDown(flags, pt);
-    else if (e->button() == Qt::RightButton) m_owner->OnRButtonDown(flags, pt);
+    if (e->button() == Qt::LeftButton)
+        m_owner->OnLButtonDown(flags, pt);
+    else if (e->button() == Qt::RightButton)
+        m_owner->OnRButtonDown(flags, pt);
 }
 
 void DialogWindow::mouseDoubleClickEvent(QMouseEvent* e)
@@ -530,16 +584,20 @@ void DialogWindow::mouseDoubleClickEvent(QMouseEvent* e)
 
 void DialogWindow::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!m_owner || m_ending) return;
+    if (!m_owner || m_ending)
+        return;
     CPoint pt(e->position().toPoint().x(), e->position().toPoint().y());
     UINT flags = MouseFlags(e->buttons(), e->modifiers());
-    if (e->button() == Qt::LeftButton) m_owner->OnLButtonUp(flags, pt);
-    else if (e->button() == Qt::RightButton) m_owner->OnRButtonUp(flags, pt);
+    if (e->button() == Qt::LeftButton)
+        m_owner->OnLButtonUp(flags, pt);
+    else if (e->button() == Qt::RightButton)
+        m_owner->OnRButtonUp(flags, pt);
 }
 
 void DialogWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!m_owner || m_ending) return;
+    if (!m_owner || m_ending)
+        return;
     CPoint pt(e->position().toPoint().x(), e->position().toPoint().y());
     m_owner->OnMouseMove(MouseFlags(e->buttons(), e->modifiers()), pt);
 }
@@ -547,18 +605,22 @@ void DialogWindow::mouseMoveEvent(QMouseEvent* e)
 void DialogWindow::keyPressEvent(QKeyEvent* e)
 {
     // Only keys sent to the dialog itself, not those its controls pass up.
-    if (g_keyReceiver != this || !m_owner || m_ending) return;
+    if (g_keyReceiver != this || !m_owner || m_ending)
+        return;
     MSG msg = KeyMessage(this, e);
     Deliver([this, msg] {
-        if (m_owner && !m_ending) m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), 1, 0);
+        if (m_owner && !m_ending)
+            m_owner->OnKeyDown(static_cast<UINT>(msg.wParam), 1, 0);
     });
 }
 
 void DialogWindow::moveEvent(QMoveEvent*)
 {
-    if (m_settingGeometry || !isVisible() || !m_owner || m_ending) return;
+    if (m_settingGeometry || !isVisible() || !m_owner || m_ending)
+        return;
     QPoint origin = geometry().topLeft();
-    if (origin == ClientOrigin()) return;
+    if (origin == ClientOrigin())
+        return;
     m_windowRect.OffsetRect(origin.x() - ClientOrigin().x(), origin.y() - ClientOrigin().y());
     m_owner->OnMove(origin.x(), origin.y());
 }
@@ -568,14 +630,16 @@ void DialogWindow::closeEvent(QCloseEvent* e)
     // A close request goes to the close handler; the window stays until the
     // dialog is ended.
     e->ignore();
-    if (m_owner && !m_ending) m_owner->OnClose();
+    if (m_owner && !m_ending)
+        m_owner->OnClose();
 }
 
 void DialogWindow::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::WindowStateChange) {
         auto* change = static_cast<QWindowStateChangeEvent*>(e);
-        if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) Invalidate(QRegion(rect()), true);
+        if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
+            Invalidate(QRegion(rect()), true);
     }
     QWidget::changeEvent(e);
 }
@@ -583,30 +647,35 @@ void DialogWindow::changeEvent(QEvent* e)
 DialogWindow* DialogOfWidget(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* d = dynamic_cast<DialogWindow*>(w)) return d;
+        if (auto* d = dynamic_cast<DialogWindow*>(w))
+            return d;
     }
     return nullptr;
 }
 
 DialogWindow* ActiveDialog()
 {
-    while (!g_modalStack.empty() && !g_modalStack.back()) g_modalStack.pop_back();
+    while (!g_modalStack.empty() && !g_modalStack.back())
+        g_modalStack.pop_back();
     return g_modalStack.empty() ? nullptr : g_modalStack.back().data();
 }
 
 bool RouteInput(QWidget* receiver, QEvent* event)
 {
     DialogWindow* d = DialogOfWidget(receiver);
-    if (!d || !d->Owner()) return false;
+    if (!d || !d->Owner())
+        return false;
     d->DrainPosted();
-    if (event->type() == QEvent::KeyPress) return d->PreDispatchKey(receiver, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress)
+        return d->PreDispatchKey(receiver, static_cast<QKeyEvent*>(event));
     return false;
 }
 
 BOOL PumpMessage()
 {
     QPointer<DialogWindow> d = ActiveDialog();
-    if (d && d->Ending()) return FALSE;
+    if (d && d->Ending())
+        return FALSE;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return (d && d->Ending()) ? FALSE : TRUE;
 }
@@ -616,23 +685,29 @@ std::vector<HWND> DialogWindow::TabStops() const
     std::vector<HWND> ordered;
     auto take = [&](HWND child) {
         WindowHandle* h = LookupWindow(child);
-        if (!h || !(h->style & WS_TABSTOP) || !h->widget || h->widget->isHidden() || !h->widget->isEnabled()) return;
-        if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
+        if (!h || !(h->style & WS_TABSTOP) || !h->widget || h->widget->isHidden() || !h->widget->isEnabled())
+            return;
+        if (std::find(ordered.begin(), ordered.end(), child) == ordered.end())
+            ordered.push_back(child);
     };
     for (int id : m_template.tabOrder) {
         for (HWND child : m_children) {
-            if (LookupWindow(child)->id == id) take(child);
+            if (LookupWindow(child)->id == id)
+                take(child);
         }
     }
-    for (HWND child : m_children) take(child);
+    for (HWND child : m_children)
+        take(child);
     return ordered;
 }
 
 void DialogWindow::FocusNext(bool next)
 {
-    if (!m_owner) return;
+    if (!m_owner)
+        return;
     const std::vector<HWND> stops = TabStops();
-    if (stops.empty()) return;
+    if (stops.empty())
+        return;
     WindowHandle* current = HandleOfWidget(focusWidget());
     auto at = current ? std::find(stops.begin(), stops.end(), current->hwnd) : stops.end();
     HWND target = nullptr;

@@ -53,8 +53,10 @@ constexpr int kDefaultCellHeight = 16;
 // the same look first, then the others, each Liberation before DejaVu.
 std::vector<std::string> FallbacksFor(const std::string& twin)
 {
-    if (twin == "Liberation Serif") return {"DejaVu Serif", "Liberation Sans", "DejaVu Sans"};
-    if (twin == "Liberation Mono") return {"DejaVu Sans Mono", "Liberation Sans", "DejaVu Sans"};
+    if (twin == "Liberation Serif")
+        return {"DejaVu Serif", "Liberation Sans", "DejaVu Sans"};
+    if (twin == "Liberation Mono")
+        return {"DejaVu Sans Mono", "Liberation Sans", "DejaVu Sans"};
     return {"DejaVu Sans", "Liberation Serif", "DejaVu Serif"};
 }
 
@@ -64,7 +66,8 @@ const std::vector<std::string>& FamiliesWithCyrillicAndGreek()
         std::vector<std::string> both;
         const QStringList greek = QFontDatabase::families(QFontDatabase::Greek);
         for (const QString& family : QFontDatabase::families(QFontDatabase::Cyrillic)) {
-            if (greek.contains(family)) both.push_back(family.toStdString());
+            if (greek.contains(family))
+                both.push_back(family.toStdString());
         }
         return both;
     }();
@@ -75,9 +78,11 @@ void WarnOnce(const QString& face, const QString& twin, const QString& chosen)
 {
     // One line for each face that is stood in for; one in all where nothing can.
     static std::set<QString> warned;
-    if (!warned.insert(chosen.isEmpty() ? QString() : twin).second) return;
+    if (!warned.insert(chosen.isEmpty() ? QString() : twin).second)
+        return;
     QString program = QCoreApplication::applicationName();
-    if (program.isEmpty()) program = QStringLiteral("waterprops");
+    if (program.isEmpty())
+        program = QStringLiteral("waterprops");
     QString text =
         chosen.isEmpty()
             ? QStringLiteral("%1: no installed font has Cyrillic and Greek letters; the texts may show as boxes\n")
@@ -92,10 +97,13 @@ void WarnOnce(const QString& face, const QString& twin, const QString& chosen)
 QString InstalledFamily(const QString& face, const QString& twin)
 {
     static std::map<QString, QString> chosen;
-    if (auto it = chosen.find(twin); it != chosen.end()) return it->second;
+    if (auto it = chosen.find(twin); it != chosen.end())
+        return it->second;
     QString family = QString::fromStdString(StandInFamily(twin.toStdString(), FamiliesWithCyrillicAndGreek()));
-    if (family != twin) WarnOnce(face, twin, family);
-    if (family.isEmpty()) family = twin;
+    if (family != twin)
+        WarnOnce(face, twin, family);
+    if (family.isEmpty())
+        family = twin;
     chosen[twin] = family;
     return family;
 }
@@ -103,7 +111,8 @@ QString InstalledFamily(const QString& face, const QString& twin)
 int EffectiveWeight(int weight)
 {
     // The faces have no thin or light variants: anything below normal is normal.
-    if (weight < FW_NORMAL) return FW_NORMAL;
+    if (weight < FW_NORMAL)
+        return FW_NORMAL;
     return std::min(weight, 900);
 }
 
@@ -120,7 +129,8 @@ int PixelSizeForCellHeight(const QString& family, int weight, bool italic, int c
 {
     static std::map<std::tuple<QString, int, bool, int>, int> cache;
     auto key = std::make_tuple(family, weight, italic, cellHeight);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
 
     constexpr int kProbeSize = 2048;
     QFont probe = PinnedFont(family, kProbeSize, weight, italic);
@@ -135,7 +145,8 @@ int PixelSizeForCellHeight(const QString& family, int weight, bool italic, int c
     for (int size = 1; size <= top; ++size) {
         int h = CellHeightOf(PinnedFont(family, size, weight, italic));
         if (h == cellHeight) {
-            if (exact < 0 || std::abs(size - ideal) < std::abs(exact - ideal)) exact = size;
+            if (exact < 0 || std::abs(size - ideal) < std::abs(exact - ideal))
+                exact = size;
         } else if (h < cellHeight) {
             below = size;
         }
@@ -157,8 +168,8 @@ QFont PinnedFont(const QString& family, int pixelSize, int weight, bool italic)
     // whatever the desktop's font settings say.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
-    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(
-        QFont::PreferNoShaping | QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoFontMerging | QFont::NoSubpixelAntialias));
     return font;
 }
 
@@ -167,9 +178,11 @@ std::string StandInFamily(const std::string& twin, const std::vector<std::string
     auto installed = [&](const std::string& family) {
         return std::find(withLetters.begin(), withLetters.end(), family) != withLetters.end();
     };
-    if (installed(twin)) return twin;
+    if (installed(twin))
+        return twin;
     for (const std::string& family : FallbacksFor(twin)) {
-        if (installed(family)) return family;
+        if (installed(family))
+            return family;
     }
     return withLetters.empty() ? std::string() : withLetters.front();
 }
@@ -222,7 +235,8 @@ QString DrawnText(const FontData& font, const char* text, int length)
     if (font.symbol) {
         for (QChar& c : s) {
             for (const auto& [latin, greek] : kSymbolLetters) {
-                if (c == QLatin1Char(latin)) c = QChar(greek);
+                if (c == QLatin1Char(latin))
+                    c = QChar(greek);
             }
         }
     }

@@ -11,9 +11,12 @@ UINT VirtualKeyOf(const QKeyEvent* e)
 {
     int k = e->key();
     bool keypad = e->modifiers() & Qt::KeypadModifier;
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<UINT>((keypad ? 0x60 : '0') + (k - Qt::Key_0));
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<UINT>('A' + (k - Qt::Key_A));
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<UINT>(0x70 + (k - Qt::Key_F1));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return static_cast<UINT>((keypad ? 0x60 : '0') + (k - Qt::Key_0));
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return static_cast<UINT>('A' + (k - Qt::Key_A));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return static_cast<UINT>(0x70 + (k - Qt::Key_F1));
     switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
@@ -51,7 +54,8 @@ MSG KeyMessage(QWidget* receiver, const QKeyEvent* e)
     bool alt = e->modifiers() & Qt::AltModifier;
     MSG msg{};
     WindowHandle* h = nullptr;
-    for (QWidget* w = receiver; w && !h; w = w->parentWidget()) h = HandleOfWidget(w);
+    for (QWidget* w = receiver; w && !h; w = w->parentWidget())
+        h = HandleOfWidget(w);
     msg.hwnd = h ? h->hwnd : nullptr;
     msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = VirtualKeyOf(e);
@@ -68,18 +72,23 @@ short GetKeyState(int virtualKey)
 {
     const Qt::KeyboardModifiers held = g_keyModifiersSet ? g_keyModifiers : QGuiApplication::keyboardModifiers();
     Qt::KeyboardModifier wanted = Qt::NoModifier;
-    if (virtualKey == static_cast<int>(VK_SHIFT)) wanted = Qt::ShiftModifier;
-    if (virtualKey == static_cast<int>(VK_CONTROL)) wanted = Qt::ControlModifier;
+    if (virtualKey == static_cast<int>(VK_SHIFT))
+        wanted = Qt::ShiftModifier;
+    if (virtualKey == static_cast<int>(VK_CONTROL))
+        wanted = Qt::ControlModifier;
     return wanted != Qt::NoModifier && (held & wanted) ? static_cast<short>(0x8000) : 0;
 }
 
 UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     UINT f = 0;
-    if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
-    if (buttons & Qt::RightButton) f |= MK_RBUTTON;
-    if (modifiers & Qt::ShiftModifier) f |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) f |= MK_CONTROL;
+    if (buttons & Qt::LeftButton)
+        f |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        f |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        f |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        f |= MK_CONTROL;
     return f;
 }
-

@@ -8,7 +8,8 @@
 
 QRect DeviceScale::Map(const QRect& r) const
 {
-    if (Unit() || r.isEmpty()) return r;
+    if (Unit() || r.isEmpty())
+        return r;
     const QPoint topLeft = Map(r.topLeft());
     const QPoint bottomRight = Map(QPoint(r.x() + r.width(), r.y() + r.height()));
     return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
@@ -16,10 +17,12 @@ QRect DeviceScale::Map(const QRect& r) const
 
 QRegion DeviceScale::Map(const QRegion& r) const
 {
-    if (Unit() || r.isEmpty()) return r;
+    if (Unit() || r.isEmpty())
+        return r;
     std::vector<QRect> rects;
     rects.reserve(static_cast<size_t>(r.rectCount()));
-    for (const QRect& rect : r) rects.push_back(Map(rect));
+    for (const QRect& rect : r)
+        rects.push_back(Map(rect));
     QRegion device;
     device.setRects(rects.data(), static_cast<int>(rects.size()));
     return device;
@@ -27,7 +30,8 @@ QRegion DeviceScale::Map(const QRegion& r) const
 
 QRect DeviceScale::Cover(const QRect& device) const
 {
-    if (Unit() || device.isEmpty()) return device;
+    if (Unit() || device.isEmpty())
+        return device;
     const int left = static_cast<int>(std::floor(device.x() / ratio));
     const int top = static_cast<int>(std::floor(device.y() / ratio));
     const int right = static_cast<int>(std::ceil((device.x() + device.width()) / ratio));
@@ -47,7 +51,8 @@ QImage NewPicture(const QSize& logical, qreal ratio, const QColor& fill)
 QSize LogicalSize(const QImage& image)
 {
     const qreal r = image.devicePixelRatio();
-    if (r == 1) return image.size();
+    if (r == 1)
+        return image.size();
     return QSize(qRound(image.width() / r), qRound(image.height() / r));
 }
 
@@ -59,7 +64,8 @@ qreal ScreenPixelRatio()
 
 DevicePixels::DevicePixels(QImage& image) : m_image(&image)
 {
-    if (image.devicePixelRatio() == 1) return;
+    if (image.devicePixelRatio() == 1)
+        return;
     m_view = QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
     m_image = &m_view;
 }

@@ -8,7 +8,8 @@ std::vector<Span> RoundRectSpans(int left, int top, int right, int bottom, int e
     std::vector<Span> spans;
     int w = right - left;
     int h = bottom - top;
-    if (w <= 0 || h <= 0) return spans;
+    if (w <= 0 || h <= 0)
+        return spans;
     double rx = std::min(ellipseWidth, w) / 2.0;
     double ry = std::min(ellipseHeight, h) / 2.0;
     bool rounded = rx > 0 && ry > 0;
@@ -18,19 +19,23 @@ std::vector<Span> RoundRectSpans(int left, int top, int right, int bottom, int e
         if (rounded) {
             double py = y + 0.5;
             double dy = 0;
-            if (py < top + ry) dy = (top + ry - py) / ry;
-            else if (py > bottom - ry) dy = (py - (bottom - ry)) / ry;
+            if (py < top + ry)
+                dy = (top + ry - py) / ry;
+            else if (py > bottom - ry)
+                dy = (py - (bottom - ry)) / ry;
             // The first pixel of the row whose centre lies inside the corner
             // ellipse; the row is mirrored on the right.
             while (x0 < left + w / 2 + 1) {
                 double px = x0 + 0.5;
                 double dx = px < left + rx ? (left + rx - px) / rx : 0;
-                if (dx * dx + dy * dy <= 1.0) break;
+                if (dx * dx + dy * dy <= 1.0)
+                    break;
                 ++x0;
             }
         }
         int x1 = right - (x0 - left);
-        if (x1 > x0) spans.push_back({y, x0, x1});
+        if (x1 > x0)
+            spans.push_back({y, x0, x1});
     }
     return spans;
 }
@@ -42,10 +47,12 @@ std::vector<Span> ErodeSpans(const std::vector<Span>& spans)
         const Span& above = spans[i - 1];
         const Span& row = spans[i];
         const Span& below = spans[i + 1];
-        if (above.y != row.y - 1 || below.y != row.y + 1) continue;
+        if (above.y != row.y - 1 || below.y != row.y + 1)
+            continue;
         int x0 = std::max({row.x0 + 1, above.x0, below.x0});
         int x1 = std::min({row.x1 - 1, above.x1, below.x1});
-        if (x1 > x0) inner.push_back({row.y, x0, x1});
+        if (x1 > x0)
+            inner.push_back({row.y, x0, x1});
     }
     return inner;
 }
@@ -67,11 +74,17 @@ std::vector<POINT> LinePixels(int x0, int y0, int x1, int y1)
         if (dx >= dy) {
             x += sx;
             err += 2 * dy;
-            if (err > dx) { y += sy; err -= 2 * dx; }
+            if (err > dx) {
+                y += sy;
+                err -= 2 * dx;
+            }
         } else {
             y += sy;
             err += 2 * dx;
-            if (err > dy) { x += sx; err -= 2 * dy; }
+            if (err > dy) {
+                x += sx;
+                err -= 2 * dy;
+            }
         }
     }
     return pixels;
@@ -82,7 +95,9 @@ std::vector<POINT> ThickLineSquares(int x0, int y0, int x1, int y1, int thicknes
     std::vector<POINT> squares = LinePixels(x0, y0, x1, y1);
     // The last thickness - 1 steps would reach into the end point's square.
     const size_t overlap = static_cast<size_t>(std::max(0, thickness - 1));
-    if (squares.size() > overlap) squares.resize(squares.size() - overlap);
-    else if (!squares.empty()) squares.resize(1);
+    if (squares.size() > overlap)
+        squares.resize(squares.size() - overlap);
+    else if (!squares.empty())
+        squares.resize(1);
     return squares;
 }

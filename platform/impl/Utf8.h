@@ -7,4 +7,7 @@
 #include <QString>
 
 QString DecodeText(const char* text, qsizetype length);
-inline QString DecodeText(const char* text) { return DecodeText(text, text ? static_cast<qsizetype>(strlen(text)) : 0); }
+inline QString DecodeText(const char* text)
+{
+    return DecodeText(text, text ? static_cast<qsizetype>(strlen(text)) : 0);
+}

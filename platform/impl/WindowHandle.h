@@ -21,8 +21,8 @@ struct WindowHandle {
     int id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
-    CWnd* primary = nullptr;          // what GetDlgItem and FromHandle return
-    std::unique_ptr<CWnd> ownWrapper; // created on demand when no member is bound
+    CWnd* primary = nullptr;           // what GetDlgItem and FromHandle return
+    std::unique_ptr<CWnd> ownWrapper;  // created on demand when no member is bound
 };
 
 // Handles are numbers that are never reused during a run.

@@ -31,14 +31,17 @@ void ApplyFixedFrame(QWidget* window, bool minimizeBox, std::uint32_t faceRgb)
 {
 #ifdef WSP_WITH_XCB
     // Only on an X screen: the offscreen platform may name an X connection too.
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb") || !window) return;
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb") || !window)
+        return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return;
+    if (!connection)
+        return;
     const char name[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-    if (!atom) return;
+    if (!atom)
+        return;
     const std::uint32_t hints[5] = {
         kHintsFunctions | kHintsDecorations,
         kFunctionMove | kFunctionClose | (minimizeBox ? kFunctionMinimize : 0),

@@ -174,8 +174,14 @@ TEST(ArgumentFilter, RemoveCharacterTakesEveryByteOfOneCharacter)
         {"the first character", "x12", 0, "12", 0},
         {"a Cyrillic letter after one", "1д2", 1, "12", 1},
         {"the digit after a Cyrillic letter", "д12", 1, "д2", 2},
-        {"a character of four bytes", "1\xF0\x9F\x98\x80" "2", 1, "12", 1},
-        {"a byte that starts no character", "1\xFF" "2", 1, "12", 1},
+        {"a character of four bytes",
+         "1\xF0\x9F\x98\x80"
+         "2",
+         1, "12", 1},
+        {"a byte that starts no character",
+         "1\xFF"
+         "2",
+         1, "12", 1},
         {"past the end", "12", 2, "12", 2},
     };
     for (const Row& row : rows) {

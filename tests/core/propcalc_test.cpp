@@ -315,10 +315,12 @@ TEST(PropcalcUsage, ErrorsSayWhatWasWrongAndExitOne)
         {"--plain with --table",
          {"--table", "--plain"},
          "--plain does not go with --table, which writes every value at full precision"},
-        {"--jobs without --table", {"p,t", "10", "300", "--jobs", "2"},
+        {"--jobs without --table",
+         {"p,t", "10", "300", "--jobs", "2"},
          "--jobs goes with --table only, which computes many states"},
         {"no threads", {"--table", "--jobs", "0"}, "--jobs: '0' is not a whole number of threads from 1 to 1024"},
-        {"a thread count with a sign", {"--table", "--jobs", "+4"},
+        {"a thread count with a sign",
+         {"--table", "--jobs", "+4"},
          "--jobs: '+4' is not a whole number of threads from 1 to 1024"},
     };
     for (const UsageRow& row : rows) {
@@ -748,9 +750,9 @@ TEST(PropcalcStreams, ReadAndWriteFailuresAndWhatIsRead)
 // count writes it as one thread does, row by row in the order read.
 TEST(PropcalcTable, JobsWriteTheSameTableInTheOrderRead)
 {
-    const std::vector<std::string> states = {"p,t 10 300", "ps 10",         "ts 200",    "p,h 50 2500",
-                                             "p,u 5 1000", "p,s 200 4.4",   "p,t 2000 1", "p,t 10,5 300",
-                                             "",           "# a comment",   "p,t 221 374", "ps 221.15"};
+    const std::vector<std::string> states = {"p,t 10 300", "ps 10",       "ts 200",      "p,h 50 2500",
+                                             "p,u 5 1000", "p,s 200 4.4", "p,t 2000 1",  "p,t 10,5 300",
+                                             "",           "# a comment", "p,t 221 374", "ps 221.15"};
     std::string input;
     for (int i = 0; i < 20000; ++i)
         input += states[static_cast<std::size_t>(i) % states.size()] + (i % 7 == 0 ? "1\n" : "\n");

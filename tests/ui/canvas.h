@@ -23,7 +23,8 @@ struct Canvas {
     {
         int n = 0;
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) n += At(x, y) == c;
+            for (int x = 0; x < width; ++x)
+                n += At(x, y) == c;
         return n;
     }
 };

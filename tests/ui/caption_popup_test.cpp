@@ -92,7 +92,8 @@ TablePicture ScreenTable(DialogDriver& d)
     CClientDC dc(&d.dlg);
     TablePicture p{t.w, t.h, {}};
     for (int y = 0; y < t.h; ++y)
-        for (int x = 0; x < t.w; ++x) p.pixels.push_back(dc.GetPixel(t.x + x, t.y + y));
+        for (int x = 0; x < t.w; ++x)
+            p.pixels.push_back(dc.GetPixel(t.x + x, t.y + y));
     return p;
 }
 
@@ -104,7 +105,8 @@ TablePicture TableUnderPopup(CPropertiesDlg& dlg)
     const CDC* dc = dlg.m_memDC[0].get();
     TablePicture p{dlg.m_tableRect.w, dlg.m_tableRect.h, {}};
     for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) p.pixels.push_back(dc->GetPixel(x, y));
+        for (int x = 0; x < p.width; ++x)
+            p.pixels.push_back(dc->GetPixel(x, y));
     return p;
 }
 
@@ -217,7 +219,8 @@ TEST(CaptionPopup, BoxStandsBesideThePressedButtonWithTheLooksStartColour)
 bool BlackAcross(const TablePicture& p, int y, int x0, int x1)
 {
     for (int x = x0; x < x1; ++x)
-        if (p.At(x, y) != kBlack) return false;
+        if (p.At(x, y) != kBlack)
+            return false;
     return true;
 }
 
@@ -278,12 +281,12 @@ TEST(UnitLabel, WidthIsThePlainWidthPlusTheShiftsOfSpecialCharacters)
         int shift;  // added to the width of the whole label in the letters' font
     };
     const Case cases[] = {
-        {"м3", -3},        // "3": +1 before it, −4 after it
-        {"кг.оС", 4},      // ".": +1, "о": +1, "С" after a special character: +2
-        {"1", -3},         // a lone digit: +1 −4, nothing follows it
-        {"оС", 3},         // a leading "о": +1, then "С": +2
-        {"ft.hr.оF", 7},   // ".": +1, "h": +2, ".": +1, "о": +1, "F": +2
-        {"10", -1},        // "1": +1 −4; "0" is plain and follows a special character: +2
+        {"м3", -3},       // "3": +1 before it, −4 after it
+        {"кг.оС", 4},     // ".": +1, "о": +1, "С" after a special character: +2
+        {"1", -3},        // a lone digit: +1 −4, nothing follows it
+        {"оС", 3},        // a leading "о": +1, then "С": +2
+        {"ft.hr.оF", 7},  // ".": +1, "h": +2, ".": +1, "о": +1, "F": +2
+        {"10", -1},       // "1": +1 −4; "0" is plain and follows a special character: +2
         {"кДж", 0},
     };
     for (const Case& c : cases) {
@@ -315,7 +318,10 @@ TEST(UnitLabel, EachCharacterStandsWhereTheShiftsPutIt)
     const Case cases[] = {
         {"м3", {{"м", 15, "", 0, 0}, {"3", 12, "м", 1, 1}}},
         {"кг.оС",
-         {{"к", 15, "", 0, 0}, {"г", 15, "к", 0, 0}, {".", 0, "кг", 1, 2}, {"о", 12, "кг ", 2, 2},
+         {{"к", 15, "", 0, 0},
+          {"г", 15, "к", 0, 0},
+          {".", 0, "кг", 1, 2},
+          {"о", 12, "кг ", 2, 2},
           {"С", 15, "кг  ", 4, 0}}},
         {"1", {{"1", 12, "", 1, 1}}},
         {"оС", {{"о", 12, "", 1, 2}, {"С", 15, " ", 3, 0}}},
@@ -333,13 +339,15 @@ TEST(UnitLabel, EachCharacterStandsWhereTheShiftsPutIt)
         pieces.dc.SetBkMode(TRANSPARENT);
         pieces.dc.SetTextColor(kBlack);
         for (const Piece& p : c.pieces) {
-            pieces.dc.SelectObject(p.font == 12 ? &dlg.m_fontTimes12
-                                                : p.font == 15 ? &dlg.m_fontTimes15 : &dlg.m_fontTimes14);
+            pieces.dc.SelectObject(p.font == 12   ? &dlg.m_fontTimes12
+                                   : p.font == 15 ? &dlg.m_fontTimes15
+                                                  : &dlg.m_fontTimes14);
             pieces.dc.TextOut(x + plain.Of(p.before).cx + p.b, y - p.rise, CString(p.text));
         }
         int differing = 0;
         for (int yy = 0; yy < typeset.height; ++yy)
-            for (int xx = 0; xx < typeset.width; ++xx) differing += typeset.At(xx, yy) != pieces.At(xx, yy);
+            for (int xx = 0; xx < typeset.width; ++xx)
+                differing += typeset.At(xx, yy) != pieces.At(xx, yy);
         EXPECT_EQ(differing, 0);
         EXPECT_TRUE(HasInk(pieces));
     }
@@ -354,8 +362,8 @@ TEST(UnitLabel, DigitsAndDegreeSignStandRaisedAboveTheLetters)
     struct Case {
         const char* name;
         const char* label;
-        int letters;      // the letters' columns end here (from x)
-        int raisedFrom;   // the raised character's columns start here (from x)
+        int letters;     // the letters' columns end here (from x)
+        int raisedFrom;  // the raised character's columns start here (from x)
         int raisedTo;
     };
     const int m = plain.Of("м").cx;
@@ -393,7 +401,8 @@ TEST(UnitLabel, DotBetweenFactorsIsDrawnInTheCallersFont)
     auto inkBelow = [&](const Canvas& c) {
         std::string rows;
         for (int yy = below; yy < c.height; ++yy)
-            for (int xx = 0; xx < c.width; ++xx) rows += c.At(xx, yy) == kWhite ? '.' : '#';
+            for (int xx = 0; xx < c.width; ++xx)
+                rows += c.At(xx, yy) == kWhite ? '.' : '#';
         return rows;
     };
     Canvas large(80, 50, kWhite);
@@ -424,7 +433,11 @@ TEST(SelectionFrame, DashesOfThreeWithGapsOfTwoMayRunPastTheCorner)
         std::vector<std::string> picture;  // '#' yellow, '.' untouched
     };
     const FrameCase cases[] = {
-        {"top and bottom dashes run 2 past the right corner", 1, 1, 10, 7,
+        {"top and bottom dashes run 2 past the right corner",
+         1,
+         1,
+         10,
+         7,
          {
              "................",
              ".###..###..###..",
@@ -438,7 +451,11 @@ TEST(SelectionFrame, DashesOfThreeWithGapsOfTwoMayRunPastTheCorner)
              "................",
              "................",
          }},
-        {"side dashes run 2 past the bottom corner", 1, 1, 8, 5,
+        {"side dashes run 2 past the bottom corner",
+         1,
+         1,
+         8,
+         5,
          {
              ".............",
              ".###..####...",

@@ -78,7 +78,8 @@ public:
     void Calculate(int modeCode, const char* first, const char* second = "")
     {
         dlg.m_calc.SelectMode(modeCode);
-        if (dlg.m_calc.m_phase != SaturationLine) dlg.m_calc.m_phase = Pending;
+        if (dlg.m_calc.m_phase != SaturationLine)
+            dlg.m_calc.m_phase = Pending;
         const bool computed = dlg.m_calc.CheckAndCalculate(first, second, true);
         EXPECT_TRUE(computed) << first << " " << second;
         dlg.m_resultState = 0;
@@ -133,7 +134,8 @@ private:
     {
         std::weak_ptr<bool> alive = m_alive;
         return [alive, task] {
-            if (alive.lock()) task();
+            if (alive.lock())
+                task();
         };
     }
 
@@ -167,8 +169,9 @@ inline int ButtonOfMode(int modeCode) { return modeCode < ModePT ? modeCode : mo
 // The middle of a value: column 0 water, 1 steam, 2 the summary cells.
 inline CPoint ValuePoint(const CPropertiesDlg& dlg, int column, int cell)
 {
-    const POINT o = column == 0 ? dlg.m_waterOrigin[cell] : column == 1 ? dlg.m_steamOrigin[cell]
-                                                                        : dlg.m_summaryHitOrigin[cell];
+    const POINT o = column == 0   ? dlg.m_waterOrigin[cell]
+                    : column == 1 ? dlg.m_steamOrigin[cell]
+                                  : dlg.m_summaryHitOrigin[cell];
     const CSize size = column == 2 ? dlg.m_summaryHitSize : dlg.m_valueFrameSize;
     return CPoint(dlg.m_tableRect.x + o.x + size.cx / 2, dlg.m_tableRect.y + o.y + size.cy / 2);
 }
@@ -186,7 +189,8 @@ inline void CalculateAlone(CPropertiesCalc& calc, int modeCode, const char* firs
                            int argumentUnits = UnitSI, int resultUnits = UnitSI, int digits = 9)
 {
     calc.SelectMode(modeCode);
-    if (calc.m_phase != SaturationLine) calc.m_phase = Pending;
+    if (calc.m_phase != SaturationLine)
+        calc.m_phase = Pending;
     calc.m_argumentUnits = argumentUnits;
     calc.m_resultUnits = resultUnits;
     calc.m_digits = digits;
@@ -202,8 +206,10 @@ inline CRect BoxWhere(DialogDriver& d, const CRect& area, const std::function<bo
     bool any = false;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
-            if (!test(dc.GetPixel(x, y))) continue;
-            if (!any) box = CRect(x, y, x + 1, y + 1);
+            if (!test(dc.GetPixel(x, y)))
+                continue;
+            if (!any)
+                box = CRect(x, y, x + 1, y + 1);
             box.left = std::min(box.left, x);
             box.top = std::min(box.top, y);
             box.right = std::max(box.right, x + 1);

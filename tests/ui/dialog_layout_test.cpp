@@ -44,7 +44,8 @@ Layout LayoutOf(CPropertiesDlg& dlg)
     Layout l;
     dlg.GetWindowRect(&l.window);
     dlg.GetClientRect(&l.client);
-    for (int id : kControls) l.controls[id] = ControlRect(dlg, id);
+    for (int id : kControls)
+        l.controls[id] = ControlRect(dlg, id);
     return l;
 }
 
@@ -178,11 +179,13 @@ TEST(DialogLayout, FirstSetUpInitialisesTheControls)
         // Working controls and the three frames hidden; the edits and
         // "Рассчитать" disabled.
         for (int id : kControls) {
-            if (id == 1036 || id == 1037) continue;
+            if (id == 1036 || id == 1037)
+                continue;
             SCOPED_TRACE("control " + std::to_string(id));
             EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible());
         }
-        for (int id : {1010, 1011, 1006}) EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowEnabled());
+        for (int id : {1010, 1011, 1006})
+            EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowEnabled());
         // Restore, Size and Maximize are gone from the system menu.
         CMenu* menu = dlg.GetSystemMenu(FALSE);
         ASSERT_EQ(menu->GetMenuItemCount(), 4);

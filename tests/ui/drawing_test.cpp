@@ -70,7 +70,8 @@ TEST_F(Drawing, RoundRectFillsOutlinesAndLeavesCornersAndFarEdges)
     }
     for (int y = 7; y < 18; ++y) {
         int first = 5;
-        while (c.At(first, y) == kBackground) ++first;
+        while (c.At(first, y) == kBackground)
+            ++first;
         SCOPED_TRACE(testing::Message() << "row " << y);
         EXPECT_EQ(c.At(first, y), kPenColor);
         EXPECT_EQ(c.At(first + 1, y), kBrushColor);
@@ -135,10 +136,8 @@ TEST_F(Drawing, LineLeavesOutItsEndPoint)
         int pixels;  // the larger of the two extents
     };
     const Row rows[] = {
-        {"horizontal", 2, 3, 12, 3, 10},
-        {"horizontal backwards", 12, 3, 2, 3, 10},
-        {"vertical", 4, 1, 4, 9, 8},
-        {"diagonal", 0, 0, 5, 5, 5},
+        {"horizontal", 2, 3, 12, 3, 10}, {"horizontal backwards", 12, 3, 2, 3, 10},
+        {"vertical", 4, 1, 4, 9, 8},     {"diagonal", 0, 0, 5, 5, 5},
         {"steep", 1, 1, 3, 11, 10},
     };
     for (const Row& row : rows) {
@@ -184,7 +183,8 @@ TEST_F(Drawing, BitBltCopiesTheSubRectangleOnly)
 {
     BackgroundCanvas source(20, 20);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) source.dc.SetPixel(x, y, RGB(x * 10, y * 10, 7));
+        for (int x = 0; x < 20; ++x)
+            source.dc.SetPixel(x, y, RGB(x * 10, y * 10, 7));
     BackgroundCanvas target(20, 20);
     target.dc.BitBlt(10, 11, 5, 2, &source.dc, 3, 4, SRCCOPY);
     for (int y = 0; y < 20; ++y)
@@ -230,7 +230,8 @@ TEST_F(Drawing, TextIsDrawnInItsColourInsideItsExtentOverATransparentBackground)
         for (int x = 0; x < c.width; ++x) {
             COLORREF p = c.At(x, y);
             if (p == kBackground) {
-                if (x >= 20 && x < 20 + extent.cx && y >= 10 && y < 10 + extent.cy) ++clear;
+                if (x >= 20 && x < 20 + extent.cx && y >= 10 && y < 10 + extent.cy)
+                    ++clear;
                 continue;
             }
             ++ink;
@@ -387,7 +388,8 @@ int SampleWidth()
 }
 
 [[maybe_unused]] const bool kProbed = [] {
-    if (!std::getenv(kProbeVariable)) return false;
+    if (!std::getenv(kProbeVariable))
+        return false;
     InitPlatform();
     std::printf("%d %d\n", SampleWidth(), MeasureWithDesktopHinting("Arial Cyr", 14, kSample));
     std::fflush(stdout);
@@ -402,7 +404,8 @@ struct Probe {
 Probe RunWithDesktopHinting(const char* hintStyle, bool hinting)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "wsp-fontconfig-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
+    if (!mkdtemp(pattern.data()))
+        return {};
     const std::filesystem::path configHome(pattern);
     std::filesystem::create_directories(configHome / "fontconfig");
     std::ofstream(configHome / "fontconfig" / "fonts.conf")
@@ -415,12 +418,14 @@ Probe RunWithDesktopHinting(const char* hintStyle, bool hinting)
         << hintStyle << "</const></edit>\n</match>\n</fontconfig>\n";
     char self[4096] = {};
     ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (n <= 0) return {};
+    if (n <= 0)
+        return {};
     std::string command = "XDG_CONFIG_HOME='" + configHome.string() + "' " + kProbeVariable +
                           "=1 QT_QPA_PLATFORM=offscreen '" + self + "' 2>/dev/null";
     Probe probe;
     if (FILE* out = popen(command.c_str(), "r")) {
-        if (std::fscanf(out, "%d %d", &probe.pinned, &probe.desktop) != 2) probe = {};
+        if (std::fscanf(out, "%d %d", &probe.pinned, &probe.desktop) != 2)
+            probe = {};
         pclose(out);
     }
     std::filesystem::remove_all(configHome);

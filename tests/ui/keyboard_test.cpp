@@ -27,15 +27,18 @@ int FocusedId()
 // The edit the focus flags name: 1010, 1011, or 0 for neither.
 int FlaggedEdit(const CPropertiesDlg& dlg)
 {
-    if (dlg.m_firstEditFocus == 0 && dlg.m_secondEditFocus == -1) return 1010;
-    if (dlg.m_secondEditFocus == 0 && dlg.m_firstEditFocus == -1) return 1011;
+    if (dlg.m_firstEditFocus == 0 && dlg.m_secondEditFocus == -1)
+        return 1010;
+    if (dlg.m_secondEditFocus == 0 && dlg.m_firstEditFocus == -1)
+        return 1011;
     return 0;
 }
 
 Steps Keys(int count, UINT key, bool shift = false)
 {
     Steps steps;
-    for (int i = 0; i < count; ++i) steps.push_back(Step([key, shift] { SimulateKeyWith(key, shift, false); }));
+    for (int i = 0; i < count; ++i)
+        steps.push_back(Step([key, shift] { SimulateKeyWith(key, shift, false); }));
     return steps;
 }
 
@@ -115,8 +118,7 @@ TEST(Keyboard, FocusFlagsFollowEveryMoveBetweenTheEdits)
             },
             [&] { EXPECT_EQ(other == 1010 ? dlg.m_calc.m_firstArg : dlg.m_calc.m_secondArg, "105"); },
         };
-        RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "10", false) + row.move(d) + checks,
-                  ScreenTitle);
+        RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "10", false) + row.move(d) + checks, ScreenTitle);
     }
 }
 
@@ -154,11 +156,20 @@ struct TabCase {
 };
 
 const TabCase kTabCases[] = {
-    {"p,t with acceptable arguments", ModePT, "10", "300",
+    {"p,t with acceptable arguments",
+     ModePT,
+     "10",
+     "300",
      {1010, 1011, 1000, 1001, 1002, 1003, 1004, 1005, 1027, 1026, 1033, 1034, 1006, 1007}},
-    {"p,t without arguments: \"Рассчитать\" disabled", ModePT, "", "",
+    {"p,t without arguments: \"Рассчитать\" disabled",
+     ModePT,
+     "",
+     "",
      {1010, 1011, 1000, 1001, 1002, 1003, 1004, 1005, 1027, 1026, 1033, 1034, 1007}},
-    {"ps: the second edit disabled", ModePs, "10", "",
+    {"ps: the second edit disabled",
+     ModePs,
+     "10",
+     "",
      {1010, 1000, 1001, 1002, 1003, 1004, 1005, 1027, 1026, 1033, 1034, 1006, 1007}},
 };
 
@@ -170,7 +181,8 @@ TEST(Keyboard, TabAndShiftTabGoThroughTheControlsInReadingOrder)
         std::vector<int> forward, back;
         RunAsUser(d,
                   LeaveTitle(d) + EnterArguments(d, row.mode, row.first, row.second, false) +
-                      Keys(*row.second ? 1 : 0, VK_UP) + WalkTabStops(row.stops.size(), false, &forward) + WalkTabStops(row.stops.size(), true, &back),
+                      Keys(*row.second ? 1 : 0, VK_UP) + WalkTabStops(row.stops.size(), false, &forward) +
+                      WalkTabStops(row.stops.size(), true, &back),
                   ScreenTitle);
         std::vector<int> expectedForward(row.stops.begin() + 1, row.stops.end());
         expectedForward.push_back(row.stops.front());
@@ -197,7 +209,9 @@ const SpaceCase kSpaceCases[] = {
     {"\"Рассчитать\"", 12, "a result",
      [](const CPropertiesDlg& dlg) { return dlg.m_haveResult && dlg.m_resultState == 0; }},
     {"\"Очистить\"", 13, "no mode and empty edits",
-     [](const CPropertiesDlg& dlg) { return dlg.m_calc.m_modeCode == -1 && dlg.m_calc.m_firstArg.empty() && !dlg.m_haveResult; }},
+     [](const CPropertiesDlg& dlg) {
+         return dlg.m_calc.m_modeCode == -1 && dlg.m_calc.m_firstArg.empty() && !dlg.m_haveResult;
+     }},
 };
 
 TEST(Keyboard, SpacePressesTheControlThatTabReached)
@@ -208,8 +222,8 @@ TEST(Keyboard, SpacePressesTheControlThatTabReached)
         CPropertiesDlg& dlg = d.dlg;
         RunAsUser(d,
                   LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", false) + Keys(1, VK_UP) +
-                      Keys(row.tabs, VK_TAB) +
-                      Keys(1, VK_SPACE) + Steps{Until(row.what, [&] { return row.done(dlg); })},
+                      Keys(row.tabs, VK_TAB) + Keys(1, VK_SPACE) +
+                      Steps{Until(row.what, [&] { return row.done(dlg); })},
                   ScreenTitle);
     }
 }
@@ -240,8 +254,7 @@ TEST(Keyboard, EnterAndSpaceOnTheTitleLeaveItAsALeftClickDoes)
             before = LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", true) +
                      Steps{[&] { SimulateMouse(&dlg, WM_RBUTTONDOWN, Middle(dlg.m_tableRect)); },
                            Until("the title", [&] { return dlg.m_screen == ScreenTitle; })};
-        const Steps keys = {[&] { SimulateKey(row.key); },
-                            Until("the working view", [&] { return TableShown(d); }),
+        const Steps keys = {[&] { SimulateKey(row.key); }, Until("the working view", [&] { return TableShown(d); }),
                             [&] {
                                 EXPECT_TRUE(dlg.m_windowButton.IsWindowVisible());
                                 EXPECT_TRUE(dlg.m_firstEdit.IsWindowVisible());
@@ -267,11 +280,15 @@ TEST(Keyboard, SpaceOnTheColourBoxDuringATransitionKeepsTheLookAndTheCheckTogeth
         Until("the change of look playing", [&] { return PaintInProgress(&dlg); }),
         [&] {
             SimulateTyping("0");
-            for (int i = 0; i < 7; ++i) SimulateKeyWith(VK_TAB, false, false);
+            for (int i = 0; i < 7; ++i)
+                SimulateKeyWith(VK_TAB, false, false);
             SimulateKeyWith(VK_SPACE, false, false);
         },
         Until("both heard of and the look painted",
-              [&] { return !PaintInProgress(&dlg) && dlg.m_calc.m_secondArg == "3000" && dlg.m_colorOn == dlg.m_colorPainted; }),
+              [&] {
+                  return !PaintInProgress(&dlg) && dlg.m_calc.m_secondArg == "3000" &&
+                         dlg.m_colorOn == dlg.m_colorPainted;
+              }),
         [&] {
             EXPECT_EQ(FocusedId(), 1027);
             EXPECT_EQ(dlg.m_colorCheck.GetCheck(), dlg.m_colorOn ? 1 : 0);
@@ -307,8 +324,8 @@ TEST(Keyboard, UpAndDownStepTheDigitsWhereTheyHaveTheFocus)
     CPropertiesDlg& dlg = d.dlg;
     std::vector<int> digits;
     auto note = [&] { digits.push_back(dlg.m_calc.m_digits); };
-    const Steps steps = Keys(1, VK_UP) + Keys(9, VK_TAB) + Steps{[&] { EXPECT_EQ(FocusedId(), 1026); }} + Keys(1, VK_UP) +
-                        Steps{note} + Keys(1, VK_UP) + Steps{note} + Keys(3, VK_DOWN) + Steps{note} +
+    const Steps steps = Keys(1, VK_UP) + Keys(9, VK_TAB) + Steps{[&] { EXPECT_EQ(FocusedId(), 1026); }} +
+                        Keys(1, VK_UP) + Steps{note} + Keys(1, VK_UP) + Steps{note} + Keys(3, VK_DOWN) + Steps{note} +
                         Steps{[&] {
                             CString text;
                             dlg.GetDlgItemText(1026, text);
@@ -323,9 +340,9 @@ TEST(Keyboard, UnitListOpenedBySpaceTakesDownAndEnter)
 {
     DialogDriver d;
     CPropertiesDlg& dlg = d.dlg;
-    const Steps steps = Keys(1, VK_UP) + Keys(10, VK_TAB) + Steps{[&] { EXPECT_EQ(FocusedId(), 1033); }} + Keys(1, VK_SPACE) +
-                        Steps{Until("the open list", [] { return PopupOpen(); })} + Keys(1, VK_DOWN) +
-                        Keys(1, VK_RETURN) +
+    const Steps steps = Keys(1, VK_UP) + Keys(10, VK_TAB) + Steps{[&] { EXPECT_EQ(FocusedId(), 1033); }} +
+                        Keys(1, VK_SPACE) + Steps{Until("the open list", [] { return PopupOpen(); })} +
+                        Keys(1, VK_DOWN) + Keys(1, VK_RETURN) +
                         Steps{Until("British results", [&] { return dlg.m_calc.m_resultUnits == UnitBritish; })};
     RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePT, "10", "300", false) + steps, ScreenTitle);
     EXPECT_EQ(dlg.m_calc.m_resultUnits, UnitBritish);
@@ -364,11 +381,11 @@ TEST(Keyboard, CtrlCCopiesTheWholeTableAsCalculated)
         SCOPED_TRACE(row.name);
         DialogDriver d;
         CPropertiesDlg& dlg = d.dlg;
-        const Steps units = {[&] { SimulateListPick(&dlg.m_argumentUnitsCombo, row.argumentUnits); },
-                             [&] { SimulateListPick(&dlg.m_resultUnitsCombo, row.resultUnits); },
-                             Until("the units", [&] {
-                                 return dlg.m_calc.m_argumentUnits == row.argumentUnits && dlg.m_calc.m_resultUnits == row.resultUnits;
-                             })};
+        const Steps units = {
+            [&] { SimulateListPick(&dlg.m_argumentUnitsCombo, row.argumentUnits); },
+            [&] { SimulateListPick(&dlg.m_resultUnitsCombo, row.resultUnits); }, Until("the units", [&] {
+                return dlg.m_calc.m_argumentUnits == row.argumentUnits && dlg.m_calc.m_resultUnits == row.resultUnits;
+            })};
         Steps after;
         if (row.resultUnitsAfter >= 0)
             after.push_back(Step([&] { SimulateListPick(&dlg.m_resultUnitsCombo, row.resultUnitsAfter); }));

@@ -114,7 +114,8 @@ TEST(ResultTable, BackgroundsOfBothLooks)
                            EXPECT_EQ(d.TablePixel(right, o.y + 6), kBlack);
                            EXPECT_EQ(d.TablePixel(o.x + 6, bottom), kBlack);
                        }
-                       if (cell == 19) continue;
+                       if (cell == 19)
+                           continue;
                        // The split line, one pixel lower in the coloured look,
                        // its end point left out.
                        const int line = coloured ? o.y + hm + 1 : o.y + hm;
@@ -145,9 +146,9 @@ struct RegionRow {
     const char* first;
     const char* second;
     int region;
-    bool water;          // upper halves drawn
-    bool steam;          // lower halves drawn
-    const char* xWord;   // the X cell's word, or nullptr for a number
+    bool water;         // upper halves drawn
+    bool steam;         // lower halves drawn
+    const char* xWord;  // the X cell's word, or nullptr for a number
 };
 
 const RegionRow kRegionRows[] = {
@@ -176,7 +177,8 @@ TEST(ResultTable, ValuesOfEachDisplayRegion)
                            const COLORREF ink = column == 0 ? kBlack : kWhite;
                            if (drawn && !text.empty()) {
                                ExpectTextInArea(d, area, ink, kGreyFill, text);
-                               EXPECT_EQ(dlg.m_cellText[column][cell], dlg.m_calc.FormatSignificant(dlg.m_calc.m_shown[column][cell], false));
+                               EXPECT_EQ(dlg.m_cellText[column][cell],
+                                         dlg.m_calc.FormatSignificant(dlg.m_calc.m_shown[column][cell], false));
                            } else {
                                EXPECT_TRUE(NoInk(d, area, ink, kGreyFill));
                                EXPECT_TRUE(dlg.m_cellText[column][cell].empty());
@@ -190,8 +192,10 @@ TEST(ResultTable, ValuesOfEachDisplayRegion)
                    for (int cell : {0, 1, 2, 17}) {
                        SCOPED_TRACE("summary cell " + std::to_string(cell));
                        const std::string text = SummaryText(dlg.m_calc, SummaryIndexOfRow(cell), false);
-                       if (text.empty()) EXPECT_TRUE(NoInk(d, CellArea(d, cell), kWhite, kGreyFill));
-                       else ExpectTextInArea(d, CellArea(d, cell), kWhite, kGreyFill, text);
+                       if (text.empty())
+                           EXPECT_TRUE(NoInk(d, CellArea(d, cell), kWhite, kGreyFill));
+                       else
+                           ExpectTextInArea(d, CellArea(d, cell), kWhite, kGreyFill, text);
                    }
                }});
     }
@@ -209,7 +213,8 @@ TEST(ResultTable, ColouredLookDrawsWaterInTheColumnTint)
                for (int cell : {3, 10, 16}) {
                    SCOPED_TRACE("cell " + std::to_string(cell));
                    const COLORREF fill = kTintFill[cell / 7];
-                   ExpectTextInArea(d, HalfArea(d, cell, 0), water[cell / 7], fill, CellText(d.dlg.m_calc, 0, cell, false));
+                   ExpectTextInArea(d, HalfArea(d, cell, 0), water[cell / 7], fill,
+                                    CellText(d.dlg.m_calc, 0, cell, false));
                    ExpectTextInArea(d, HalfArea(d, cell, 1), kWhite, fill, CellText(d.dlg.m_calc, 1, cell, false));
                }
            }});
@@ -218,7 +223,8 @@ TEST(ResultTable, ColouredLookDrawsWaterInTheColumnTint)
 // A selection made as the mouse makes it: the column's row and a pending copy.
 void Select(DialogDriver& d, int column, int cell)
 {
-    for (int& r : d.dlg.m_selectedRow) r = -1;
+    for (int& r : d.dlg.m_selectedRow)
+        r = -1;
     d.dlg.m_selectedRow[column] = cell;
     d.dlg.m_selectionPaint = 0;
     d.InvalidateTable();
@@ -236,8 +242,7 @@ TEST(ResultTable, SelectedValueIsFramedAndCopiedOnceAtFullPrecision)
 {
     DialogDriver d;
     std::string copied, copiedSmall;
-    d.Run({[&] { d.Calculate(ModePH, "10", "2000"); },
-           [&] { Select(d, 1, RowEnthalpy); },
+    d.Run({[&] { d.Calculate(ModePH, "10", "2000"); }, [&] { Select(d, 1, RowEnthalpy); },
            [&] {
                copied = ClipboardText().str();
                EXPECT_EQ(copied, CellText(d.dlg.m_calc, 1, RowEnthalpy, true));
@@ -311,8 +316,7 @@ TEST(ResultTable, ClickOnAnEmptyHalfLeavesNoCopyPending)
            },
            [&] { Select(d, 1, RowEnthalpy); },
            // A later state fills that half; its paints must not copy the old click.
-           [&] { d.Calculate(ModePH, "10", "2000"); },
-           [&] { d.InvalidateTable(); },
+           [&] { d.Calculate(ModePH, "10", "2000"); }, [&] { d.InvalidateTable(); },
            [&] {
                EXPECT_TRUE(Framed(d, d.dlg.m_steamOrigin[RowEnthalpy]));
                EXPECT_EQ(ClipboardText(), "marker");

@@ -17,7 +17,8 @@ namespace {
 // text's length and its zero byte, plain text, close.
 bool CopyText(HWND owner, const CString& text)
 {
-    if (!OpenClipboard(owner)) return false;
+    if (!OpenClipboard(owner))
+        return false;
     EmptyClipboard();
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<size_t>(text.GetLength()) + 1);
     if (!block) {
@@ -125,7 +126,8 @@ public:
 };
 
 [[maybe_unused]] const bool kStarted = [] {
-    if (!std::getenv(kStartVariable)) return false;
+    if (!std::getenv(kStartVariable))
+        return false;
     static StartApp app;
     static char name[] = "waterprops";
     static char* argv[] = {name, nullptr};
@@ -144,7 +146,8 @@ TEST(Start, MainRoutineRunsTheApplicationObjectsDialog)
     std::string output;
     if (FILE* out = popen(command.c_str(), "r")) {
         char buffer[256];
-        while (std::fgets(buffer, sizeof(buffer), out)) output += buffer;
+        while (std::fgets(buffer, sizeof(buffer), out))
+            output += buffer;
         pclose(out);
     }
     EXPECT_EQ(output, "init 1\nexit\ncode 3\n");

@@ -78,10 +78,12 @@ private:
 inline std::set<std::string> ExactTexts(const CPropertiesCalc& calc)
 {
     std::set<std::string> texts;
-    for (int k = 0; k < 4; ++k) texts.insert(SummaryText(calc, k, true));
+    for (int k = 0; k < 4; ++k)
+        texts.insert(SummaryText(calc, k, true));
     for (int cell = 0; cell < kShownRows; ++cell)
         for (int column : {0, 1})
-            if (SummaryIndexOfRow(cell) < 0) texts.insert(CellText(calc, column, cell, true));
+            if (SummaryIndexOfRow(cell) < 0)
+                texts.insert(CellText(calc, column, cell, true));
     texts.erase("");
     return texts;
 }
@@ -194,28 +196,34 @@ inline CPoint Session::AnyPoint()
 // the check).
 inline void Session::RememberResult()
 {
-    if (!m_dlg.m_haveResult) return;
+    if (!m_dlg.m_haveResult)
+        return;
     std::set<std::string> texts = ExactTexts(m_dlg.m_calc);
-    if (m_recentResults.empty() || m_recentResults.back() != texts) m_recentResults.push_back(std::move(texts));
-    if (m_recentResults.size() > 12) m_recentResults.pop_front();
+    if (m_recentResults.empty() || m_recentResults.back() != texts)
+        m_recentResults.push_back(std::move(texts));
+    if (m_recentResults.size() > 12)
+        m_recentResults.pop_front();
 }
 
 inline void Session::CheckClipboard()
 {
     RememberResult();
     const CString now = ClipboardText();
-    if (now == m_clipboard) return;
+    if (now == m_clipboard)
+        return;
     m_clipboard = now;
     ++outcome.copiesChecked;
     for (const auto& texts : m_recentResults)
-        if (texts.count(now.str())) return;
+        if (texts.count(now.str()))
+            return;
     ADD_FAILURE() << "the clipboard holds '" << now.str() << "', no value of the results shown (event "
                   << eventsSent.load() << ", seed " << m_plan.seed << ")";
 }
 
 inline void Session::ReleaseHeld()
 {
-    if (!m_held) return;
+    if (!m_held)
+        return;
     SimulateMouse(&m_dlg, WM_LBUTTONUP, Chance(50) ? m_heldAt : AnyPoint());
     m_held = false;
     Sent(1);
@@ -246,8 +254,8 @@ inline void Session::MouseAction(int kind)
     case 3:  // a value clicked, the table's cells being what users click most
         if (m_dlg.m_cellWidth > 0) {
             const int column = Pick(3);
-            ClickAt(m_d, ValuePoint(m_dlg, column, column == 2 ? std::vector<int>{0, 1, 2, 17}[Pick(4)]
-                                                               : 3 + Pick(14)));
+            ClickAt(m_d,
+                    ValuePoint(m_dlg, column, column == 2 ? std::vector<int>{0, 1, 2, 17}[Pick(4)] : 3 + Pick(14)));
             Sent(2);
         }
         break;
@@ -261,19 +269,20 @@ inline void Session::MouseAction(int kind)
 // Characters of a number, and others that the edits must refuse.
 inline void Session::TypeText()
 {
-    static const char* const kPieces[] = {"0", "1", "2", "3", "5", "7", "9", ".", "e", "E", "d", "D", "+", "-",
+    static const char* const kPieces[] = {"0",  "1",   "2",   "3", "5", "7", "9", ".", "e", "E", "d", "D", "+", "-",
                                           "10", "300", "1e5", "a", ",", " ", "x", "ж", "Ä", "€", ";", "/", "*"};
     const int n = 1 + Pick(6);
     std::string text;
-    for (int i = 0; i < n; ++i) text += kPieces[Pick(static_cast<int>(std::size(kPieces)))];
+    for (int i = 0; i < n; ++i)
+        text += kPieces[Pick(static_cast<int>(std::size(kPieces)))];
     SimulateTyping(text.c_str());
     Sent(n);
 }
 
 inline void Session::KeyAction(int kind)
 {
-    static constexpr UINT kKeys[] = {VK_RETURN, VK_UP,   VK_DOWN,  VK_BACK, VK_DELETE, VK_LEFT,
-                                     VK_RIGHT,  VK_HOME, VK_END,   VK_TAB,  VK_SPACE,  0x73 /* F4 */};
+    static constexpr UINT kKeys[] = {VK_RETURN, VK_UP,   VK_DOWN, VK_BACK, VK_DELETE, VK_LEFT,
+                                     VK_RIGHT,  VK_HOME, VK_END,  VK_TAB,  VK_SPACE,  0x73 /* F4 */};
     switch (kind) {
     case 0:  // into one of the edits
         SimulateClick(Chance(50) ? static_cast<CWnd*>(&m_dlg.m_firstEdit) : &m_dlg.m_secondEdit);
@@ -302,7 +311,8 @@ inline void Session::ControlAction(int kind)
     switch (kind) {
     case 0: {  // any control, the mode buttons and the commands above all
         CWnd* control = m_dlg.GetDlgItem(kControls[Pick(static_cast<int>(std::size(kControls)))]);
-        if (control) SimulateClick(control);
+        if (control)
+            SimulateClick(control);
         Sent(2);
         break;
     }
@@ -378,13 +388,18 @@ inline void Session::RandomAction()
     // Weights of the actions: mouse 0..4, keys 0..3, controls 0..7.
     static constexpr int kWeights[] = {10, 3, 6, 10, 5, 12, 6, 3, 14, 14, 4, 6, 2, 3, 1, 1, 3};
     int total = 0;
-    for (int w : kWeights) total += w;
+    for (int w : kWeights)
+        total += w;
     int r = Pick(total);
     int action = 0;
-    while (r >= kWeights[action]) r -= kWeights[action++];
-    if (action < 5) MouseAction(action);
-    else if (action < 9) KeyAction(action - 5);
-    else ControlAction(action - 9);
+    while (r >= kWeights[action])
+        r -= kWeights[action++];
+    if (action < 5)
+        MouseAction(action);
+    else if (action < 9)
+        KeyAction(action - 5);
+    else
+        ControlAction(action - 9);
 }
 
 // A mode, the arguments typed as a user types them, Enter; then the table
@@ -393,8 +408,10 @@ inline void Session::QueueCalculation(const KnownState& s, int resultUnits)
 {
     CPropertiesDlg& dlg = m_dlg;
     auto settled = std::make_shared<bool>(false);
-    m_steps.push_back(Do([&dlg, resultUnits] { SimulateListPick(&dlg.m_argumentUnitsCombo, UnitSI);
-                                                SimulateListPick(&dlg.m_resultUnitsCombo, resultUnits); }));
+    m_steps.push_back(Do([&dlg, resultUnits] {
+        SimulateListPick(&dlg.m_argumentUnitsCombo, UnitSI);
+        SimulateListPick(&dlg.m_resultUnitsCombo, resultUnits);
+    }));
     m_steps.push_back(Until("both units picked", [&dlg, resultUnits] {
         return dlg.m_calc.m_argumentUnits == UnitSI && dlg.m_calc.m_resultUnits == resultUnits && !PopupOpen();
     }));
@@ -446,17 +463,20 @@ inline void Session::QueueCheckpoint(bool last)
     CPropertiesDlg& dlg = m_dlg;
     m_steps.push_back(Do([this, &dlg] {
         ReleaseHeld();
-        if (m_minimisedTicks > 0 || dlg.IsIconic()) dlg.ShowWindow(SW_RESTORE);
+        if (m_minimisedTicks > 0 || dlg.IsIconic())
+            dlg.ShowWindow(SW_RESTORE);
         m_minimisedTicks = 0;
         SimulateClickOutsidePopup();
     }));
     m_steps.push_back(Until("the opening over and no list open", [&dlg] {
-        if (PopupOpen()) SimulateClickOutsidePopup();
+        if (PopupOpen())
+            SimulateClickOutsidePopup();
         return dlg.m_screen != ScreenOpening && !PopupOpen();
     }));
     QueueActivation();
     m_steps.push_back(Do([this, &dlg] {
-        if (dlg.m_screen == ScreenTitle) ClickAt(m_d, Middle(dlg.m_titlePanel));
+        if (dlg.m_screen == ScreenTitle)
+            ClickAt(m_d, Middle(dlg.m_titlePanel));
     }));
     m_steps.push_back(Until("the working view", [&dlg] {
         return dlg.m_screen == ScreenWork && !PaintInProgress(&dlg) && dlg.m_colorOn == dlg.m_colorPainted;
@@ -464,7 +484,8 @@ inline void Session::QueueCheckpoint(bool last)
     const int n = outcome.checkpoints++;
     const int units[] = {UnitSI, UnitBritish, UnitTechnical};
     QueueCalculation(kKnownStates[n % std::size(kKnownStates)], units[n % 3]);
-    if (last) QueueCalculation(kKnownStates[(n + 1) % std::size(kKnownStates)], units[(n + 1) % 3]);
+    if (last)
+        QueueCalculation(kKnownStates[(n + 1) % std::size(kKnownStates)], units[(n + 1) % 3]);
     m_steps.push_back(Do([this] { outcome.events = eventsSent.load(); }));
 }
 
@@ -474,13 +495,15 @@ inline void Session::QueueActivation()
 {
     CPropertiesDlg& dlg = m_dlg;
     m_steps.push_back(Do([this, &dlg] {
-        if (IsActiveWindow(&dlg)) return;
+        if (IsActiveWindow(&dlg))
+            return;
         ++outcome.activations;
         ActivateWindow(&dlg);
     }));
     // As a user clicks the caption again when the first click went unnoticed.
     m_steps.push_back(Until("the active window", [&dlg] {
-        if (!IsActiveWindow(&dlg)) ActivateWindow(&dlg);
+        if (!IsActiveWindow(&dlg))
+            ActivateWindow(&dlg);
         return IsActiveWindow(&dlg);
     }));
 }
@@ -489,25 +512,29 @@ inline void Session::RunQueuedStep()
 {
     Step& step = m_steps.front();
     if (step.until && !step.until()) {
-        if (Clock::now() - m_stepSince < kStepLimit) return;
+        if (Clock::now() - m_stepSince < kStepLimit)
+            return;
         CWnd* focus = CWnd::GetFocus();
         ADD_FAILURE() << "waited in vain for " << step.what << " (event " << eventsSent.load() << ", seed "
                       << m_plan.seed << "): screen " << m_dlg.m_screen << ", mode " << m_dlg.m_calc.m_modeCode
                       << ", focus " << (focus ? focus->GetDlgCtrlID() : 0) << ", iconic " << m_dlg.IsIconic()
-                      << ", active " << IsActiveWindow(&m_dlg) << ", popup " << PopupOpen() << ", painting " << PaintInProgress(&m_dlg) << ", size "
-                      << m_dlg.m_sizeState << ", visible " << m_dlg.IsWindowVisible() << ", mode button enabled "
-                      << m_dlg.m_modeButtons[0].IsWindowEnabled() << " visible "
-                      << m_dlg.m_modeButtons[0].IsWindowVisible() << ", units " << m_dlg.m_calc.m_argumentUnits << "/"
-                      << m_dlg.m_calc.m_resultUnits << ", args '" << m_dlg.m_calc.m_firstArg << "' '" << m_dlg.m_calc.m_secondArg
-                      << "', result " << m_dlg.m_haveResult << "/" << m_dlg.m_resultState;
+                      << ", active " << IsActiveWindow(&m_dlg) << ", popup " << PopupOpen() << ", painting "
+                      << PaintInProgress(&m_dlg) << ", size " << m_dlg.m_sizeState << ", visible "
+                      << m_dlg.IsWindowVisible() << ", mode button enabled " << m_dlg.m_modeButtons[0].IsWindowEnabled()
+                      << " visible " << m_dlg.m_modeButtons[0].IsWindowVisible() << ", units "
+                      << m_dlg.m_calc.m_argumentUnits << "/" << m_dlg.m_calc.m_resultUnits << ", args '"
+                      << m_dlg.m_calc.m_firstArg << "' '" << m_dlg.m_calc.m_secondArg << "', result "
+                      << m_dlg.m_haveResult << "/" << m_dlg.m_resultState;
         // The rest of the checkpoint depends on the step that failed.
-        while (!m_steps.empty() && !m_steps.front().closing) m_steps.pop_front();
+        while (!m_steps.empty() && !m_steps.front().closing)
+            m_steps.pop_front();
         return;
     }
     Step done = std::move(step);
     m_steps.pop_front();
     m_stepSince = Clock::now();
-    if (done.act) done.act();
+    if (done.act)
+        done.act();
 }
 
 inline void Session::Tick()
@@ -531,8 +558,10 @@ inline void Session::Tick()
         const bool escape = Chance(50);
         Step close = Do([this, escape] {
             std::printf("window soak: ending by %s\n", escape ? "Escape" : "the close box");
-            if (escape) SimulateKey(VK_ESCAPE);
-            else SimulateCloseRequest(&m_dlg);
+            if (escape)
+                SimulateKey(VK_ESCAPE);
+            else
+                SimulateCloseRequest(&m_dlg);
         });
         close.closing = true;
         m_steps.push_back(std::move(close));
@@ -552,14 +581,18 @@ inline Outcome Run(DialogDriver& d, const Plan& plan)
     std::shared_ptr<std::function<void()>> tick = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> weakTick = tick;
     *tick = [alive, weakTick, s = session.get()] {
-        if (!alive.lock()) return;
+        if (!alive.lock())
+            return;
         s->Tick();
-        if (auto next = weakTick.lock()) PostDelayedTask(1, [next] {
-            if (*next) (*next)();
-        });
+        if (auto next = weakTick.lock())
+            PostDelayedTask(1, [next] {
+                if (*next)
+                    (*next)();
+            });
     };
     PostDelayedTask(1, [weakTick] {
-        if (auto t = weakTick.lock(); t && *t) (*t)();
+        if (auto t = weakTick.lock(); t && *t)
+            (*t)();
     });
     SetBeforePaint([s = session.get()] { s->RememberResult(); });
     const int result = d.dlg.DoModal();

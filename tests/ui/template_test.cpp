@@ -175,7 +175,8 @@ TEST_F(Template102, ControlsHaveTheirKindsTextsOrderAndRectangles)
         // A combo box's rectangle is its closed field: the font cell and 8.
         bool combo = std::string(row.className) == "ComboBox";
         int height = combo ? u.y + 8 : Scale(row.cy, u.y, 8);
-        EXPECT_EQ(s.rect, CRect(CPoint(Scale(row.x, u.x, 4), Scale(row.y, u.y, 8)), CSize(Scale(row.cx, u.x, 4), height)));
+        EXPECT_EQ(s.rect,
+                  CRect(CPoint(Scale(row.x, u.x, 4), Scale(row.y, u.y, 8)), CSize(Scale(row.cx, u.x, 4), height)));
     }
 }
 
@@ -184,8 +185,10 @@ TEST_F(Template102, SystemMenuLosesRestoreSizeAndMaximizeByPosition)
     std::vector<UINT> items;
     InspectDialog d([&](CDialog& dlg) {
         CMenu* menu = dlg.GetSystemMenu(FALSE);
-        for (UINT position : {0u, 1u, 2u}) menu->DeleteMenu(position, MF_BYPOSITION);
-        for (int i = 0; i < menu->GetMenuItemCount(); ++i) items.push_back(menu->GetMenuItemID(i));
+        for (UINT position : {0u, 1u, 2u})
+            menu->DeleteMenu(position, MF_BYPOSITION);
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+            items.push_back(menu->GetMenuItemID(i));
     });
     d.DoModal();
     EXPECT_EQ(items, (std::vector<UINT>{SC_MOVE, SC_MINIMIZE, 0, SC_CLOSE}));

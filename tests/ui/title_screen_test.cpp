@@ -25,7 +25,8 @@ bool IsCaptionInk(COLORREF c) { return GetRValue(c) > 190 && GetGValue(c) > 190 
 void Poll(std::function<bool()> step)
 {
     PostDelayedTask(5, [step] {
-        if (!step()) Poll(step);
+        if (!step())
+            Poll(step);
     });
 }
 
@@ -46,7 +47,8 @@ TEST(TitleScreen, OpeningSlidesInThenHandsOverToTheTitle)
             bottomDuringOpening = d.Pixel(panel.left + 10, panel.bottom - 1);
             sampled = true;
         }
-        if (dlg.m_screen != ScreenTitle) return false;
+        if (dlg.m_screen != ScreenTitle)
+            return false;
         toTitle = ms;
         // Let the title draw its first frame.
         PostDelayedTask(120, [&, panel] {
@@ -116,8 +118,10 @@ TEST(TitleScreen, ClosingEndsTheOpeningAndTheTitleAtOnce)
         PostDelayedTask(row.afterMs, [&] {
             whenClosed = d.dlg.m_screen;
             closed = Clock::now();
-            if (row.altF4) SimulateKey(VK_F4, true);
-            else SimulateCloseRequest(&d.dlg);
+            if (row.altF4)
+                SimulateKey(VK_F4, true);
+            else
+                SimulateCloseRequest(&d.dlg);
         });
         d.dlg.DoModal();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - closed).count();

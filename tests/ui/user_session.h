@@ -30,10 +30,7 @@ using Clock = std::chrono::steady_clock;
 // (polled from the message loop, also while a paint waits for its next frame).
 struct Step {
     template <class F>
-        requires std::invocable<F&>
-    Step(F action) : act(std::move(action))
-    {
-    }
+    requires std::invocable<F&> Step(F action) : act(std::move(action)) {}
     std::function<void()> act;
     std::function<bool()> until;
     const char* what = "";
@@ -81,7 +78,8 @@ inline void Advance(const std::shared_ptr<Session>& s);
 inline void Nudge(const std::shared_ptr<Session>& s)
 {
     PostDelayedTask(5, [s] {
-        if (s->over || !s->settling) return;
+        if (s->over || !s->settling)
+            return;
         PostTask([] {});
         Nudge(s);
     });
@@ -103,7 +101,8 @@ inline void AdvanceAfterInput(const std::shared_ptr<Session>& s)
 
 inline void Advance(const std::shared_ptr<Session>& s)
 {
-    if (s->over) return;
+    if (s->over)
+        return;
     if (s->next == s->steps.size()) {
         s->over = true;
         s->d->dlg.EndDialog(IDOK);
@@ -154,7 +153,8 @@ inline Picture Capture(DialogDriver& d, const CRect& area)
     CClientDC dc(&d.dlg);
     Picture p{area, {}};
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) p.pixels.push_back(dc.GetPixel(x, y));
+        for (int x = area.left; x < area.right; ++x)
+            p.pixels.push_back(dc.GetPixel(x, y));
     return p;
 }
 
@@ -163,16 +163,19 @@ inline Picture Part(const Picture& p, const CRect& area)
 {
     Picture part{area, {}};
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) part.pixels.push_back(p.At(x, y));
+        for (int x = area.left; x < area.right; ++x)
+            part.pixels.push_back(p.At(x, y));
     return part;
 }
 
 // How many pixels differ; pictures of different areas differ everywhere.
 inline size_t Differing(const Picture& a, const Picture& b)
 {
-    if (a.area != b.area) return std::max(a.pixels.size(), b.pixels.size()) + 1;
+    if (a.area != b.area)
+        return std::max(a.pixels.size(), b.pixels.size()) + 1;
     size_t n = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        n += a.pixels[i] != b.pixels[i];
     return n;
 }
 
@@ -213,7 +216,8 @@ inline Steps EnterArguments(DialogDriver& d, int mode, const char* first, const 
                     SimulateKey(VK_DOWN);
                     SimulateTyping(second);
                 }
-                if (calculate) SimulateKey(VK_RETURN);
+                if (calculate)
+                    SimulateKey(VK_RETURN);
             },
             Until("the typed arguments", [&dlg, first, second, calculate] {
                 return dlg.m_calc.m_firstArg == first && dlg.m_calc.m_secondArg == second &&

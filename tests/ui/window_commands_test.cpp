@@ -49,7 +49,8 @@ std::vector<std::string> PaintedTexts(const CPropertiesDlg& dlg)
 std::vector<std::string> TextsOf(const CPropertiesCalc& calc)
 {
     std::vector<std::string> texts;
-    for (int k = 0; k < 4; ++k) texts.push_back(calc.FormatSignificant(calc.m_summary[k], false));
+    for (int k = 0; k < 4; ++k)
+        texts.push_back(calc.FormatSignificant(calc.m_summary[k], false));
     for (int cell = 0; cell < kShownRows; ++cell)
         for (int column : {0, 1})
             if (SummaryIndexOfRow(cell) < 0 && IsHalfDrawn(calc.m_displayRegion, column))
@@ -78,7 +79,8 @@ TEST(WindowCommands, ClearKeepsDigitsLookAndUnitsAndLeavesNothingToCalculate)
     Picture emptyTable, emptyLabel;
     const Steps settings = {
         [&] {
-            for (int i = 0; i < 3; ++i) ClickDigitsUp(dlg);
+            for (int i = 0; i < 3; ++i)
+                ClickDigitsUp(dlg);
         },
         Until("12 digits", [&] { return dlg.m_calc.m_digits == 12; }),
         [&] { SimulateClick(&dlg.m_colorCheck); },
@@ -93,15 +95,17 @@ TEST(WindowCommands, ClearKeepsDigitsLookAndUnitsAndLeavesNothingToCalculate)
         },
     };
     // 145.0377 lbf/in2 and 572 °F: 10 bar and 300 °C.
-    const Steps calculateAndSelect = EnterArguments(d, ModePT, "145.0377", "572", true) + Steps{
-        [&] { ClickAt(d, ValuePoint(dlg, 1, RowEnthalpy)); },
-        Until("a selected value", [&] { return dlg.m_selectedRow[1] == RowEnthalpy; }),
-        [&] {
-            ASSERT_GT(Differing(Capture(d, d.TableRect()), emptyTable), 0u) << "no values shown";
-            SimulateClick(&dlg.m_clearButton);
-        },
-        Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; }),
-    };
+    const Steps calculateAndSelect = EnterArguments(d, ModePT, "145.0377", "572", true) +
+                                     Steps{
+                                         [&] { ClickAt(d, ValuePoint(dlg, 1, RowEnthalpy)); },
+                                         Until("a selected value", [&] { return dlg.m_selectedRow[1] == RowEnthalpy; }),
+                                         [&] {
+                                             ASSERT_GT(Differing(Capture(d, d.TableRect()), emptyTable), 0u)
+                                                 << "no values shown";
+                                             SimulateClick(&dlg.m_clearButton);
+                                         },
+                                         Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; }),
+                                     };
     const Steps checks = {[&] {
         EXPECT_EQ(dlg.m_calc.m_digits, 12);
         EXPECT_EQ(UpDownPosition(dlg), 12);
@@ -114,7 +118,8 @@ TEST(WindowCommands, ClearKeepsDigitsLookAndUnitsAndLeavesNothingToCalculate)
         EXPECT_EQ(dlg.m_resultUnitsCombo.GetCurSel(), UnitTechnical);
         EXPECT_EQ(dlg.m_calc.m_argumentUnits, UnitBritish);
         EXPECT_EQ(dlg.m_argumentUnitsCombo.GetCurSel(), UnitBritish);
-        for (int i = 0; i < kModeButtonCount; ++i) EXPECT_EQ(dlg.m_modeButtons[i].GetCheck(), 0) << "mode button " << i;
+        for (int i = 0; i < kModeButtonCount; ++i)
+            EXPECT_EQ(dlg.m_modeButtons[i].GetCheck(), 0) << "mode button " << i;
         EXPECT_FALSE(dlg.m_firstEdit.IsWindowEnabled());
         EXPECT_FALSE(dlg.m_secondEdit.IsWindowEnabled());
         EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
@@ -191,7 +196,8 @@ CRect CornerBox(const CRect& table, int corner)
 std::array<Picture, 4> CaptureCorners(DialogDriver& d)
 {
     std::array<Picture, 4> corners;
-    for (int c = 0; c < 4; ++c) corners[static_cast<size_t>(c)] = Capture(d, CornerBox(d.TableRect(), c));
+    for (int c = 0; c < 4; ++c)
+        corners[static_cast<size_t>(c)] = Capture(d, CornerBox(d.TableRect(), c));
     return corners;
 }
 
@@ -221,35 +227,36 @@ TEST(WindowCommands, ColourClicksPlayTheFourTransitionsInTurn)
     Steps steps = {[&] { grey = Capture(d, d.TableRect()); }};
     for (const Row& row : rows) {
         steps = steps + Steps{
-            [&] {
-                old = CaptureCorners(d);
-                SimulateClick(&dlg.m_colorCheck);
-            },
-            Until("the new look entering", [&] { return CornerChanged(d, old, row.entering); }),
-            [&] {
-                SCOPED_TRACE(row.name);
-                EXPECT_EQ(dlg.m_colorTransition, row.transition);
-                EXPECT_EQ(dlg.m_colorOn, row.colourOn);
-                ASSERT_NE(dlg.m_colorPainted, dlg.m_colorOn) << "the transition is over already";
-                for (int c = 0; c < 4; ++c) {
-                    if (c != row.entering) {
-                        EXPECT_FALSE(CornerChanged(d, old, c)) << kCornerNames[c];
-                    }
-                }
-            },
-            Until("the end of the transition", [&] { return dlg.m_colorPainted == dlg.m_colorOn; }),
-            [&] {
-                SCOPED_TRACE(row.name);
-                EXPECT_EQ(dlg.m_colorCheck.GetCheck(), row.colourOn ? 1 : 0);
-                for (int c = 0; c < 4; ++c) EXPECT_TRUE(CornerChanged(d, old, c)) << kCornerNames[c];
-            },
-        };
+                            [&] {
+                                old = CaptureCorners(d);
+                                SimulateClick(&dlg.m_colorCheck);
+                            },
+                            Until("the new look entering", [&] { return CornerChanged(d, old, row.entering); }),
+                            [&] {
+                                SCOPED_TRACE(row.name);
+                                EXPECT_EQ(dlg.m_colorTransition, row.transition);
+                                EXPECT_EQ(dlg.m_colorOn, row.colourOn);
+                                ASSERT_NE(dlg.m_colorPainted, dlg.m_colorOn) << "the transition is over already";
+                                for (int c = 0; c < 4; ++c) {
+                                    if (c != row.entering) {
+                                        EXPECT_FALSE(CornerChanged(d, old, c)) << kCornerNames[c];
+                                    }
+                                }
+                            },
+                            Until("the end of the transition", [&] { return dlg.m_colorPainted == dlg.m_colorOn; }),
+                            [&] {
+                                SCOPED_TRACE(row.name);
+                                EXPECT_EQ(dlg.m_colorCheck.GetCheck(), row.colourOn ? 1 : 0);
+                                for (int c = 0; c < 4; ++c)
+                                    EXPECT_TRUE(CornerChanged(d, old, c)) << kCornerNames[c];
+                            },
+                        };
     }
     steps = steps + Steps{[&] {
-        EXPECT_EQ(dlg.m_colorOn, FALSE);
-        EXPECT_EQ(dlg.m_colorTransition, 2);
-        EXPECT_EQ(Differing(Capture(d, d.TableRect()), grey), 0u);
-    }};
+                EXPECT_EQ(dlg.m_colorOn, FALSE);
+                EXPECT_EQ(dlg.m_colorTransition, 2);
+                EXPECT_EQ(Differing(Capture(d, d.TableRect()), grey), 0u);
+            }};
     RunAsUser(d, LeaveTitle(d) + steps, ScreenTitle);
 }
 
@@ -354,44 +361,46 @@ TEST(WindowCommands, ArgumentUnitsShowAResultOnlyIfOneWasCalculated)
         Steps steps = LeaveTitle(d) + Steps{[&] { empty = Capture(d, d.TableRect()); }} +
                       EnterArguments(d, ModePT, "1", "20", row.calculate);
         if (row.clearAndTypeAgain) {
-            steps = steps + Steps{[&] { SimulateClick(&dlg.m_clearButton); },
-                                  Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; })} +
+            steps = steps +
+                    Steps{[&] { SimulateClick(&dlg.m_clearButton); },
+                          Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; })} +
                     EnterArguments(d, ModePT, "1", "20", false);
         }
         steps = steps + Steps{
-            [&] {
-                EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
-                SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
-            },
-            Until("British arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish; }),
-            [&] {
-                EXPECT_EQ(dlg.m_resultState, -1);
-                EXPECT_EQ(dlg.m_calc.m_argumentsValid, 0);
-                EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
-                ClickDigitsUp(dlg);  // a repaint of the table
-            },
-            Until("10 digits", [&] { return dlg.m_calc.m_digits == 10; }),
-            [&] {
-                EXPECT_EQ(Differing(Capture(d, d.TableRect()), empty), 0u) << "values of unacceptable arguments";
-                SimulateListPick(&dlg.m_argumentUnitsCombo, UnitTechnical);
-            },
-            Until("technical arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitTechnical; }),
-            [&] {
-                EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
-                EXPECT_EQ(dlg.m_resultState, row.resultState);
-                ClickDigitsUp(dlg);
-            },
-            Until("11 digits", [&] { return dlg.m_calc.m_digits == 11; }),
-            [&] {
-                const size_t differing = Differing(Capture(d, d.TableRect()), empty);
-                if (row.resultState < 0) {
-                    EXPECT_EQ(differing, 0u) << "values shown with no calculation made";
-                } else {
-                    EXPECT_GT(differing, 0u);
-                    EXPECT_EQ(PaintedTexts(dlg), TextsOf(shown));
-                }
-            },
-        };
+                            [&] {
+                                EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
+                                SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
+                            },
+                            Until("British arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish; }),
+                            [&] {
+                                EXPECT_EQ(dlg.m_resultState, -1);
+                                EXPECT_EQ(dlg.m_calc.m_argumentsValid, 0);
+                                EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
+                                ClickDigitsUp(dlg);  // a repaint of the table
+                            },
+                            Until("10 digits", [&] { return dlg.m_calc.m_digits == 10; }),
+                            [&] {
+                                EXPECT_EQ(Differing(Capture(d, d.TableRect()), empty), 0u)
+                                    << "values of unacceptable arguments";
+                                SimulateListPick(&dlg.m_argumentUnitsCombo, UnitTechnical);
+                            },
+                            Until("technical arguments", [&] { return dlg.m_calc.m_argumentUnits == UnitTechnical; }),
+                            [&] {
+                                EXPECT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
+                                EXPECT_EQ(dlg.m_resultState, row.resultState);
+                                ClickDigitsUp(dlg);
+                            },
+                            Until("11 digits", [&] { return dlg.m_calc.m_digits == 11; }),
+                            [&] {
+                                const size_t differing = Differing(Capture(d, d.TableRect()), empty);
+                                if (row.resultState < 0) {
+                                    EXPECT_EQ(differing, 0u) << "values shown with no calculation made";
+                                } else {
+                                    EXPECT_GT(differing, 0u);
+                                    EXPECT_EQ(PaintedTexts(dlg), TextsOf(shown));
+                                }
+                            },
+                        };
         RunAsUser(d, steps, ScreenTitle);
     }
 }

@@ -39,7 +39,8 @@ CRect RectOf(const LayoutBox& b) { return CRect(b.x, b.y, b.x + b.w, b.y + b.h);
 int VisibleWorkControls(const CPropertiesDlg& dlg)
 {
     int n = 0;
-    for (int id : kWorkControls) n += dlg.GetDlgItem(id)->IsWindowVisible() ? 1 : 0;
+    for (int id : kWorkControls)
+        n += dlg.GetDlgItem(id)->IsWindowVisible() ? 1 : 0;
     return n;
 }
 
@@ -68,7 +69,8 @@ Picture ComposedTable(DialogDriver& d)
     const CDC* dc = d.dlg.m_memDC[0].get();
     Picture p{d.TableRect(), {}};
     for (int y = 0; y < p.area.Height(); ++y)
-        for (int x = 0; x < p.area.Width(); ++x) p.pixels.push_back(dc->GetPixel(x, y));
+        for (int x = 0; x < p.area.Width(); ++x)
+            p.pixels.push_back(dc->GetPixel(x, y));
     return p;
 }
 
@@ -162,25 +164,25 @@ TEST(WindowMouse, TitleClickShowsTheWorkingViewWithItsControls)
                      [&] { ASSERT_EQ(dlg.m_titleLoop, -1); }};
         }
         steps = steps + LeaveTitle(d) + Steps{[&] {
-            EXPECT_EQ(dlg.m_pressState, 0);
-            EXPECT_EQ(dlg.m_hotRow, -1);
-            EXPECT_EQ(dlg.m_titleLoop, 0);
-            EXPECT_EQ(VisibleWorkControls(dlg), static_cast<int>(std::size(kWorkControls)));
-            EXPECT_EQ(Differing(Capture(d, d.TableRect()), ComposedTable(d)), 0u);
-            // Beside the table and the argument-label box the window is erased:
-            // nothing of the title is left.
-            CRect client;
-            dlg.GetClientRect(&client);
-            const CRect label = RectOf(dlg.m_argLabelClient);
-            const Picture window = Capture(d, client);
-            int notFace = 0;
-            for (int y = client.top; y < client.bottom; ++y)
-                for (int x = client.left; x < client.right; ++x)
-                    if (!d.TableRect().PtInRect(CPoint(x, y)) && !label.PtInRect(CPoint(x, y)))
-                        notFace += window.At(x, y) != kFace;
-            EXPECT_EQ(notFace, 0);
-            EXPECT_EQ(window.At(label.left + 2, label.top + 2), kWhite);
-        }};
+                    EXPECT_EQ(dlg.m_pressState, 0);
+                    EXPECT_EQ(dlg.m_hotRow, -1);
+                    EXPECT_EQ(dlg.m_titleLoop, 0);
+                    EXPECT_EQ(VisibleWorkControls(dlg), static_cast<int>(std::size(kWorkControls)));
+                    EXPECT_EQ(Differing(Capture(d, d.TableRect()), ComposedTable(d)), 0u);
+                    // Beside the table and the argument-label box the window is erased:
+                    // nothing of the title is left.
+                    CRect client;
+                    dlg.GetClientRect(&client);
+                    const CRect label = RectOf(dlg.m_argLabelClient);
+                    const Picture window = Capture(d, client);
+                    int notFace = 0;
+                    for (int y = client.top; y < client.bottom; ++y)
+                        for (int x = client.left; x < client.right; ++x)
+                            if (!d.TableRect().PtInRect(CPoint(x, y)) && !label.PtInRect(CPoint(x, y)))
+                                notFace += window.At(x, y) != kFace;
+                    EXPECT_EQ(notFace, 0);
+                    EXPECT_EQ(window.At(label.left + 2, label.top + 2), kWhite);
+                }};
         RunAsUser(d, steps, ScreenTitle);
     }
 }
@@ -251,7 +253,8 @@ void ExpectSymbolPressed(const Picture& held, const Picture& unpressed, int cell
     EXPECT_EQ(BoxIn(ButtonArea(cell), [&](int x, int y) { return held.At(x, y) != kGreyFill; }), moved);
     int wrong = 0;
     for (int y = was.top; y < was.bottom; ++y)
-        for (int x = was.left; x < was.right; ++x) wrong += held.At(x + 1, y + 1) != unpressed.At(x, y);
+        for (int x = was.left; x < was.right; ++x)
+            wrong += held.At(x + 1, y + 1) != unpressed.At(x, y);
     EXPECT_EQ(wrong, 0);
 }
 
@@ -261,9 +264,8 @@ void ExpectSymbolPressed(const Picture& held, const Picture& unpressed, int cell
 void ExpectPopupBeside(const Picture& held, const Picture& unpressed, const CPropertiesDlg& dlg, int cell)
 {
     const CRect button = ButtonArea(cell);
-    const CRect box = BoxIn(held.area, [&](int x, int y) {
-        return !button.PtInRect(CPoint(x, y)) && held.At(x, y) != unpressed.At(x, y);
-    });
+    const CRect box = BoxIn(
+        held.area, [&](int x, int y) { return !button.PtInRect(CPoint(x, y)) && held.At(x, y) != unpressed.At(x, y); });
     ASSERT_FALSE(box.IsRectEmpty()) << "no popup";
     const int x0 = dlg.m_tableRect.x + (cell / 7) * dlg.m_cellWidth;
     const int y0 = dlg.m_tableRect.y + (cell % 7) * dlg.m_rowHeight;
@@ -294,24 +296,25 @@ TEST(WindowMouse, HeldSymbolButtonShowsItsCaptionPopupUntilReleased)
     Steps steps = LeaveTitle(d);
     for (const Row& row : rows) {
         steps = steps + Steps{
-            [&] {
-                unpressed = Capture(d, d.TableRect());
-                SimulateMouse(&dlg, WM_LBUTTONDOWN, SymbolPoint(RowEnthalpy));
-            },
-            [&] {
-                SCOPED_TRACE(row.name);
-                EXPECT_EQ(dlg.m_hotRow, RowEnthalpy);
-                const Picture held = Capture(d, d.TableRect());
-                ExpectSymbolPressed(held, unpressed, RowEnthalpy);
-                ExpectPopupBeside(held, unpressed, dlg, RowEnthalpy);
-                SimulateMouse(&dlg, WM_LBUTTONUP, row.release(dlg));
-            },
-            [&] {
-                SCOPED_TRACE(row.name);
-                EXPECT_EQ(dlg.m_hotRow, -1);
-                EXPECT_EQ(Differing(Capture(d, d.TableRect()), unpressed), 0u) << "the popup or the pressed symbol";
-            },
-        };
+                            [&] {
+                                unpressed = Capture(d, d.TableRect());
+                                SimulateMouse(&dlg, WM_LBUTTONDOWN, SymbolPoint(RowEnthalpy));
+                            },
+                            [&] {
+                                SCOPED_TRACE(row.name);
+                                EXPECT_EQ(dlg.m_hotRow, RowEnthalpy);
+                                const Picture held = Capture(d, d.TableRect());
+                                ExpectSymbolPressed(held, unpressed, RowEnthalpy);
+                                ExpectPopupBeside(held, unpressed, dlg, RowEnthalpy);
+                                SimulateMouse(&dlg, WM_LBUTTONUP, row.release(dlg));
+                            },
+                            [&] {
+                                SCOPED_TRACE(row.name);
+                                EXPECT_EQ(dlg.m_hotRow, -1);
+                                EXPECT_EQ(Differing(Capture(d, d.TableRect()), unpressed), 0u)
+                                    << "the popup or the pressed symbol";
+                            },
+                        };
     }
     RunAsUser(d, steps, ScreenTitle);
 }
@@ -420,19 +423,19 @@ TEST(WindowMouse, ReleaseAwayFromEveryValueClearsTheSelection)
     Steps steps = LeaveTitle(d) + EnterArguments(d, ModePH, "10", "2000", true);
     for (const Row& row : rows) {
         steps = steps + Steps{
-            [&] { ClickAt(d, ValuePoint(dlg, 1, RowEnthalpy)); },
-            Until("a selected value", [&] { return dlg.m_selectedRow[1] == RowEnthalpy; }),
-            [&] {
-                dlg.CopyToClipboard("marker");
-                ClickAt(d, row.at(dlg));
-            },
-            [&] {
-                SCOPED_TRACE(row.name);
-                EXPECT_EQ(Selection(dlg), std::vector<int>(3, -1));
-                EXPECT_FALSE(Framed(d, dlg.m_steamOrigin[RowEnthalpy]));
-                EXPECT_EQ(ClipboardText(), "marker");
-            },
-        };
+                            [&] { ClickAt(d, ValuePoint(dlg, 1, RowEnthalpy)); },
+                            Until("a selected value", [&] { return dlg.m_selectedRow[1] == RowEnthalpy; }),
+                            [&] {
+                                dlg.CopyToClipboard("marker");
+                                ClickAt(d, row.at(dlg));
+                            },
+                            [&] {
+                                SCOPED_TRACE(row.name);
+                                EXPECT_EQ(Selection(dlg), std::vector<int>(3, -1));
+                                EXPECT_FALSE(Framed(d, dlg.m_steamOrigin[RowEnthalpy]));
+                                EXPECT_EQ(ClipboardText(), "marker");
+                            },
+                        };
     }
     RunAsUser(d, steps, ScreenTitle);
 }
@@ -459,32 +462,34 @@ TEST(WindowMouse, WithoutAResultAClickNeitherSelectsNorClears)
         [&] { EXPECT_EQ(Selection(dlg), std::vector<int>(3, -1)) << "selected before any result"; },
     };
     // 1 bar and 20 °C is water; with British arguments 20 °F is not acceptable.
-    const Steps selectThenLoseTheResult = EnterArguments(d, ModePT, "1", "20", true) + Steps{
-        [&] { ClickAt(d, ValuePoint(dlg, 0, RowEnthalpy)); },
-        Until("the water enthalpy selected", [&] { return dlg.m_selectedRow[0] == RowEnthalpy; }),
-        [&] {
-            density = Capture(d, ValueArea(dlg, 0, RowDensity));
-            SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
-        },
-        Until("no result", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish && dlg.m_resultState == -1; }),
-    };
+    const Steps selectThenLoseTheResult =
+        EnterArguments(d, ModePT, "1", "20", true) +
+        Steps{
+            [&] { ClickAt(d, ValuePoint(dlg, 0, RowEnthalpy)); },
+            Until("the water enthalpy selected", [&] { return dlg.m_selectedRow[0] == RowEnthalpy; }),
+            [&] {
+                density = Capture(d, ValueArea(dlg, 0, RowDensity));
+                SimulateListPick(&dlg.m_argumentUnitsCombo, UnitBritish);
+            },
+            Until("no result", [&] { return dlg.m_calc.m_argumentUnits == UnitBritish && dlg.m_resultState == -1; }),
+        };
     Steps clicks;
     for (const Row& row : rows) {
         clicks = clicks + Steps{
-            [&] {
-                dlg.CopyToClipboard("marker");
-                ClickAt(d, row.at(dlg));
-            },
-            [&] {
-                SCOPED_TRACE(row.name);
-                EXPECT_EQ(Selection(dlg), (std::vector<int>{RowEnthalpy, -1, -1}));
-                EXPECT_EQ(ClipboardText(), "marker");
-                // The table is repainted all the same: its values are gone.
-                const Picture emptyDensity = Part(empty, ValueArea(dlg, 0, RowDensity));
-                EXPECT_GT(Differing(density, emptyDensity), 0u);
-                EXPECT_EQ(Differing(Capture(d, emptyDensity.area), emptyDensity), 0u);
-            },
-        };
+                              [&] {
+                                  dlg.CopyToClipboard("marker");
+                                  ClickAt(d, row.at(dlg));
+                              },
+                              [&] {
+                                  SCOPED_TRACE(row.name);
+                                  EXPECT_EQ(Selection(dlg), (std::vector<int>{RowEnthalpy, -1, -1}));
+                                  EXPECT_EQ(ClipboardText(), "marker");
+                                  // The table is repainted all the same: its values are gone.
+                                  const Picture emptyDensity = Part(empty, ValueArea(dlg, 0, RowDensity));
+                                  EXPECT_GT(Differing(density, emptyDensity), 0u);
+                                  EXPECT_EQ(Differing(Capture(d, emptyDensity.area), emptyDensity), 0u);
+                              },
+                          };
     }
     RunAsUser(d, LeaveTitle(d) + beforeAnyResult + selectThenLoseTheResult + clicks, ScreenTitle);
 }
@@ -508,7 +513,8 @@ TEST(WindowMouse, DigitsTypedAfterClickingAValueGoToTheFocusedEdit)
         CEdit* focused = row.backToFirst ? &dlg.m_firstEdit : &dlg.m_secondEdit;
         const Steps steps = {
             [&] {
-                if (row.backToFirst) SimulateKey(VK_UP);
+                if (row.backToFirst)
+                    SimulateKey(VK_UP);
             },
             [&] { ClickAt(d, ValuePoint(dlg, 1, RowEnthalpy)); },
             Until("a selected value", [&] { return dlg.m_selectedRow[1] == RowEnthalpy; }),

@@ -87,7 +87,8 @@ TEST(WindowSoak, FiftyWindowSizeChangesLeaveNoDrawingObjectsBehind)
     DialogDriver d;
     LiveDrawingObjects first, last;
     std::vector<std::function<void()>> steps = {[&] { first = CountLiveDrawingObjects(); }};
-    for (int i = 0; i < 50; ++i) steps.push_back([&] { SimulateClick(&d.dlg.m_windowButton); });
+    for (int i = 0; i < 50; ++i)
+        steps.push_back([&] { SimulateClick(&d.dlg.m_windowButton); });
     steps.push_back([&] { last = CountLiveDrawingObjects(); });
     d.Run(steps);
     EXPECT_EQ(d.dlg.m_sizeState, 0);

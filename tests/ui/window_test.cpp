@@ -43,10 +43,13 @@ public:
     {
         std::weak_ptr<bool> alive = m_alive;
         auto guarded = [alive, step] {
-            if (alive.lock()) step();
+            if (alive.lock())
+                step();
         };
-        if (afterPaints) PostIdleTask(guarded);
-        else PostTask(guarded);
+        if (afterPaints)
+            PostIdleTask(guarded);
+        else
+            PostTask(guarded);
     }
 
     // The animation wait of the painters: until the next timer tick.
@@ -54,7 +57,8 @@ public:
     {
         ticks = 0;
         while (ticks <= 4) {
-            if (!PumpMessage()) return false;
+            if (!PumpMessage())
+                return false;
         }
         return true;
     }
@@ -71,7 +75,8 @@ public:
     }
     void Show(std::initializer_list<int> ids)
     {
-        for (int id : ids) GetDlgItem(id)->ShowWindow(SW_SHOW);
+        for (int id : ids)
+            GetDlgItem(id)->ShowWindow(SW_SHOW);
     }
     COLORREF SurfacePixel(int x, int y)
     {
@@ -84,20 +89,30 @@ protected:
     {
         CDialog::OnInitDialog();
         SetTimer(kWatchdogTimer, kWatchdogMs, nullptr);
-        if (setUp) setUp();
-        Later([this] { Later([this] { if (afterFirstPaint) afterFirstPaint(); }, true); });
+        if (setUp)
+            setUp();
+        Later([this] {
+            Later(
+                [this] {
+                    if (afterFirstPaint)
+                        afterFirstPaint();
+                },
+                true);
+        });
         return FALSE;
     }
 
     void OnPaint() override
     {
-        if (painting) Log("nested paint");
+        if (painting)
+            Log("nested paint");
         painting = true;
         Log("paint " + std::to_string(paints.size() + 1));
         {
             CPaintDC dc(this);
             paints.push_back(dc.m_ps);
-            if (paint) paint(dc);
+            if (paint)
+                paint(dc);
         }
         painting = false;
         Log("paint " + std::to_string(paints.size()) + " done");
@@ -129,7 +144,8 @@ protected:
     void OnKeyDown(UINT key, UINT, UINT) override
     {
         Log("key down " + std::to_string(key));
-        if (keyDown) keyDown(key);
+        if (keyDown)
+            keyDown(key);
     }
     void OnVScroll(UINT code, UINT position, CScrollBar*) override
     {
@@ -138,14 +154,16 @@ protected:
     BOOL PreTranslateMessage(MSG* msg) override { return hook ? hook(msg) : CDialog::PreTranslateMessage(msg); }
     void DoDataExchange(CDataExchange* dx) override
     {
-        if (exchange) exchange(dx);
+        if (exchange)
+            exchange(dx);
     }
     void PostNcDestroy() override { Log("destroyed"); }
 
     void Notified(const char* what, int id, UINT code)
     {
         Log(std::string(what) + " " + std::to_string(id));
-        if (notified) notified(id, code);
+        if (notified)
+            notified(id, code);
     }
     void OnClicked1000() { Notified("clicked", 1000, BN_CLICKED); }
     void OnClicked1002() { Notified("clicked", 1002, BN_CLICKED); }
@@ -165,23 +183,24 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
-    ON_BN_CLICKED(1000, OnClicked1000)
-    ON_BN_CLICKED(1002, OnClicked1002)
-    ON_BN_CLICKED(1003, OnClicked1003)
-    ON_BN_CLICKED(1006, OnClicked1006)
-    ON_BN_CLICKED(1027, OnClicked1027)
-    ON_EN_CHANGE(1010, OnChange1010)
-    ON_EN_CHANGE(1011, OnChange1011)
-    ON_EN_SETFOCUS(1010, OnFocus1010)
-    ON_EN_SETFOCUS(1011, OnFocus1011)
-    ON_CBN_CLOSEUP(1033, OnCloseup1033)
+ON_BN_CLICKED(1000, OnClicked1000)
+ON_BN_CLICKED(1002, OnClicked1002)
+ON_BN_CLICKED(1003, OnClicked1003)
+ON_BN_CLICKED(1006, OnClicked1006)
+ON_BN_CLICKED(1027, OnClicked1027)
+ON_EN_CHANGE(1010, OnChange1010)
+ON_EN_CHANGE(1011, OnChange1011)
+ON_EN_SETFOCUS(1010, OnFocus1010)
+ON_EN_SETFOCUS(1011, OnFocus1011)
+ON_CBN_CLOSEUP(1033, OnCloseup1033)
 END_MESSAGE_MAP()
 
 // Position of an entry in the log, or -1.
 int IndexOf(const std::vector<std::string>& log, const std::string& entry)
 {
     for (size_t i = 0; i < log.size(); ++i) {
-        if (log[i] == entry) return static_cast<int>(i);
+        if (log[i] == entry)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -189,14 +208,16 @@ int IndexOf(const std::vector<std::string>& log, const std::string& entry)
 int CountOf(const std::vector<std::string>& log, const std::string& entry)
 {
     int n = 0;
-    for (const std::string& e : log) n += e == entry;
+    for (const std::string& e : log)
+        n += e == entry;
     return n;
 }
 
 std::string Joined(const std::vector<std::string>& log)
 {
     std::string s;
-    for (const std::string& e : log) s += e + "\n";
+    for (const std::string& e : log)
+        s += e + "\n";
     return s;
 }
 
@@ -250,13 +271,15 @@ TEST_F(Window, PaintDrawsOnlyIntoTheInvalidAreaAndErasesItWhenAsked)
         };
         d.InvalidateRect(&first, TRUE);
         d.InvalidateRect(&second, FALSE);
-        d.Later([&] {
-            inFirst = d.SurfacePixel(29, 19);
-            inSecond = d.SurfacePixel(50, 40);
-            between = d.SurfacePixel(40, 30);
-            outside = d.SurfacePixel(30, 20);
-            d.EndDialog(IDOK);
-        }, true);
+        d.Later(
+            [&] {
+                inFirst = d.SurfacePixel(29, 19);
+                inSecond = d.SurfacePixel(50, 40);
+                between = d.SurfacePixel(40, 30);
+                outside = d.SurfacePixel(30, 20);
+                d.EndDialog(IDOK);
+            },
+            true);
     };
     d.DoModal();
     ASSERT_EQ(d.paints.size(), 2u);
@@ -274,7 +297,8 @@ TEST_F(Window, RequestsDuringAPaintAreServedOnceAfterItReturns)
     const CRect area(0, 0, 40, 40);
     d.afterFirstPaint = [&] {
         d.paint = [&](CPaintDC&) {
-            if (d.paints.size() != 2) return;
+            if (d.paints.size() != 2)
+                return;
             d.InvalidateRect(&area, FALSE);
             d.UpdateWindow();  // held, not nested
             d.Log("update returned");
@@ -321,11 +345,13 @@ TEST_F(Window, ButtonClickDuringAPaintWaitArrivesAfterThePaint)
     ProbeDialog d;
     d.afterFirstPaint = [&] {
         d.paint = [&](CPaintDC&) {
-            if (d.paints.size() != 2) return;
+            if (d.paints.size() != 2)
+                return;
             SimulateClick(d.Item(1006));
             SimulateMouse(&d, WM_LBUTTONDOWN, CPoint(100, 50));
             d.SetTimer(1, 10, nullptr);
-            for (int i = 0; i < 3; ++i) d.WaitForTick();
+            for (int i = 0; i < 3; ++i)
+                d.WaitForTick();
             d.KillTimer(1);
             d.Later([&] { d.EndDialog(IDOK); }, true);
         };
@@ -347,11 +373,13 @@ TEST_F(Window, TimersReachTheHandlerWithTheirIdentifiers)
         d.SetTimer(7, 10, nullptr);
         d.SetTimer(9, 15, nullptr);
         d.SetTimer(7, 12, nullptr);  // replaces the first timer 7
-        while (d.timerTicks[7] < 2 || d.timerTicks[9] < 2) d.WaitForTick();
+        while (d.timerTicks[7] < 2 || d.timerTicks[9] < 2)
+            d.WaitForTick();
         d.KillTimer(7);
         int sevens = d.timerTicks[7];
         int nines = d.timerTicks[9];
-        while (d.timerTicks[9] < nines + 3) d.WaitForTick();
+        while (d.timerTicks[9] < nines + 3)
+            d.WaitForTick();
         EXPECT_EQ(d.timerTicks[7], sevens);
         d.KillTimer(9);
         d.EndDialog(IDOK);
@@ -376,13 +404,15 @@ TEST_F(Window, TimerScaleShortensOnlyThePeriodsSetWhileItHolds)
         SetTimerScale(0.001);
         d.SetTimer(3, 60000, nullptr);
         PostDelayedTask(3000, [lateTaskRan] { *lateTaskRan = true; });
-        while (d.timerTicks[3] < 2) d.WaitForTick();
+        while (d.timerTicks[3] < 2)
+            d.WaitForTick();
         EXPECT_FALSE(*lateTaskRan);
         SetTimerScale(1.0);
         d.SetTimer(3, 60000, nullptr);
         const int ticks = d.timerTicks[3];
         PostDelayedTask(100, [&, soonTaskRan, ticks] {
-            if (*soonTaskRan) return;
+            if (*soonTaskRan)
+                return;
             *soonTaskRan = true;
             minuteTicksWhenSoonTaskRan = d.timerTicks[3] - ticks;
             d.KillTimer(3);
@@ -405,7 +435,8 @@ TEST_F(Window, WaitingHandlerTakesClicksAndCloseAndEndsWhenClosed)
         SimulateMouse(&d, WM_LBUTTONDOWN, CPoint(30, 40));
         SimulateMouse(&d, WM_LBUTTONUP, CPoint(31, 41));
         d.Later([&] { SimulateCloseRequest(&d); });
-        while (d.WaitForTick()) ++frames;
+        while (d.WaitForTick())
+            ++frames;
         waitEnded = true;
         d.Log("wait ended");
     };
@@ -413,7 +444,7 @@ TEST_F(Window, WaitingHandlerTakesClicksAndCloseAndEndsWhenClosed)
     EXPECT_TRUE(waitEnded);
     EXPECT_LT(frames, 100);
     const std::vector<std::string> expected = {"[paint] left down 30,40", "[paint] left up 31,41", "[paint] close",
-                                               "[paint] wait ended", "paint 1 done", "destroyed"};
+                                               "[paint] wait ended",      "paint 1 done",          "destroyed"};
     int at = -1;
     for (const std::string& e : expected) {
         int i = IndexOf(d.log, e);
@@ -519,8 +550,14 @@ TEST_F(Window, BrokenUtf8BytesDoNotReachTheControl)
     };
     const Row rows[] = {
         {"whole letters stay", "1д2", "1д2"},
-        {"a letter cut after its first byte", "1\xD0" "2", "12"},
-        {"a lone continuation byte", "\xB4" "12", "12"},
+        {"a letter cut after its first byte",
+         "1\xD0"
+         "2",
+         "12"},
+        {"a lone continuation byte",
+         "\xB4"
+         "12",
+         "12"},
         {"a cut letter at the end", "12\xD0", "12"},
     };
     ProbeDialog d;
@@ -547,7 +584,8 @@ TEST_F(Window, HookTakesEnterUpDownAndItsPostedKeyComesBeforeLaterTyping)
     std::vector<std::string> secondTextAtKey;
     CString first, second;
     d.hook = [&](MSG* msg) -> BOOL {
-        if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
+        if (msg->message == WM_KEYDOWN &&
+            (msg->wParam == VK_RETURN || msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
             lastKey = static_cast<UINT>(msg->wParam);
             d.PostMessage(WM_KEYDOWN, 0, 0);
             return TRUE;
@@ -556,7 +594,8 @@ TEST_F(Window, HookTakesEnterUpDownAndItsPostedKeyComesBeforeLaterTyping)
     };
     d.keyDown = [&](UINT) {
         secondTextAtKey.push_back(d.Text(1011).c_str());
-        if (lastKey == VK_DOWN) d.GotoDlgCtrl(d.Item(1011));
+        if (lastKey == VK_DOWN)
+            d.GotoDlgCtrl(d.Item(1011));
     };
     d.afterFirstPaint = [&] {
         d.Show({1010, 1011});
@@ -566,11 +605,13 @@ TEST_F(Window, HookTakesEnterUpDownAndItsPostedKeyComesBeforeLaterTyping)
         SimulateKey(VK_RETURN);
         SimulateKey(VK_DOWN);
         SimulateTyping("300");
-        d.Later([&] {
-            first = d.Text(1010);
-            second = d.Text(1011);
-            d.EndDialog(IDOK);
-        }, true);
+        d.Later(
+            [&] {
+                first = d.Text(1010);
+                second = d.Text(1011);
+                d.EndDialog(IDOK);
+            },
+            true);
     };
     d.DoModal();
     EXPECT_EQ(CountOf(d.log, "ok"), 0) << Joined(d.log);
@@ -596,11 +637,13 @@ TEST_F(Window, DialogKeysWorkInsideAPaintsWait)
     bool waitEnded = false;
     d.afterFirstPaint = [&] {
         d.paint = [&](CPaintDC&) {
-            if (d.paints.size() != 2) return;
+            if (d.paints.size() != 2)
+                return;
             d.SetTimer(1, 10, nullptr);
             SimulateKey(VK_DOWN);
             SimulateKey(VK_RETURN);
-            for (int i = 0; i < 5; ++i) d.WaitForTick();
+            for (int i = 0; i < 5; ++i)
+                d.WaitForTick();
             d.Log("waited");
             SimulateKey(VK_ESCAPE);
             while (d.WaitForTick()) {
@@ -623,10 +666,12 @@ TEST_F(Window, KeysPostedDuringAPaintArriveAfterIt)
     ProbeDialog d;
     d.afterFirstPaint = [&] {
         d.paint = [&](CPaintDC&) {
-            if (d.paints.size() != 2) return;
+            if (d.paints.size() != 2)
+                return;
             d.SetTimer(1, 10, nullptr);
             d.PostMessage(WM_KEYDOWN, 0, 0);
-            for (int i = 0; i < 3; ++i) d.WaitForTick();
+            for (int i = 0; i < 3; ++i)
+                d.WaitForTick();
             d.KillTimer(1);
             d.Later([&] { d.EndDialog(IDOK); }, true);
         };
@@ -656,7 +701,8 @@ TEST_F(Window, DataExchangeMovesValuesWithoutChangeNotifications)
     };
     CString textSeenByHandler;
     d.notified = [&](int id, UINT code) {
-        if (id != 1010 || code != EN_CHANGE) return;
+        if (id != 1010 || code != EN_CHANGE)
+            return;
         d.UpdateData(TRUE);
         textSeenByHandler = text;
         text = "7";
@@ -665,7 +711,8 @@ TEST_F(Window, DataExchangeMovesValuesWithoutChangeNotifications)
     CString shownDigits, shownText;
     int shownCheck = -1;
     d.afterFirstPaint = [&] {
-        for (const char* item : {" С", "Брит.", "мКгСc"}) combo.InsertString(-1, item);
+        for (const char* item : {" С", "Брит.", "мКгСc"})
+            combo.InsertString(-1, item);
         d.UpdateData(FALSE);
         shownDigits = d.Text(1026);
         shownText = d.Text(1010);
@@ -701,7 +748,8 @@ TEST_F(Window, RadioGroupChecksTheClickedButtonOnly)
     std::vector<std::vector<int>> states;
     auto record = [&] {
         std::vector<int> s;
-        for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1027}) s.push_back(d.Button(id)->GetCheck());
+        for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1027})
+            s.push_back(d.Button(id)->GetCheck());
         states.push_back(s);
     };
     d.afterFirstPaint = [&] {
@@ -714,7 +762,8 @@ TEST_F(Window, RadioGroupChecksTheClickedButtonOnly)
         SimulateClick(d.Item(1003));
         d.Later(record);
         d.Later([&] {
-            for (int id = 1000; id <= 1005; ++id) d.Button(id)->SetCheck(0);
+            for (int id = 1000; id <= 1005; ++id)
+                d.Button(id)->SetCheck(0);
             record();
         });
         SimulateClick(d.Item(1002));
@@ -723,11 +772,8 @@ TEST_F(Window, RadioGroupChecksTheClickedButtonOnly)
     };
     d.DoModal();
     const std::vector<std::vector<int>> expected = {
-        {1, 0, 0, 0, 0, 0, 1},
-        {0, 0, 0, 1, 0, 0, 1},
-        {0, 0, 0, 1, 0, 0, 1},
-        {0, 0, 0, 0, 0, 0, 1},
-        {0, 0, 1, 0, 0, 0, 1},
+        {1, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 1, 0, 0, 1}, {0, 0, 0, 1, 0, 0, 1},
+        {0, 0, 0, 0, 0, 0, 1}, {0, 0, 1, 0, 0, 0, 1},
     };
     EXPECT_EQ(states, expected);
     EXPECT_EQ(CountOf(d.log, "clicked 1003"), 2);
@@ -763,7 +809,8 @@ TEST_F(Window, UpDownStepsWithinItsRangeAndReportsThePosition)
     d.DoModal();
     std::vector<std::string> steps;
     for (const std::string& e : d.log) {
-        if (e.rfind("scroll 4 ", 0) == 0) steps.push_back(e.substr(9));
+        if (e.rfind("scroll 4 ", 0) == 0)
+            steps.push_back(e.substr(9));
     }
     const std::vector<std::string> expected = {"10", "11", "12", "13", "14", "15", "16", "16", "16",
                                                "15", "14", "13", "12", "11", "10", "9",  "9",  "9"};
@@ -778,7 +825,8 @@ TEST_F(Window, NotificationsComeFromTheUserOnly)
     ProbeDialog d;
     d.afterFirstPaint = [&] {
         auto* combo = static_cast<CComboBox*>(d.Item(1033));
-        for (const char* item : {" С", "Брит.", "мКгСc"}) combo->InsertString(-1, item);
+        for (const char* item : {" С", "Брит.", "мКгСc"})
+            combo->InsertString(-1, item);
         combo->SetCurSel(0);
         d.SetDlgItemText(1010, "1.5");
         d.Button(1027)->SetCheck(1);
@@ -798,7 +846,8 @@ TEST_F(Window, NotificationsComeFromTheUserOnly)
                                                "checked 0"};
     std::vector<std::string> seen;
     for (const std::string& e : d.log) {
-        if (e.rfind("[paint]", 0) != 0 && e.rfind("paint", 0) != 0 && e != "destroyed") seen.push_back(e);
+        if (e.rfind("[paint]", 0) != 0 && e.rfind("paint", 0) != 0 && e != "destroyed")
+            seen.push_back(e);
     }
     EXPECT_EQ(seen, expected);
 }
@@ -808,18 +857,22 @@ TEST_F(Window, ComboBoxTakesPicksFromItsListAndTheWheel)
     ProbeDialog d;
     std::vector<int> selected;
     d.notified = [&](int id, UINT code) {
-        if (id == 1033 && code == CBN_CLOSEUP) selected.push_back(static_cast<CComboBox*>(d.Item(1033))->GetCurSel());
+        if (id == 1033 && code == CBN_CLOSEUP)
+            selected.push_back(static_cast<CComboBox*>(d.Item(1033))->GetCurSel());
     };
     d.afterFirstPaint = [&] {
         auto* combo = static_cast<CComboBox*>(d.Item(1033));
-        for (const char* item : {" С", "Брит.", "мКгСc"}) combo->InsertString(-1, item);
+        for (const char* item : {" С", "Брит.", "мКгСc"})
+            combo->InsertString(-1, item);
         combo->SetCurSel(0);
         d.Show({1033});
         SimulateListPick(combo, 2);
-        d.Later([&, combo] {
-            SimulateWheel(combo, 1);  // towards the first item
-            d.Later([&] { d.EndDialog(IDOK); }, true);
-        }, true);
+        d.Later(
+            [&, combo] {
+                SimulateWheel(combo, 1);  // towards the first item
+                d.Later([&] { d.EndDialog(IDOK); }, true);
+            },
+            true);
     };
     d.DoModal();
     EXPECT_EQ(selected, (std::vector<int>{2, 1})) << Joined(d.log);

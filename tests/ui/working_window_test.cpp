@@ -28,20 +28,18 @@ struct Case {
 const Case kCases[] = {
     {"ps 10 bar", ModePs, "10", "", UnitSI, UnitSI, RegionSaturationLine, 2, RowTemperature},
     {"ts 100 °C", ModeTs, "100", "", UnitSI, UnitSI, RegionSaturationLine, 0, RowEnthalpy},
-    {"p,t 10 bar 300 °C, steam: lower halves only", ModePT, "10", "300", UnitSI, UnitSI, RegionSteam, 1,
-     RowEnthalpy},
+    {"p,t 10 bar 300 °C, steam: lower halves only", ModePT, "10", "300", UnitSI, UnitSI, RegionSteam, 1, RowEnthalpy},
     {"ps 221.15 bar, the end of the saturation line", ModePs, "221.15", "", UnitSI, UnitSI, RegionSaturationLine, 1,
      RowDensity},
-    {"p,h 10 bar 2000 kJ/kg, two-phase: dryness and latent heat", ModePH, "10", "2000", UnitSI, UnitSI,
-     RegionTwoPhase, 2, RowLatentHeat},
+    {"p,h 10 bar 2000 kJ/kg, two-phase: dryness and latent heat", ModePH, "10", "2000", UnitSI, UnitSI, RegionTwoPhase,
+     2, RowLatentHeat},
     {"p,u 10 bar 2800 kJ/kg, steam", ModePU, "10", "2800", UnitSI, UnitSI, RegionSteam, 1, RowSpecificVolume},
     {"p,s 10 bar 1 kJ/(kg K), water", ModePS, "10", "1", UnitSI, UnitSI, RegionWater, 0, RowEnthalpy},
     {"p,t 300 bar 300 °C, above the critical pressure", ModePT, "300", "300", UnitSI, UnitSI, Supercritical, 2,
      RowRelEnthalpy},
     {"British arguments: 145.0377 lbf/in2 572 °F", ModePT, "145.0377", "572", UnitBritish, UnitSI, RegionSteam, 2,
      RowTemperature},
-    {"technical results of p,t 10 bar 300 °C", ModePT, "10", "300", UnitSI, UnitTechnical, RegionSteam, 1,
-     RowEntropy},
+    {"technical results of p,t 10 bar 300 °C", ModePT, "10", "300", UnitSI, UnitTechnical, RegionSteam, 1, RowEntropy},
 };
 
 // What the table's painter cached for each cell must be the calculation's own
@@ -58,8 +56,9 @@ void ExpectTableShows(const CPropertiesDlg& dlg, const CPropertiesCalc& calc)
             continue;
         }
         for (int column : {0, 1}) {
-            const std::string digits =
-                IsHalfDrawn(calc.m_displayRegion, column) ? calc.FormatSignificant(calc.m_shown[column][cell], false) : "";
+            const std::string digits = IsHalfDrawn(calc.m_displayRegion, column)
+                                           ? calc.FormatSignificant(calc.m_shown[column][cell], false)
+                                           : "";
             EXPECT_EQ(dlg.m_cellText[column][cell], digits) << "column " << column;
         }
     }
@@ -82,10 +81,12 @@ TEST(WorkingWindow, UserCalculatesReadsAndCopiesInEveryMode)
         d.Run({[&] { ClickAt(d, Middle(dlg.m_titlePanel)); },
                [&] {
                    ASSERT_EQ(dlg.m_screen, ScreenWork);
-                   if (c.argumentUnits != UnitSI) SimulateListPick(&dlg.m_argumentUnitsCombo, c.argumentUnits);
+                   if (c.argumentUnits != UnitSI)
+                       SimulateListPick(&dlg.m_argumentUnitsCombo, c.argumentUnits);
                },
                [&] {
-                   if (c.resultUnits != UnitSI) SimulateListPick(&dlg.m_resultUnitsCombo, c.resultUnits);
+                   if (c.resultUnits != UnitSI)
+                       SimulateListPick(&dlg.m_resultUnitsCombo, c.resultUnits);
                },
                [&] { SimulateClick(&dlg.m_modeButtons[ButtonOfMode(c.mode)]); },
                [&] {

@@ -185,8 +185,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
             o.table = true;
             if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"))
                 o.tableFile = argv[++i];
-        } else if (arg == "--args" || arg == "--results" || arg == "--digits" || arg == "--lang" ||
-                   arg == "--jobs") {
+        } else if (arg == "--args" || arg == "--results" || arg == "--digits" || arg == "--lang" || arg == "--jobs") {
             if (i + 1 >= argc)
                 line.usageError = std::string(arg) + " needs " + std::string(ValueHint(arg));
             else

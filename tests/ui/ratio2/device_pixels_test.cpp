@@ -62,8 +62,10 @@ Box BoxWhere(const DevicePicture& p, const std::function<bool(int x, int y)>& te
     Box b;
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
-            if (!test(x, y)) continue;
-            if (b.empty) b = {x, y, x + 1, y + 1, false};
+            if (!test(x, y))
+                continue;
+            if (b.empty)
+                b = {x, y, x + 1, y + 1, false};
             b.left = std::min(b.left, x);
             b.top = std::min(b.top, y);
             b.right = std::max(b.right, x + 1);
@@ -87,7 +89,8 @@ DevicePicture Part(const DevicePicture& p, int left, int top, int width, int hei
     part.width = width;
     part.height = height;
     for (int y = top & ~1; y < (top & ~1) + height; ++y)
-        for (int x = left & ~1; x < (left & ~1) + width; ++x) part.pixels.push_back(p.At(x, y));
+        for (int x = left & ~1; x < (left & ~1) + width; ++x)
+            part.pixels.push_back(p.At(x, y));
     return part;
 }
 
@@ -101,11 +104,8 @@ struct LineCase {
 };
 
 const LineCase kLines[] = {
-    {"horizontal", {2, 3}, {14, 3}, 2},
-    {"vertical, upwards", {5, 16}, {5, 2}, 2},
-    {"diagonal", {2, 2}, {14, 14}, 3},
-    {"shallow", {1, 1}, {25, 9}, 3},
-    {"steep, backwards", {20, 18}, {14, 2}, 3},
+    {"horizontal", {2, 3}, {14, 3}, 2}, {"vertical, upwards", {5, 16}, {5, 2}, 2},  {"diagonal", {2, 2}, {14, 14}, 3},
+    {"shallow", {1, 1}, {25, 9}, 3},    {"steep, backwards", {20, 18}, {14, 2}, 3},
 };
 
 void DrawLine(CDC& dc, const LineCase& c)
@@ -136,12 +136,14 @@ TEST(DevicePixels, OneLogicalPixelLineIsTwoDevicePixelsWideAndUnsmoothed)
             for (int x = 0; x < p.width; ++x) {
                 const COLORREF px = p.At(x, y);
                 ASSERT_TRUE(px == kBlack || px == kWhite) << "an in-between colour at device " << x << "," << y;
-                if (px != kBlack) continue;
+                if (px != kBlack)
+                    continue;
                 // Looks as the ratio-1 line: each device pixel on it lies on a
                 // logical pixel of that line or beside one.
                 bool near = false;
                 for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) near |= one.At(x / 2 + dx, y / 2 + dy) == kBlack;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near |= one.At(x / 2 + dx, y / 2 + dy) == kBlack;
                 EXPECT_TRUE(near) << "device " << x << "," << y;
             }
         }
@@ -149,13 +151,16 @@ TEST(DevicePixels, OneLogicalPixelLineIsTwoDevicePixelsWideAndUnsmoothed)
         // the end point stays out.
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) {
-                if (one.At(x, y) != kBlack) continue;
+                if (one.At(x, y) != kBlack)
+                    continue;
                 int covered = 0;
-                for (int k = 0; k < 4; ++k) covered += p.At(2 * x + k % 2, 2 * y + k / 2) == kBlack;
+                for (int k = 0; k < 4; ++k)
+                    covered += p.At(2 * x + k % 2, 2 * y + k / 2) == kBlack;
                 EXPECT_GT(covered, 0) << "logical " << x << "," << y;
             }
         }
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(p.At(2 * c.to.x + k % 2, 2 * c.to.y + k / 2), kWhite);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(p.At(2 * c.to.x + k % 2, 2 * c.to.y + k / 2), kWhite);
         // Across the line, every row (or column) it passes holds one run of
         // two device pixels, a little more where a sloped line steps.
         const int first = 2 * std::min(xMajor ? c.from.x : c.from.y, xMajor ? c.to.x : c.to.y);
@@ -169,7 +174,8 @@ TEST(DevicePixels, OneLogicalPixelLineIsTwoDevicePixelsWideAndUnsmoothed)
                 runs += on && !inside;
                 inside = on;
             }
-            if (count == 0) continue;  // the end point's square of a line drawn backwards
+            if (count == 0)
+                continue;  // the end point's square of a line drawn backwards
             EXPECT_EQ(runs, 1) << "across at " << u;
             EXPECT_GE(count, kRatio) << "across at " << u;
             EXPECT_LE(count, c.widest) << "across at " << u;
@@ -234,7 +240,8 @@ TEST(DevicePixels, TextHasItsGlyphEdgesAtDevicePixelsAndItsInkWhereRatioOneHasIt
         // Glyph edges inside the 2×2 blocks: not the ratio-1 text doubled.
         int inkBlocks = 0;
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) inkBlocks += one.At(x, y) != kWhite;
+            for (int x = 0; x < W; ++x)
+                inkBlocks += one.At(x, y) != kWhite;
         EXPECT_GT(MixedBlocks(p2), inkBlocks / 2) << "of " << inkBlocks << " inked logical pixels";
     }
 }
@@ -262,11 +269,12 @@ TEST(DevicePixels, RoundedFiguresAreMadeAtDevicePixels)
     const struct {
         int x, y;
         COLORREF colour;
-    } expected[] = {{5, 24, kWhite},  {6, 24, kBlack},  {7, 24, kBlack},  {8, 24, kRed},
-                    {63, 24, kRed},   {64, 24, kBlack}, {65, 24, kBlack}, {66, 24, kWhite},
-                    {36, 3, kWhite},  {36, 4, kBlack},  {36, 5, kBlack},  {36, 6, kRed},
-                    {36, 41, kRed},   {36, 42, kBlack}, {36, 43, kBlack}, {36, 44, kWhite}};
-    for (const auto& e : expected) EXPECT_EQ(p.At(e.x, e.y), e.colour) << "device " << e.x << "," << e.y;
+    } expected[] = {{5, 24, kWhite}, {6, 24, kBlack},  {7, 24, kBlack},  {8, 24, kRed},
+                    {63, 24, kRed},  {64, 24, kBlack}, {65, 24, kBlack}, {66, 24, kWhite},
+                    {36, 3, kWhite}, {36, 4, kBlack},  {36, 5, kBlack},  {36, 6, kRed},
+                    {36, 41, kRed},  {36, 42, kBlack}, {36, 43, kBlack}, {36, 44, kWhite}};
+    for (const auto& e : expected)
+        EXPECT_EQ(p.At(e.x, e.y), e.colour) << "device " << e.x << "," << e.y;
     EXPECT_GT(MixedBlocks(p), 8) << "the corners are ratio-1 corners doubled";
 
     // A fill clipped to a rounded region covers what a rounded rectangle
@@ -363,7 +371,8 @@ std::string Text(const WindowLayout& l)
                std::to_string(r.bottom) + "\n";
     };
     std::string s = "window " + rect(l.window) + "client " + rect(l.client) + "table " + rect(l.table);
-    for (const auto& [id, r] : l.controls) s += std::to_string(id) + " " + rect(r);
+    for (const auto& [id, r] : l.controls)
+        s += std::to_string(id) + " " + rect(r);
     return s;
 }
 
@@ -388,10 +397,12 @@ std::string LayoutAtRatioOne(const char* self)
 {
     const std::string command = std::string("QT_SCALE_FACTOR=1 '") + self + "' --print-layout";
     std::FILE* child = popen(command.c_str(), "r");
-    if (!child) return "";
+    if (!child)
+        return "";
     std::string out;
     char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, child)) out += buffer;
+    while (std::fgets(buffer, sizeof buffer, child))
+        out += buffer;
     return pclose(child) == 0 ? out : "";
 }
 
@@ -447,9 +458,8 @@ TEST(DevicePixels, MainWindowKeepsItsLogicalLayoutAndShowsDevicePixels)
     // The popup changed the table's pixels in a box of its own, at device
     // resolution too.
     ASSERT_EQ(popup.width, shown.width);
-    const Box changed = BoxWhere(popup, [&](int x, int y) {
-        return device.PtInRect(CPoint(x, y)) && popup.At(x, y) != shown.At(x, y);
-    });
+    const Box changed = BoxWhere(
+        popup, [&](int x, int y) { return device.PtInRect(CPoint(x, y)) && popup.At(x, y) != shown.At(x, y); });
     ASSERT_FALSE(changed.empty);
     const DevicePicture box = Part(popup, changed.left, changed.top, (changed.right - changed.left) & ~1,
                                    (changed.bottom - changed.top) & ~1);

@@ -19,7 +19,8 @@ std::vector<COLORREF> LogicalPicture(CPropertiesDlg& dlg)
     CClientDC dc(&dlg);
     std::vector<COLORREF> pixels;
     for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(dc.GetPixel(x, y));
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
     return pixels;
 }
 
@@ -82,8 +83,10 @@ TEST(ScreenChange, SurfaceTakesTheRatioOfTheScreenTheWindowMovesTo)
         EXPECT_EQ(seen[i].tableRatio, ratios[i]);
         EXPECT_EQ(seen[i].width, static_cast<int>(ratios[i] * seen[0].client.Width()));
         EXPECT_EQ(seen[i].client, seen[0].client);
-        if (ratios[i] == 1) EXPECT_EQ(seen[i].pixels, seen[0].pixels);
-        else EXPECT_GT(seen[i].sharpBlocks, 1000);
+        if (ratios[i] == 1)
+            EXPECT_EQ(seen[i].pixels, seen[0].pixels);
+        else
+            EXPECT_GT(seen[i].sharpBlocks, 1000);
         if (i > 0) {
             EXPECT_GT(seen[i].paints, seen[i - 1].paints) << "no paint after the move";
         }
