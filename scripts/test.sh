@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 jobs="${WSP_JOBS:-$(nproc)}"
 status=0
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWSP_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWSP_WERROR=ON -DWSP_CHECK_FORMAT=ON
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 || status=1
 
