@@ -23,18 +23,11 @@ rm -f "$pictures"/*.png
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 source "$(dirname "$0")/prologue.sh"
+source "$(dirname "$0")/window_driving.sh"
 wm_pid=""
 at_exit '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null'
 # A picture of the window as it was when a check failed.
 on_failure() { [ -n "$window" ] && picture failure; }
-
-wait_for() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 # The program's visible window, by its process and its class.
 find_window() {
@@ -42,20 +35,6 @@ find_window() {
   [ -n "$window" ]
 }
 
-geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
-
-picture() {
-  geometry
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/$1.png"
-}
-
-pixel() {
-  geometry
-  import -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 +repage txt:- |
-    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
-}
-
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 keys() { xdotool key --delay 30 "$@"; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 clipboard_is() { [ "$(clipboard; echo .)" = "$1." ]; }

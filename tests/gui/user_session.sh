@@ -20,36 +20,11 @@ rm -f "$pictures"/*.png
 source "$(dirname "$0")/virtual_screen.sh"
 on_virtual_screen "$@"
 source "$(dirname "$0")/prologue.sh"
+source "$(dirname "$0")/window_driving.sh"
 program_output="$pictures/program-output.txt"
 
 # A picture of the window as it was when a check failed.
 on_failure() { [ -z "$window" ] || picture failure 2>/dev/null; }
-
-# Polls a command (given as arguments) every 50 ms for up to five seconds;
-# true as soon as it succeeds.
-wait_for() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-# Window position and client size on the screen: X, Y, WIDTH, HEIGHT.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
-
-# Saves the window's part of the screen as PICTURE_FOLDER/NAME.png.
-picture() {
-  geometry
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/$1.png"
-}
-
-# The colour of one client pixel as "r,g,b".
-pixel() {
-  geometry
-  import -window root -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 +repage txt:- |
-    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
-}
 
 # The pixels of a client rectangle (x y w h), one "column r g b" a line.
 pixels() {
@@ -69,9 +44,6 @@ count_colour() {
   pixels "$x" "$y" "$w" "$h" | awk -v r="$r" -v g="$g" -v b="$b" \
     '$2 == r && $3 == g && $4 == b { n++ } END { print n + 0 }'
 }
-
-# Left click at a client point.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # Centre of a control from the layout: "x y".
 centre_of() {
