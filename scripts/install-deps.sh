@@ -12,7 +12,7 @@ packages=(
   locales
   # The window tests: a virtual screen, input, pictures, a small window
   # manager, memcheck.
-  xvfb xauth xdotool xclip imagemagick wmctrl matchbox-window-manager valgrind
+  xvfb xauth xdotool xclip x11-utils imagemagick wmctrl matchbox-window-manager valgrind
   # The package step and its checks, and the tests in a fresh Debian root.
   dpkg-dev file lintian man-db desktop-file-utils appstream debootstrap git
   # The Python module, its tests and the grid across a Dask cluster.
