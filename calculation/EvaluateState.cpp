@@ -3,7 +3,6 @@
 #include "calculation/PropertiesCalc.h"
 #include "calculation/StatePhysics.h"
 #include "equations/FormulationLimits.h"
-#include "equations/SideFunctions.h"
 #include "units/NumberFormat.h"
 #include "units/UnitTables.h"
 
@@ -175,7 +174,7 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
             X = (m_waterSide[RowEnthalpy] - hLiquid * 0.001) / m_waterSide[RowLatentHeat];
         // Without a vapour root at ts neither the dryness nor the latent heat is
         // known (above the critical pressure neither is shown).
-        const bool vapourRootAtTs = p > kCriticalPressureLimit || VapourVolumeFound(p, ts, vVapour);
+        const bool vapourRootAtTs = p > kCriticalPressureLimit || physics.VapourVolumeIsRoot(p, ts, vVapour);
         if (!vapourRootAtTs) {
             X = SentinelBlank;
             m_waterSide[RowLatentHeat] = SentinelBlank;
@@ -230,8 +229,8 @@ void CPropertiesCalc::EvaluateState(StatePhysics& physics, double pPa, double tC
         const double hVapour = physics.CaloricValue(PlaneSide::Vapour, Caloric::Enthalpy, p, ts, vVapour);
         // The latent heat needs the vapour root at ts, the dryness of steam
         // given by its temperature the root at t as well.
-        const bool vapourRootAtT = VapourVolumeFound(p, t, v);
-        const bool vapourRootAtTs = p > kCriticalPressureLimit || VapourVolumeFound(p, ts, vVapour);
+        const bool vapourRootAtT = physics.VapourVolumeIsRoot(p, t, v);
+        const bool vapourRootAtTs = p > kCriticalPressureLimit || physics.VapourVolumeIsRoot(p, ts, vVapour);
         const double rKilo = vapourRootAtTs ? (hVapour - hLiquid) * 0.001 : SentinelBlank;
         FillColumn(m_steamSide, physics, PlaneSide::Vapour, p, t, v, rKilo);
         if (P == Steam && K == TemperatureArg)

@@ -66,6 +66,7 @@ double PlainPhysics::Expansion(PlaneSide side, double p, double t, double v)
 
 double PlainPhysics::DynamicViscosity(double p, double t, double v) { return ::DynamicViscosity(p, t, v); }
 double PlainPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
+bool PlainPhysics::VapourVolumeIsRoot(double p, double t, double v) { return VapourVolumeFound(p, t, v); }
 
 Ordering PlainPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
 {

@@ -69,6 +69,9 @@ public:
     virtual double Expansion(PlaneSide side, double p, double t, double v) = 0;
     virtual double DynamicViscosity(double p, double t, double v) = 0;
     virtual double SurfaceTension(double t) = 0;
+    // Whether v, the vapour side's volume at (p, t), is made of roots of the
+    // equations (VapourVolumeFound).
+    virtual bool VapourVolumeIsRoot(double p, double t, double v) = 0;
 
     // The caloric value of one side at (p, t), with the side's own volume,
     // compared with a target.
@@ -98,6 +101,7 @@ public:
     double Expansion(PlaneSide side, double p, double t, double v) override;
     double DynamicViscosity(double p, double t, double v) override;
     double SurfaceTension(double t) override;
+    bool VapourVolumeIsRoot(double p, double t, double v) override;
     Ordering CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target) override;
     double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi) override;
 };

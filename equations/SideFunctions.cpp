@@ -2,6 +2,7 @@
 
 #include "equations/PlainSideEvaluator.h"
 #include "equations/SideRules.h"
+#include "equations/VapourRoots.h"
 #include "equations/VolumeSolvers.h"
 
 namespace {
@@ -22,24 +23,18 @@ double VapourEntropy(double p, double t, double v) { return PlainVapourSide(kEnt
 double VapourEnthalpy(double p, double t, double v) { return PlainVapourSide(kEnthalpy, p, t, v); }
 double VapourInternalEnergy(double p, double t, double v) { return VapourEnthalpy(p, t, v) - p * v; }
 
+namespace {
+
+// The plain solvers of the two equations' volumes, one search each time.
+struct PlainEquationVolumes {
+    double SteamEquationVapourVolume(double p, double t) { return ::SteamEquationVapourVolume(p, t); }
+    double HotSteamEquationVolume(double p, double t) { return ::HotSteamEquationVolume(p, t); }
+};
+
+}  // namespace
+
 bool VapourVolumeFound(double p, double t, double v)
 {
-    if (t <= kSteamOnlyLimit)
-        return SteamEquationVapourVolumeFound(v);
-    if (t >= kHotSteamOnlyLimit)
-        return HotSteamEquationVolumeFound(v);
-    // Above the low-pressure floor's limit the brackets hold the knots' roots
-    // at every pressure of the range; at and below it the knots are searched
-    // again (a small corner of the plane).
-    if (p > kLowPressureFloorLimit)
-        return true;
-    for (int k = 0; k < kVapourKnots; ++k) {
-        const double tk = kVapourKnotTemperatures[k];
-        const bool found = VapourKnotEquation(k) == Equation::Steam
-                               ? SteamEquationVapourVolumeFound(SteamEquationVapourVolume(p, tk))
-                               : HotSteamEquationVolumeFound(HotSteamEquationVolume(p, tk));
-        if (!found)
-            return false;
-    }
-    return true;
+    PlainEquationVolumes volumes;
+    return VapourVolumeFoundBy(volumes, p, t, v);
 }

@@ -17,6 +17,7 @@
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SideFunctions.h"
+#include "equations/VapourRoots.h"
 #include "equations/SteamEquations.h"
 #include "equations/VolumeSolvers.h"
 
@@ -388,6 +389,8 @@ double FastPhysics::Conductivity(PlaneSide side, double p, double t, double v)
 }
 
 double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
+// The knots' volumes from the call's memo, where the vapour side put them.
+bool FastPhysics::VapourVolumeIsRoot(double p, double t, double v) { return VapourVolumeFoundBy(*this, p, t, v); }
 
 // The steam equation's caloric value at a midpoint of the temperature
 // bisection, from its replayed vapour volume; the terms and the isotherm model

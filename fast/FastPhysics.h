@@ -41,6 +41,7 @@ public:
     double Expansion(PlaneSide side, double p, double t, double v) override;
     double DynamicViscosity(double p, double t, double v) override;
     double SurfaceTension(double t) override;
+    bool VapourVolumeIsRoot(double p, double t, double v) override;
     Ordering CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target) override;
     double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi) override;
 

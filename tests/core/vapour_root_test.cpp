@@ -18,6 +18,7 @@
 #include "equations/SideFunctions.h"
 #include "equations/SteamEquations.h"
 #include "fast/FastEvaluation.h"
+#include "fast/FastPhysics.h"
 #include "equations/VolumeSolvers.h"
 
 namespace {
@@ -176,6 +177,24 @@ TEST(VapourRoot, BetweenTheEquationsAKnotWithoutRootMakesTheVolumeUnfound)
         EXPECT_FALSE(VapourVolumeFound(p, t, VapourVolume(p, t)));
         EXPECT_TRUE(VapourVolumeFound(1.5 * p, t, VapourVolume(1.5 * p, t)));
     }
+}
+
+// The fast evaluation answers from the knots' volumes it remembers for the
+// call; its answer must be the plain one wherever the knots are searched
+// again, on both sides of the pressure where a knot loses its root.
+TEST(VapourRoot, TheFastEvaluationFindsTheKnotsRootsAsThePlainOneDoes)
+{
+    int unfound = 0;
+    for (const double p : {611.7, 700.0, 900.0, 948.70411051041765, 948.8, 1000.0}) {
+        for (const double t : {550.5, 560.0, 575.0, 590.0, 599.5}) {
+            SCOPED_TRACE(std::to_string(p) + " Pa, " + std::to_string(t) + " °C");
+            const bool plain = VapourVolumeFound(p, t, VapourVolume(p, t));
+            FastPhysics fast;
+            EXPECT_EQ(fast.VapourVolumeIsRoot(p, t, fast.Volume(PlaneSide::Vapour, p, t)), plain);
+            unfound += plain ? 0 : 1;
+        }
+    }
+    EXPECT_GT(unfound, 0);  // the table holds states without a root
 }
 
 }  // namespace
