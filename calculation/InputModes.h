@@ -18,6 +18,7 @@ struct InputModeFacts {
     std::string_view secondLetter;  // beside the second edit; empty for ps and ts
     std::string_view label;         // the command line's word: "ps", "ts", "p,t", "p,h", "p,u", "p,s"
     std::string_view meaning;       // for the command line's header and usage text
+    std::string_view meaningRu;     // the same in Russian, for the labelled table's header
     std::string_view firstName;
     int firstRow;  // PropertyRow giving the first argument's unit
     std::string_view secondName;
@@ -34,21 +35,27 @@ struct InputModeFacts {
 // clang-format off
 inline constexpr InputModeFacts kInputModes[] = {
     {ModePs, SaturationLine, ArgPressure, ArgPressure, 1, "ps", "", "ps", "saturation at a pressure",
+     "насыщение при заданном давлении",
      "pressure", RowPressure, "", -1,
      ArgumentLimit::SaturationPressureAtZero, ArgumentLimit::CriticalPressure, ArgumentLimit::None, ArgumentLimit::None},
     {ModeTs, SaturationLine, ArgTemperature, ArgTemperature, 1, "ts", "", "ts", "saturation at a temperature",
+     "насыщение при заданной температуре",
      "temperature", RowTemperature, "", -1,
      ArgumentLimit::ZeroCelsius, ArgumentLimit::CriticalTemperature, ArgumentLimit::None, ArgumentLimit::None},
     {ModePT, NoPhase, ArgPressure, ArgTemperature, 2, "p", "t", "p,t", "pressure and temperature",
+     "давление и температура",
      "pressure", RowPressure, "temperature", RowTemperature,
      ArgumentLimit::SaturationPressureAtZero, ArgumentLimit::MaximumPressure, ArgumentLimit::ZeroCelsius, ArgumentLimit::MaximumTemperature},
     {ModePH, NoPhase, ArgPressure, ArgEnthalpy, 2, "p", "h", "p,h", "pressure and enthalpy",
+     "давление и энтальпия",
      "pressure", RowPressure, "enthalpy", RowEnthalpy,
      ArgumentLimit::SaturationPressureAtZero, ArgumentLimit::MaximumPressure, ArgumentLimit::LiquidAtZeroCelsius, ArgumentLimit::VapourAt800},
     {ModePU, NoPhase, ArgPressure, ArgInternalEnergy, 2, "p", "u", "p,u", "pressure and internal energy",
+     "давление и внутренняя энергия",
      "pressure", RowPressure, "internal energy", RowInternalEnergy,
      ArgumentLimit::SaturationPressureAtZero, ArgumentLimit::MaximumPressure, ArgumentLimit::LiquidAtZeroCelsius, ArgumentLimit::VapourAt800},
     {ModePS, NoPhase, ArgPressure, ArgEntropy, 2, "p", "s", "p,s", "pressure and entropy",
+     "давление и энтропия",
      "pressure", RowPressure, "entropy", RowEntropy,
      ArgumentLimit::SaturationPressureAtZero, ArgumentLimit::MaximumPressure, ArgumentLimit::LiquidAtZeroCelsius, ArgumentLimit::VapourAt800},
 };

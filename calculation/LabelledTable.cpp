@@ -16,13 +16,7 @@ std::string Unsigned(std::string text)
 
 std::string_view ModeMeaning(const InputModeFacts& mode, NameLanguage language)
 {
-    // clang-format off
-    constexpr std::array<std::string_view, 6> kRussian = {
-        "насыщение при заданном давлении", "насыщение при заданной температуре", "давление и температура",
-        "давление и энтальпия",            "давление и внутренняя энергия",      "давление и энтропия"};
-    if (!Russian(language))
-        return mode.meaning;
-    return kRussian[static_cast<std::size_t>(&mode - kInputModes)];
+    return Russian(language) ? mode.meaningRu : mode.meaning;
 }
 
 std::vector<std::string> HeaderLines(const CPropertiesCalc& calc, const LabelledInput& in, LabelledUnits units)
@@ -34,7 +28,6 @@ std::vector<std::string> HeaderLines(const CPropertiesCalc& calc, const Labelled
         return std::string(PropertyName(row, in.language)) + " = " + std::string(text) + " " +
                PropertyUnit(row, argumentUnits, in.language);
     };
-    // clang-format on
     std::vector<std::string> lines;
     lines.push_back(std::string(ru ? "режим " : "mode ") + std::string(in.mode->label) + ": " +
                     std::string(ModeMeaning(*in.mode, in.language)));
