@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """waterprops.states() over the a grid (bench/states/a_states.csv, 500 p,t
 states) repeated to 10^6 states: microseconds per state on one thread against
-the bare C++ computing call of the same states (state_grid_bench's
+the bare C++ computing call of the same states (threads_bench's
 BareComputingCalls), and the speed-up on 2, 4 and every core. Prints the
 machine's load average before and after, since other work on the machine
 takes cores from the threads.
@@ -31,7 +31,7 @@ def grid():
 
 
 def bare_microseconds(tree):
-    out = subprocess.run([os.path.join(tree, "bench", "state_grid_bench"), "--benchmark_filter=BareComputingCalls",
+    out = subprocess.run([os.path.join(tree, "bench", "threads_bench"), "--benchmark_filter=BareComputingCalls",
                           "--benchmark_repetitions=3", "--benchmark_format=json"],
                          capture_output=True, text=True, check=True).stdout
     runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]

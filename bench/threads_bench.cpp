@@ -6,7 +6,7 @@
 // bench/python_states_bench.py times the Python module's states() on the same
 // grid against the first.
 //
-//   build/bench/state_grid_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+//   build/bench/threads_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -54,7 +54,7 @@ const std::string& RepeatedGridFile()
 {
     static const std::string path = [] {
         const char* dir = std::getenv("TMPDIR");
-        std::string p = std::string(dir && *dir ? dir : "/tmp") + "/state_grid_bench_states.txt";
+        std::string p = std::string(dir && *dir ? dir : "/tmp") + "/threads_bench_states.txt";
         std::ofstream out(p);
         for (int r = 0; r < kRepeats; ++r)
             for (const auto& [first, second] : GridStates())
