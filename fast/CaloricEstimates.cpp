@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "equations/HelmholtzCommon.h"
-#include "equations/HelmholtzSeries.h"
-#include "fast/KernelFamilies.h"
 #include "equations/LiquidGibbsTerms.h"
 #include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
-#include "equations/SteamEquationData.h"
-#include "fast/SteamEstimateTerms.h"
 
 using namespace LiquidWaterEquation;
 
@@ -113,9 +108,7 @@ CaloricEstimate LiquidEquationEstimate(Caloric what, double p, double t)
 {
     LiquidEstimatePowers powers(ReducedTemperature(t), ReducedPressure(p));
     const GibbsAuxiliary<Magnitude> x = MakeAuxiliary(powers);
-    // The plain value evaluates the same formula, so it lies within the unit
-    // times the magnitude of the exact value: half the error bound.
-    const auto estimate = [](Magnitude a) { return CaloricEstimate{a.v, ErrorOf(a), kMagnitudeUnit * a.m}; };
+    const auto estimate = [](Magnitude a) { return CaloricEstimate{a.v, ErrorOf(a)}; };
     const Magnitude s = EntropyOfZetaT(ZetaT(powers, x));
     if (what == Caloric::Entropy)
         return estimate(s);
@@ -124,28 +117,4 @@ CaloricEstimate LiquidEquationEstimate(Caloric what, double p, double t)
         return estimate(h);
     const Magnitude u = h - p * VolumeOfZetaP(ZetaP(powers, x));
     return estimate(u);
-}
-
-// The kernels SteamHelmholtz and SteamHelmholtzT with the temperature
-// factors of the terms (the plain kernels' own values), in Magnitude
-// arithmetic, the powers by repeated multiplication.
-CaloricEstimate SteamEquationEstimate(Caloric what, double p, double v, HelmholtzTemperatureTerms& terms)
-{
-    using M = Magnitude;
-    const double chi = ReducedVolume(v);
-    const double theta = terms.Theta();
-    SteamEstimateTerms<M> t(Of(DensityVariableX(chi)), Of(chi), theta, WithMagnitudes(SteamFactorValuesOf(terms)));
-    const M psi = SteamEquationData::SteamHelmholtzOf(t);
-    const M psiT = SteamEquationData::SteamHelmholtzTOf(t);
-    if (what == Caloric::Entropy) {
-        const M s = -(kReducingPressure * kReducingVolume / kReducingTemperature) * psiT;
-        return {s.v, ErrorOf(s)};
-    }
-    // h = pc·vc·(ψ − θ·ψθ) + p·v; u = h − p·v.
-    const M pv = Of(p * v);
-    const M h = (kReducingPressure * kReducingVolume) * (psi - theta * psiT) + pv;
-    if (what == Caloric::Enthalpy)
-        return {h.v, ErrorOf(h)};
-    const M u = h - pv;
-    return {u.v, ErrorOf(u)};
 }

@@ -392,20 +392,6 @@ double FastPhysics::SurfaceTension(double t) { return SurfaceTensionAt(t); }
 // The knots' volumes from the call's memo, where the vapour side put them.
 bool FastPhysics::VapourVolumeIsRoot(double p, double t, double v) { return VapourVolumeFoundBy(*this, p, t, v); }
 
-// The steam equation's caloric value at a midpoint of the temperature
-// bisection, from its replayed vapour volume; the terms and the isotherm model
-// of this temperature serve this use only, so that the tables keep their room
-// for the final state.
-CaloricEstimate FastPhysics::MidpointSteamEstimate(Caloric what, double p, double t)
-{
-    HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-    IsothermModel steam(Equation::Steam, terms);
-    steam.UseTerms(&terms);
-    const double v =
-        m_numbers.Get(MemoKey(kSteamVapourVolume, p, t), [&] { return ReplaySteamEquationVapourVolume(steam, p, t); });
-    return SteamEquationEstimate(what, p, v, terms);
-}
-
 // ---- Transport properties (calculation/TransportTerms.h) ----
 
 namespace {

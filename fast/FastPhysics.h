@@ -92,7 +92,6 @@ private:
     double LiquidSideCaloric(SideProperty what, double p, double t, double v);
     double VapourSideCaloric(SideProperty what, double p, double t, double v);
     const CubicSplinePlan& VapourSpline(double t);
-    CaloricEstimate MidpointSteamEstimate(Caloric what, double p, double t);
     // The vapour side's estimate at (p, t) (fast/VapourEstimates.h),
     // remembered where the call compares there; volume: the hint and the root.
     bool VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,

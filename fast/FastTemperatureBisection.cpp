@@ -1,31 +1,25 @@
 // The temperature bisection of the p,h, p,u and p,s modes, evaluated fast:
-// the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint,
-// each comparison of the side's caloric value with the target decided
-// without the plain functions where its outcome is certain: by anchors about
-// the root (fast/CaloricAnchors.h) on the liquid side up to 340 °C and the
-// vapour side up to 550 °C and from 600 °C; by an estimate with an error bound
-// (fast/CaloricEstimates.h, VapourEstimates.h; the steam equation's at the
-// replayed volume up to 550 °C); else by the side's value itself.
-#include <algorithm>
+// the bisection of PlainPhysics::BisectTemperature, midpoint for midpoint.
+// An enclosure of the root (fast/RootEnclosure.h) decides every midpoint
+// outside it by its position; the midpoints inside it, and those of a bracket
+// with no enclosure, are decided by the side's plain value. The comparisons
+// of the saturation and boundary temperatures (CompareCaloric) are decided
+// from an estimate with a bound where it is certain.
 #include <cmath>
 #include <limits>
 
 #include "fast/FastPhysics.h"
-#include "fast/CaloricAnchors.h"
+#include "fast/RootEnclosure.h"
 #include "fast/CaloricEstimates.h"
 #include "fast/KernelFamilies.h"
 #include "equations/FormulationLimits.h"
+#include "equations/SideFunctions.h"
 #include "equations/ReducingConstants.h"
 #include "fast/VapourEstimates.h"
 
 namespace {
 
-// True when the estimate decides value ≤ target, which *atMost then says.
-bool Certain(const CaloricEstimate& e, double target, bool* atMost)
-{
-    *atMost = e.value + e.error <= target;
-    return *atMost || e.value - e.error > target;
-}
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // The strict order of value and target where the estimate decides it.
 Ordering CertainOrder(const CaloricEstimate& e, double target)
@@ -35,113 +29,150 @@ Ordering CertainOrder(const CaloricEstimate& e, double target)
                                         : Ordering::Unordered;
 }
 
+// One isobar of one side, searched for the temperature at which a caloric
+// property reaches the target.
+class IsobarSearch {
+public:
+    IsobarSearch(FastPhysics& physics, PlaneSide side, Caloric what, double p, double target)
+        : m_physics(physics), m_side(side), m_what(what), m_p(p), m_target(target)
+    {
+    }
+
+    double Plain(double t) { return m_physics.CaloricValue(m_side, m_what, m_p, t, m_physics.Volume(m_side, m_p, t)); }
+
+    // For finding the root: on the vapour side the values of VapourValue
+    // while approximations is set, else the plain value with the side's slope
+    // along the isobar.
+    RootProbe Probe(double t)
+    {
+        if (m_side == PlaneSide::Vapour && approximations) {
+            const double value = VapourApproximation(t);
+            if (std::isfinite(value))
+                return RootProbe{value - m_target, kNotANumber};
+        }
+        const double v = m_physics.Volume(m_side, m_p, t);
+        const double cp = m_physics.Cp(m_side, m_p, t, v);
+        const double slope = m_what == Caloric::Enthalpy ? cp
+                             : m_what == Caloric::Entropy
+                                 ? cp / (t + kCelsiusOffset)
+                                 : cp + m_p * m_physics.SideDerived(m_side, DerivedQuantity::DpDt, m_p, t, v) /
+                                            m_physics.SideDerived(m_side, DerivedQuantity::DpDv, m_p, t, v);
+        return RootProbe{m_physics.CaloricValue(m_side, m_what, m_p, t, v) - m_target, slope};
+    }
+
+    // For the ends of the enclosure: the vapour estimates with their bounds
+    // where they serve, else the plain value.
+    CaloricEstimate Bounded(double t)
+    {
+        CaloricEstimate e{};
+        double volume = Hint(t);
+        if (m_side == PlaneSide::Vapour && m_p <= kVapourEstimatePressureLimit && t <= kSteamOnlyLimit) {
+            HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+            if (SteamVapourEstimate(m_what, m_p, terms, &e, &volume))
+                return e;
+        } else if (m_side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
+            HotSteamTemperatureTerms terms(ReducedTemperature(t));
+            if (HotSteamVapourEstimate(m_what, m_p, terms, &e, &volume))
+                return e;
+        }
+        return CaloricEstimate{Plain(t), 0.0};
+    }
+
+    // Where the steam equation's isotherms loop, above 13 MPa near the
+    // saturation line, the steam equation's approximation may take another
+    // root than the plain solver: the root is then sought on plain values.
+    bool approximations = true;
+
+private:
+    // The vapour side's value near the plain one, without a bound: the steam
+    // equation's approximation, the hot-steam equation's estimate, and between
+    // them the spline through their values at the knots. Not a number where
+    // they fail.
+    double VapourApproximation(double t)
+    {
+        if (t <= kSteamOnlyLimit || t >= kHotSteamOnlyLimit)
+            return VapourValue(t);
+        if (!m_knotsMade) {
+            for (int k = 0; k < kVapourKnots; ++k)
+                m_knotValues[k] = VapourValue(kVapourKnotTemperatures[k]);
+            m_knotsMade = true;
+        }
+        return CubicSplineValue(kVapourKnots, kVapourKnotTemperatures, m_knotValues, t);
+    }
+
+    double VapourValue(double t)
+    {
+        double volume = Hint(t);
+        double value = kNotANumber;
+        if (t <= kSteamOnlyLimit) {
+            value = SteamVapourApproximation(m_what, m_p, t, &volume);
+        } else {
+            HotSteamTemperatureTerms terms(ReducedTemperature(t));
+            CaloricEstimate e{};
+            if (HotSteamVapourEstimate(m_what, m_p, terms, &e, &volume))
+                value = e.value;
+        }
+        if (std::isfinite(value)) {
+            m_hintVolume = volume;
+            m_hintTemperature = t;
+        }
+        return value;
+    }
+
+    // Each Newton solve of the vapour volume starts from the volume of the
+    // last one, scaled to its temperature.
+    double Hint(double t) const
+    {
+        return m_hintVolume > 0.0 ? m_hintVolume * ((t + kCelsiusOffset) / (m_hintTemperature + kCelsiusOffset)) : 0.0;
+    }
+
+    FastPhysics& m_physics;
+    PlaneSide m_side;
+    Caloric m_what;
+    double m_p;
+    double m_target;
+    double m_hintVolume = 0.0;
+    double m_hintTemperature = 0.0;
+    double m_knotValues[kVapourKnots] = {};
+    bool m_knotsMade = false;
+};
+
 }  // namespace
 
 double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi)
 {
-    // Each Newton solve of the vapour volume started from the volume of the
-    // last one, scaled to its temperature.
-    double hintVolume = 0.0;
-    double hintTemperature = 0.0;
-    const auto hint = [&](double t) {
-        return hintVolume > 0.0 ? hintVolume * ((t + kCelsiusOffset) / (hintTemperature + kCelsiusOffset)) : 0.0;
-    };
-    const auto remember = [&](double t, double volume) {
-        hintVolume = volume;
-        hintTemperature = t;
-    };
-    const auto vapourEstimate = [&](double t, CaloricEstimate* e) {
-        double volume = hint(t);
-        if (!(t <= kSteamOnlyLimit))
-            return false;
-        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        if (!VapourEstimate(what, p, t, terms, e, &volume))
-            return false;
-        remember(t, volume);
-        return true;
-    };
-    const auto hotSteamEstimate = [&](double t, CaloricEstimate* e) {
-        if (!(t >= kHotSteamOnlyLimit))
-            return false;
-        double volume = hint(t);
-        HotSteamTemperatureTerms terms(ReducedTemperature(t));
-        if (!HotSteamVapourEstimate(what, p, terms, e, &volume))
-            return false;
-        remember(t, volume);
-        return true;
-    };
+    IsobarSearch search(*this, side, what, p, target);
+    const auto plainAtMost = [&](double t) { return search.Plain(t) <= target; };
 
-    // Values without a bound for finding the root: the steam equation's
-    // approximation, the hot-steam equation's estimate.
-    const auto steamApproximation = [&](double t) {
-        double volume = hint(t);
-        const double value = SteamVapourApproximation(what, p, t, &volume);
-        if (std::isfinite(value))
-            remember(t, volume);
-        return value;
-    };
-    const auto hotSteamApproximation = [&](double t) {
-        CaloricEstimate e{};
-        return hotSteamEstimate(t, &e) ? e.value : std::numeric_limits<double>::quiet_NaN();
-    };
+    // Just above 371.35 °C, below the boundary isochore's pressure there, the
+    // liquid side steps from the dense-fluid equation to the corrected steam
+    // equation's liquid root: the plain values decide each midpoint of such
+    // a bracket.
+    if (side == PlaneSide::Liquid && lo < kNearCriticalStart && kNearCriticalStart < hi &&
+        BoundaryPressure(kNearCriticalStart) > p)
+        return BisectIsobar(lo, hi, plainAtMost);
 
-    // The liquid-water equation's stretch of the liquid side needs no volume.
-    // The plain value's spread may grow some sixteenfold from 0 °C along a
-    // high isobar: its anchors take the larger spread of both ends.
-    const double bottom = lo;
-    const double liquidTop = std::min(hi, kLiquidOnlyLimit);
-    const bool liquid = side == PlaneSide::Liquid;
-    const CaloricEstimate liquidEnds[2] = {liquid ? LiquidEquationEstimate(what, p, bottom) : CaloricEstimate{},
-                                           liquid ? LiquidEquationEstimate(what, p, liquidTop) : CaloricEstimate{}};
-    const auto liquidAt = [&](double t) {
-        return t == bottom ? liquidEnds[0] : t == liquidTop ? liquidEnds[1] : LiquidEquationEstimate(what, p, t);
+    // The first secant step's slope: about the steam's.
+    const double firstSlope = what == Caloric::Entropy ? 2000.0 / (lo + kCelsiusOffset) : 2000.0;
+    const auto enclose = [&](RootEnclosure* enclosure) {
+        return EncloseRoot([&](double t) { return search.Probe(t); }, [&](double t) { return search.Bounded(t); }, lo,
+                           hi, target, PlainSpread(what), firstSlope, enclosure);
     };
-    const auto liquidEstimate = [&](double t, CaloricEstimate* e) {
-        *e = liquidAt(t);
-        e->spread = std::max({e->spread, liquidEnds[0].spread, liquidEnds[1].spread});
-        return true;
-    };
-    const auto liquidApproximation = [&](double t) { return liquidAt(t).value; };
-
-    // The anchors of each stretch, found when a midpoint first falls there.
-    struct Stretch {
-        CaloricAnchors anchors;
-        bool sought = false;
-    };
-    Stretch steamStretch, hotSteamStretch, liquidStretch;
-    const auto anchored = [&](Stretch& s, auto estimate, auto approximate, double from, double to, double t,
-                              bool* atMost) {
-        if (!s.sought && from < to)
-            s.anchors = FindCaloricAnchors(estimate, approximate, from, to, target);
-        s.sought = true;
-        return s.anchors.Decides(t, atMost);
-    };
-    const bool vapour = side == PlaneSide::Vapour;
-    const bool steamEstimates = vapour && p <= kVapourEstimatePressureLimit;
-
-    const auto atMostTarget = [&](double t) {
-        bool atMost = false;
-        CaloricEstimate e{};
-        if (steamEstimates && t <= kSteamOnlyLimit &&
-            (anchored(steamStretch, vapourEstimate, steamApproximation, bottom, kSteamOnlyLimit, t, &atMost) ||
-             (vapourEstimate(t, &e) && Certain(e, target, &atMost))))
-            return atMost;
-        if (vapour && t >= kHotSteamOnlyLimit &&
-            (anchored(hotSteamStretch, hotSteamEstimate, hotSteamApproximation, kHotSteamOnlyLimit, kMaximumTemperature,
-                      t, &atMost) ||
-             (hotSteamEstimate(t, &e) && Certain(e, target, &atMost))))
-            return atMost;
-        if (liquid && t <= kLiquidOnlyLimit) {
-            if (anchored(liquidStretch, liquidEstimate, liquidApproximation, bottom, liquidTop, t, &atMost) ||
-                Certain(LiquidEquationEstimate(what, p, t), target, &atMost))
-                return atMost;
-        } else if (vapour && t <= kSteamOnlyLimit) {
-            if (Certain(MidpointSteamEstimate(what, p, t), target, &atMost))
-                return atMost;
-        }
-        return CaloricValue(side, what, p, t, Volume(side, p, t)) <= target;
-    };
-    return BisectIsobar(lo, hi, atMostTarget);
+    RootEnclosure enclosure;
+    bool enclosed = enclose(&enclosure);
+    if (!enclosed && side == PlaneSide::Vapour) {
+        search.approximations = false;
+        enclosed = enclose(&enclosure);
+    }
+    if (!enclosed)
+        return BisectIsobar(lo, hi, plainAtMost);
+    return BisectIsobar(lo, hi, [&](double t) {
+        if (t <= enclosure.low)
+            return true;
+        if (t >= enclosure.high)
+            return false;
+        return plainAtMost(t);
+    });
 }
 
 bool FastPhysics::VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,

@@ -44,8 +44,5 @@ bool CaloricAtRoot(Caloric what, double p, const RootTerms& r, double unit, Calo
         return false;
     estimate->value = value;
     estimate->error = error + 2.0 * std::fabs(perChi) * volumeError;
-    // The plain value's own distance from the exact one: its rounding, and its
-    // volume off the exact root.
-    estimate->spread = 0.5 * error + 2.0 * std::fabs(perChi) * (kBisectionTolerance * r.chi + pressureError / r.slope);
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The last step of the vapour estimates: the entropy, enthalpy or internal
 // energy of a Helmholtz equation at the volume root that Newton's method
-// found, with the bound of its distance from the plain value and the plain
-// value's spread about the exact one. The plain value is taken at the last
-// midpoint of the solver's bisection, which lies within the solver's
-// tolerance of a root of the plain pressure; that root and the exact one lie
-// within the pressure's rounding over the slope of it (taken at half the
-// slope at the root, which changes by far less over so short a distance).
+// found, with the bound of its distance from the plain value. The plain
+// value is taken at the last midpoint of the solver's bisection, which lies
+// within the solver's tolerance of a root of the plain pressure; that root
+// and the exact one lie within the pressure's rounding over the slope of it
+// (taken at half the slope at the root, which changes by far less over so
+// short a distance).
 #include "fast/CaloricEstimates.h"
 #include "fast/MagnitudeArithmetic.h"
 

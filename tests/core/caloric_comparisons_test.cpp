@@ -13,7 +13,6 @@
 
 #include "sanitizer_build.h"
 #include "fast/FastPhysics.h"
-#include "fast/CaloricAnchors.h"
 #include "calculation/StatePhysics.h"
 #include "equations/HotSteamEquation.h"
 #include "fast/KernelFamilies.h"
@@ -101,45 +100,6 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
 
 // The spread of the estimates along an isobar stays within a quarter of the
 // anchors' margin times its value at the stretch's lower end.
-TEST(CaloricAnchors, SpreadAlongAnIsobarWithinTheMarginOfItsStart)
-{
-    const auto steam = [](Caloric what, double p, double t) {
-        HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-        CaloricEstimate e{};
-        return SteamVapourEstimate(what, p, terms, &e) ? e.spread : NAN;
-    };
-    const auto hotSteam = [](Caloric what, double p, double t) {
-        HotSteamTemperatureTerms terms(ReducedTemperature(t));
-        CaloricEstimate e{};
-        return HotSteamVapourEstimate(what, p, terms, &e) ? e.spread : NAN;
-    };
-    const auto liquid = [](Caloric what, double p, double t) { return LiquidEquationEstimate(what, p, t).spread; };
-    const double steps = 200.0 * kScale;
-    for (double p = 1000.5; p <= 1e8; p *= 1.0 + 0.2 / kScale) {
-        for (const Caloric what : kCalorics) {
-            // The liquid's anchors take the larger spread of both ends.
-            const auto sweep = [&](auto spread, double lo, double hi, bool bothEnds = false) {
-                SCOPED_TRACE(::testing::Message()
-                             << "p " << p << " Pa, property " << static_cast<int>(what) << ", from " << lo);
-                const double start = bothEnds ? std::max(spread(what, p, lo), spread(what, p, hi))
-                                              : spread(what, p, lo);
-                ASSERT_GT(start, 0.0);
-                // Where no estimate is made (near 500 m3/kg) there is nothing to bound.
-                for (double k = 1; k <= steps; ++k) {
-                    const double here = spread(what, p, lo + (hi - lo) * k / steps);
-                    if (!std::isnan(here)) {
-                        ASSERT_LE(here, 0.25 * kSpreadMargin * start);
-                    }
-                }
-            };
-            if (p <= kVapourEstimatePressureLimit)
-                sweep(steam, SaturationTemperature(p), 550.0);
-            sweep(hotSteam, 600.0, 800.0);
-            sweep(liquid, 0.0, std::min(SaturationTemperature(p), 340.0), true);
-        }
-    }
-}
-
 TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
 {
     // At 1000 Pa and below the solvers' volume is at least the ideal-gas

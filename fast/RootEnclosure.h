@@ -1,0 +1,137 @@
+#pragma once
+// An enclosure of the temperature at which a caloric property along an isobar
+// reaches a target: two temperatures, low and high, about the root, at which
+// the plain side value lies below the target and above it by twice
+// PlainSpread. Along the isobar the plain value lies within kPlainSpread of a
+// function that never falls with temperature (the exact property: cp > 0 and,
+// for u, cv > 0), so every temperature at or below low has a plain value at
+// most the target and every one at or above high a value above it: each
+// midpoint of the bisection outside (low, high) is decided by its position.
+// The root is found on values without a bound, the ends from estimates with
+// a bound or from the plain values.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "equations/EquationNames.h"
+#include "fast/CaloricEstimates.h"
+
+// The bound of the plain value's distance from the exact one, some ten times
+// the largest noise of rounding and of the volume roots' 1e-9 tolerance seen
+// along the isobars: 2e-9 of the largest enthalpy (5e6 J/kg) or entropy
+// (1.2e4 J/(kg·K)) of the range of states.
+inline double PlainSpread(Caloric what) { return what == Caloric::Entropy ? 2.4e-5 : 1e-2; }
+
+struct RootEnclosure {
+    double low = -std::numeric_limits<double>::infinity();  // at or below: value at most the target
+    double high = std::numeric_limits<double>::infinity();  // at or above: value above the target
+};
+
+// A value of the side less the target at one temperature, with the slope
+// along the isobar where the evaluation gives it (else not a number).
+struct RootProbe {
+    double f;
+    double slope;
+};
+
+// The temperature in [lo, hi] at which probe(t).f comes within tolerance of
+// zero, by Newton steps where the probe gives a slope and secant steps
+// otherwise (the first with firstSlope), kept inside the bracket known from
+// the signs, by regula falsi where a step leaves it. *slope receives the
+// slope there. False where no such temperature is found.
+template <class Probe>
+bool FindRoot(Probe probe, double lo, double hi, double firstSlope, double tolerance, double* root, double* slope)
+{
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    double a = lo, fa = kUnknown;  // f(a) < 0 where known
+    double b = hi, fb = kUnknown;  // f(b) > 0 where known
+    double lastT = kUnknown, lastF = kUnknown;
+    double t = lo;
+    for (int iteration = 0; iteration < 40; ++iteration) {
+        const RootProbe here = probe(t);
+        if (!std::isfinite(here.f))
+            return false;
+        const double secant = std::isfinite(lastT) ? (here.f - lastF) / (t - lastT) : firstSlope;
+        *slope = here.slope > 0.0 && std::isfinite(here.slope) ? here.slope : secant;
+        // At or beyond an end of the bracket the root is that end.
+        if (std::fabs(here.f) <= tolerance || (t == lo && here.f > 0.0) || (t == hi && here.f < 0.0)) {
+            *root = t;
+            return true;
+        }
+        if (here.f < 0.0) {
+            a = t;
+            fa = here.f;
+        } else {
+            b = t;
+            fb = here.f;
+        }
+        if (!(b - a > 1e-12 * (std::fabs(a) + 1.0))) {
+            *root = 0.5 * (a + b);
+            return true;
+        }
+        double next = *slope > 0.0 ? t - here.f / *slope : kUnknown;
+        if (!(next > a && next < b)) {
+            // Outside the bracket: an end not yet evaluated, else regula
+            // falsi between the ends, else their middle.
+            if (!std::isfinite(fb))
+                next = b;
+            else if (!std::isfinite(fa))
+                next = a;
+            else
+                next = a - fa * (b - a) / (fb - fa);
+            if (!(next >= a && next <= b) || next == t)
+                next = 0.5 * (a + b);
+        }
+        lastT = t;
+        lastF = here.f;
+        t = next;
+    }
+    return false;
+}
+
+// probe(t): the side's value less the target at t (RootProbe), from values
+// close to the plain ones (to some units in the tenth digit); bounded(t): the
+// side's plain value at t or an estimate of it with a bound of its distance
+// from the plain value. False where no enclosure is found within [lo, hi].
+template <class Probe, class Bounded>
+bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double target, double spread, double firstSlope,
+                 RootEnclosure* enclosure)
+{
+    double root = 0.0;
+    double slope = 0.0;
+    if (!(lo < hi) || !std::isfinite(target) || !FindRoot(probe, lo, hi, firstSlope, 0.25 * spread, &root, &slope))
+        return false;
+
+    // The ends, tried first at three spreads over the slope from the root and
+    // then further out as far as the bound of the value there needs; an end
+    // beyond the bracket is not needed.
+    if (!(slope > 0.0) || !std::isfinite(slope))
+        return false;
+    RootEnclosure found;
+    bool lowFound = false;
+    bool highFound = false;
+    double lowDistance = 3.0 * spread / slope;
+    double highDistance = lowDistance;
+    for (int k = 0; k < 4 && !(lowFound && highFound); ++k) {
+        if (!lowFound) {
+            const double t = root - lowDistance;
+            const CaloricEstimate e = t > lo ? bounded(t) : CaloricEstimate{};
+            lowFound = t <= lo || e.value + e.error + 2.0 * spread <= target;
+            if (lowFound && t > lo)
+                found.low = t;
+            lowDistance = std::max(2.0 * lowDistance, 1.5 * (3.0 * spread + e.error) / slope);
+        }
+        if (!highFound) {
+            const double t = root + highDistance;
+            const CaloricEstimate e = t < hi ? bounded(t) : CaloricEstimate{};
+            highFound = t >= hi || e.value - e.error - 2.0 * spread > target;
+            if (highFound && t < hi)
+                found.high = t;
+            highDistance = std::max(2.0 * highDistance, 1.5 * (3.0 * spread + e.error) / slope);
+        }
+    }
+    if (!(lowFound && highFound))
+        return false;
+    *enclosure = found;
+    return true;
+}
