@@ -211,8 +211,5 @@ Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, dou
             (order = CertainOrder(e, target)) != Ordering::Unordered)
             return order;
     }
-    if (side == PlaneSide::Liquid && t <= kLiquidOnlyLimit &&
-        (order = CertainOrder(LiquidEquationEstimate(what, p, t), target)) != Ordering::Unordered)
-        return order;
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);
 }

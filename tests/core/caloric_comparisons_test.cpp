@@ -16,6 +16,7 @@
 #include "calculation/StatePhysics.h"
 #include "equations/HotSteamEquation.h"
 #include "fast/KernelFamilies.h"
+#include "fast/MagnitudeArithmetic.h"
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
 #include "equations/SteamEquations.h"
@@ -199,6 +200,31 @@ TEST(SteamVapourEstimate, RefusedOutsideItsRange)
     }
 }
 
+// A double constant in Magnitude arithmetic counts as Of(constant): its
+// absolute value goes into the magnitude whatever the signs.
+TEST(MagnitudeArithmetic, ConstantsAreTheirMagnitudes)
+{
+    const Magnitude values[] = {{-1.5, 2.0}, {0.75, 0.75}, {2.0, 3.5}};
+    const double constants[] = {-2.5, 0.0, 3.0};
+    const auto same = [](Magnitude a, Magnitude b) { return a.v == b.v && a.m == b.m; };
+    for (const Magnitude a : values) {
+        for (const double c : constants) {
+            SCOPED_TRACE(testing::Message() << "a = " << a.v << ", c = " << c);
+            EXPECT_TRUE(same(c + a, Of(c) + a));
+            EXPECT_TRUE(same(a + c, a + Of(c)));
+            EXPECT_TRUE(same(c - a, Of(c) - a));
+            EXPECT_TRUE(same(a - c, a - Of(c)));
+            EXPECT_TRUE(same(a * c, Of(c) * a));
+            if (c != 0.0) {
+                // By the reciprocal: within a rounding of the quotient.
+                const Magnitude quotient = a / c;
+                EXPECT_DOUBLE_EQ(quotient.v, a.v / c);
+                EXPECT_DOUBLE_EQ(quotient.m, a.m / std::fabs(c));
+            }
+        }
+    }
+}
+
 TEST(CaloricComparison, FastDecidesAsThePlainValueAtAndAroundIt)
 {
     Draw d;
@@ -310,6 +336,44 @@ TEST(TemperatureBisection, LiquidSideEndsAtThePlainLastMidpoint)
         }
         if (HasFailure())
             return;
+    }
+}
+
+TEST(TemperatureBisection, NearTheCriticalPointEndsAtThePlainLastMidpoint)
+{
+    // Both sides about the end of the saturation line: the slice just above
+    // 371.35 °C where the liquid side steps to the corrected steam equation,
+    // the corrected liquid below the boundary isochore, the vapour side where
+    // the steam equation's isotherms loop, and the dense fluid above the
+    // critical pressure; targets from the values near the sides' boundary and
+    // the next doubles about them.
+    PlainPhysics plain;
+    const double correctionStart = plain.SaturationPressure(kNearCriticalStart);
+    const double sliceTop = plain.BoundaryPressure(kNearCriticalStart);
+    const double criticalEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
+    for (const double p : {1.3e7, 2.07e7, 0.5 * (correctionStart + sliceTop), sliceTop * (1.0 + 1e-6), 2.19e7,
+                           criticalEnd * (1.0 - 1e-9), criticalEnd, 2.25e7, 3e7}) {
+        const double boundary = VapourSideStart(p);
+        for (const PlaneSide side : {PlaneSide::Liquid, PlaneSide::Vapour}) {
+            const double lo = side == PlaneSide::Liquid ? 0.0 : boundary;
+            const double hi = side == PlaneSide::Liquid ? boundary : 800.0;
+            const double sign = side == PlaneSide::Liquid ? -1.0 : 1.0;
+            for (const double away : {1e-6, 0.003, 0.4, 3.0}) {
+                const double t = boundary + sign * away;
+                for (const Caloric what : kCalorics) {
+                    const double value = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
+                    for (const double target :
+                         {value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)}) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << "p " << p << " Pa, side " << static_cast<int>(side) << ", value at " << t
+                                     << " °C, property " << static_cast<int>(what));
+                        FastPhysics fast;
+                        EXPECT_EQ(Bits(plain.BisectTemperature(side, what, p, target, lo, hi)),
+                                  Bits(fast.BisectTemperature(side, what, p, target, lo, hi)));
+                    }
+                }
+            }
+        }
     }
 }
 

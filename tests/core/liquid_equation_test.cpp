@@ -9,8 +9,6 @@
 
 #include "equations/ReducingConstants.h"
 #include "equations/SaturationLine.h"
-#include "fast/CaloricEstimates.h"
-#include "fast/MagnitudeArithmetic.h"
 
 namespace {
 
@@ -140,58 +138,6 @@ TEST(LiquidEquation, KernelsAreDerivativesOfTheGibbsFunction)
             const double numeric = row.numeric(row.differentiated, point.theta, point.beta);
             ASSERT_TRUE(std::isfinite(exact));
             EXPECT_NEAR(numeric, exact, kSevenFigures * std::max(std::fabs(exact), row.magnitudeFloor));
-        }
-    }
-}
-
-// The estimate over magnitudes lies within its bound of the plain entropy,
-// enthalpy and internal energy h − p·v, and the bound stays below a
-// hundred-thousandth of the equation's scale (pc·vc/Tc for s, pc·vc for h, u).
-constexpr double kPcVc = kReducingPressure * kReducingVolume;
-
-TEST(LiquidEquationEstimate, WithinItsBoundOfThePlainValues)
-{
-    std::mt19937_64 random(71);
-    std::uniform_real_distribution<double> temperature(0.0, 340.0);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (int k = 0; k < 2000; ++k) {
-        const double t = temperature(random);
-        const double lowest = std::max(SaturationPressure(t), 1000.0);
-        const double p = lowest * std::pow(1e8 / lowest, unit(random));
-        SCOPED_TRACE(testing::Message() << p << " Pa, " << t << " C");
-        const double s = LiquidEquationEntropy(p, t);
-        const double h = LiquidEquationEnthalpy(p, t);
-        const double plain[] = {s, h, h - p * LiquidEquationVolume(p, t)};
-        const double scale[] = {kPcVc / kReducingTemperature, kPcVc, kPcVc};
-        for (int i = 0; i < 3; ++i) {
-            const CaloricEstimate e = LiquidEquationEstimate(kCalorics[i], p, t);
-            ASSERT_LE(std::fabs(e.value - plain[i]), e.error) << "property " << i;
-            ASSERT_LT(e.error, 1e-5 * scale[i]) << "property " << i;
-        }
-    }
-}
-
-// A double constant in Magnitude arithmetic counts as Of(constant): its
-// absolute value goes into the magnitude whatever the signs.
-TEST(LiquidEquationEstimate, ConstantsInMagnitudeArithmeticAreTheirMagnitudes)
-{
-    const Magnitude values[] = {{-1.5, 2.0}, {0.75, 0.75}, {2.0, 3.5}};
-    const double constants[] = {-2.5, 0.0, 3.0};
-    const auto same = [](Magnitude a, Magnitude b) { return a.v == b.v && a.m == b.m; };
-    for (const Magnitude a : values) {
-        for (const double c : constants) {
-            SCOPED_TRACE(testing::Message() << "a = " << a.v << ", c = " << c);
-            EXPECT_TRUE(same(c + a, Of(c) + a));
-            EXPECT_TRUE(same(a + c, a + Of(c)));
-            EXPECT_TRUE(same(c - a, Of(c) - a));
-            EXPECT_TRUE(same(a - c, a - Of(c)));
-            EXPECT_TRUE(same(a * c, Of(c) * a));
-            if (c != 0.0) {
-                // By the reciprocal: within a rounding of the quotient.
-                const Magnitude quotient = a / c;
-                EXPECT_DOUBLE_EQ(quotient.v, a.v / c);
-                EXPECT_DOUBLE_EQ(quotient.m, a.m / std::fabs(c));
-            }
         }
     }
 }

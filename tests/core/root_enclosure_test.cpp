@@ -1,0 +1,223 @@
+// The enclosure of the temperature bisection's root and what it rests on:
+// the root search finds where a rising value reaches a target, the ends keep
+// their margins or move out of the bracket, and along every isobar the plain
+// caloric values lie within PlainSpread of a function that never falls.
+#include "fast/RootEnclosure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "sanitizer_build.h"
+#include "calculation/StatePhysics.h"
+#include "equations/FormulationLimits.h"
+#include "equations/SaturationLine.h"
+
+namespace {
+
+#ifdef UNDER_SANITIZER
+constexpr int kScale = 1;
+#else
+constexpr int kScale = 4;
+#endif
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr Caloric kCalorics[3] = {Caloric::Entropy, Caloric::Enthalpy, Caloric::InternalEnergy};
+
+// Rising functions of temperature on [0, 800], of the size and slope of an
+// enthalpy, with and without their slope.
+struct Curve {
+    const char* name;
+    double (*value)(double t);
+    double (*slope)(double t);  // nullptr: the search takes secant steps
+};
+
+const Curve kCurves[] = {
+    {"straight", [](double t) { return 1e6 + 4000.0 * t; }, [](double) { return 4000.0; }},
+    {"straight, secant", [](double t) { return 1e6 + 4000.0 * t; }, nullptr},
+    {"steep near 374", [](double t) { return 2e6 + 1e6 * std::atan((t - 374.0) / 2.0); },
+     [](double t) { return 1e6 / 2.0 / (1.0 + (t - 374.0) * (t - 374.0) / 4.0); }},
+    {"steep near 374, secant", [](double t) { return 2e6 + 1e6 * std::atan((t - 374.0) / 2.0); }, nullptr},
+    {"curved", [](double t) { return 2.5e6 + 2000.0 * t + 1.5 * t * t; }, nullptr},
+};
+
+TEST(RootEnclosure, FindsTheRootOfRisingCurvesAndTheEndsBeyondThem)
+{
+    for (const Curve& curve : kCurves) {
+        for (const double rootAt : {0.0, 1e-7, 0.3, 120.0, 373.9, 374.0001, 799.99, 800.0}) {
+            SCOPED_TRACE(::testing::Message() << curve.name << ", value at " << rootAt << " °C");
+            const double target = curve.value(rootAt);
+            const auto probe = [&](double t) {
+                return RootProbe{curve.value(t) - target, curve.slope ? curve.slope(t) : kNotANumber};
+            };
+            double root = -1.0;
+            double slope = 0.0;
+            ASSERT_TRUE(FindRoot(probe, 0.0, 800.0, 2000.0, 1e-3, &root, &slope));
+            EXPECT_LE(std::fabs(curve.value(root) - target), 1e-3);
+            EXPECT_GT(slope, 0.0);
+        }
+        // A target beyond an end: the root is that end.
+        const auto beyond = [&](double target) {
+            double root = -1.0;
+            double slope = 0.0;
+            const auto probe = [&](double t) { return RootProbe{curve.value(t) - target, kNotANumber}; };
+            return FindRoot(probe, 0.0, 800.0, 2000.0, 1e-3, &root, &slope) ? root : kNotANumber;
+        };
+        EXPECT_EQ(beyond(curve.value(0.0) - 1.0), 0.0) << curve.name;
+        EXPECT_EQ(beyond(curve.value(800.0) + 1.0), 800.0) << curve.name;
+    }
+}
+
+TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
+{
+    constexpr double kSpread = 1e-2;
+    const auto value = [](double t) { return 2.5e6 + 2000.0 * t; };
+    const auto probe = [&](double t, double target) { return RootProbe{value(t) - target, 2000.0}; };
+    struct Row {
+        const char* name;
+        double error;   // the bound the ends' estimates carry
+        double offset;  // how far the estimate lies from the value, as a share of its bound
+        bool decides;   // whether the ends fall inside the bracket
+    };
+    const Row rows[] = {
+        {"plain values", 0.0, 0.0, true},
+        {"estimates within half their bound", 0.1, 0.5, true},
+        {"estimates off by their whole bound", 0.2, 1.0, true},
+        // The ends move out of the bracket, and every midpoint is left to the
+        // plain value.
+        {"estimates whose bound outgrows the bracket", 1e6, 0.0, false},
+    };
+    for (const Row& row : rows) {
+        for (const double rootAt : {0.0, 250.0, 250.000001, 800.0}) {
+            SCOPED_TRACE(::testing::Message() << row.name << ", root at " << rootAt << " °C");
+            const double target = value(rootAt);
+            const auto bounded = [&](double t) {
+                return CaloricEstimate{value(t) + row.offset * row.error, row.error};
+            };
+            RootEnclosure e;
+            ASSERT_TRUE(EncloseRoot([&](double t) { return probe(t, target); }, bounded, 0.0, 800.0, target, kSpread,
+                                    2000.0, &e));
+            // Each end certainly on its side, and both close about the root
+            // where its bound allows.
+            const double near = 4.0 * (3.0 * kSpread + row.error) / 2000.0;
+            if (std::isfinite(e.low)) {
+                EXPECT_LE(bounded(e.low).value + row.error + 2.0 * kSpread, target);
+                EXPECT_GE(e.low, rootAt - near);
+            }
+            if (std::isfinite(e.high)) {
+                EXPECT_GT(bounded(e.high).value - row.error - 2.0 * kSpread, target);
+                EXPECT_LE(e.high, rootAt + near);
+            }
+            EXPECT_LT(e.low, e.high);
+            if (rootAt > 0.0 && rootAt < 800.0) {
+                EXPECT_EQ(std::isfinite(e.low) && std::isfinite(e.high), row.decides);
+            }
+        }
+    }
+    // No target, no enclosure.
+    RootEnclosure e;
+    EXPECT_FALSE(EncloseRoot([&](double t) { return probe(t, kNotANumber); },
+                             [&](double t) { return CaloricEstimate{value(t), 0.0}; }, 0.0, 800.0, kNotANumber, kSpread,
+                             2000.0, &e));
+}
+
+// The lower temperature of the vapour side at p, the upper of the liquid side.
+double SideBoundary(PlainPhysics& plain, double p)
+{
+    return p < plain.SaturationPressure(kCriticalTemperatureLimit) ? plain.SaturationTemperature(p)
+                                                                   : plain.BoundaryTemperature(p);
+}
+
+// The plain values about a state: at nine temperatures 1e-8 K apart they lie
+// within a quarter of PlainSpread of the line through them, so within it of
+// the smooth function they round. Half the states at the high pressures of
+// the dense fluid, where the volume roots' tolerance weighs most.
+TEST(PlainSpread, BoundsTheNoiseOfThePlainValuesFourTimesOver)
+{
+    std::mt19937_64 random(2719);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    PlainPhysics plain;
+    for (int k = 0; k < 1500 * kScale; ++k) {
+        const bool liquid = k % 2 == 0;
+        const double lowest = k % 4 < 2 ? 611.5 : 3e7;
+        const double p = lowest * std::pow(1e8 / lowest, unit(random));
+        const double boundary = SideBoundary(plain, p);
+        const double t = liquid ? boundary * unit(random) : boundary + (800.0 - boundary) * unit(random);
+        const PlaneSide side = liquid ? PlaneSide::Liquid : PlaneSide::Vapour;
+        const Caloric what = kCalorics[k % 3];
+        constexpr int kPoints = 9;
+        double f[kPoints];
+        for (int i = 0; i < kPoints; ++i) {
+            const double ti = liquid ? t - i * 1e-8 : t + i * 1e-8;
+            f[i] = plain.CaloricValue(side, what, p, ti, plain.Volume(side, p, ti));
+        }
+        double mean = 0.0;
+        for (const double x : f)
+            mean += x / kPoints;
+        double sxy = 0.0, sxx = 0.0;
+        for (int i = 0; i < kPoints; ++i) {
+            sxy += (i - 4) * (f[i] - mean);
+            sxx += (i - 4) * (i - 4);
+        }
+        double residual = 0.0;
+        for (int i = 0; i < kPoints; ++i)
+            residual = std::max(residual, std::fabs(f[i] - mean - sxy / sxx * (i - 4)));
+        ASSERT_LE(residual, 0.25 * PlainSpread(what))
+            << "p " << p << " Pa, t " << t << " °C, side " << static_cast<int>(side) << ", property "
+            << static_cast<int>(what);
+    }
+}
+
+// Along every isobar of each side the plain values never fall by more than
+// twice PlainSpread from one temperature to a higher one: over whole sides,
+// and finely where the equations meet (340, 360, 550, 600 °C), about the
+// near-critical correction and the end of the saturation line, and at the
+// low-pressure floor.
+TEST(PlainSpread, PlainValuesNeverFallAlongAnIsobar)
+{
+    PlainPhysics plain;
+    const auto sweep = [&](PlaneSide side, double p, double from, double to, int steps) {
+        for (const Caloric what : kCalorics) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, side " << static_cast<int>(side) << ", " << from
+                                              << " to " << to << " °C, property " << static_cast<int>(what));
+            double before = kNotANumber;
+            for (int i = 0; i <= steps; ++i) {
+                const double t = from + (to - from) * i / steps;
+                const double f = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
+                ASSERT_TRUE(std::isfinite(f)) << t;
+                if (i > 0) {
+                    ASSERT_GE(f, before - 2.0 * PlainSpread(what)) << t;
+                }
+                before = f;
+            }
+        }
+    };
+    const int steps = 100 * kScale;
+    std::vector<double> pressures;
+    for (double p = 611.5; p <= 1e8; p *= 1.0 + 2.4 / kScale)
+        pressures.push_back(p);
+    const double criticalEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
+    const double correctionStart = plain.SaturationPressure(kNearCriticalStart);
+    for (const double p : {700.0, 1000.0, 1e7, 1.3e7, 2.07e7, 2.1e7, correctionStart * (1.0 + 1e-5), 2.19e7, 2.21e7,
+                           criticalEnd, 2.25e7, 2.6e7, 1e8})
+        pressures.push_back(p);
+    for (const double p : pressures) {
+        const double boundary = SideBoundary(plain, p);
+        sweep(PlaneSide::Liquid, p, 0.0, boundary, steps);
+        sweep(PlaneSide::Vapour, p, boundary, kMaximumTemperature, steps);
+        const int fine = steps / 4;
+        sweep(PlaneSide::Vapour, p, boundary, std::min(boundary + 1.0, kMaximumTemperature), fine);
+        sweep(PlaneSide::Liquid, p, std::max(0.0, boundary - 1.0), boundary, fine);
+        for (const double join : {kLiquidOnlyLimit, kDenseOnlyLimit, kNearCriticalStart})
+            if (join < boundary)
+                sweep(PlaneSide::Liquid, p, join - 0.01, std::min(join + 0.01, boundary), fine);
+        for (const double join : {kCriticalTemperatureLimit, kSteamOnlyLimit, kHotSteamOnlyLimit})
+            if (join > boundary)
+                sweep(PlaneSide::Vapour, p, std::max(join - 0.01, boundary), join + 0.01, fine);
+    }
+}
+
+}  // namespace
