@@ -35,10 +35,9 @@ struct RootProbe {
 };
 
 // The temperature in [lo, hi] at which probe(t).f comes within tolerance of
-// zero, by Newton steps where the probe gives a slope and secant steps
-// otherwise (the first with firstSlope), kept inside the bracket known from
-// the signs, by regula falsi where a step leaves it. *slope receives the
-// slope there. False where no such temperature is found.
+// zero, or the end of a step taken from within 4096 tolerances, by Newton steps where the probe gives a slope and
+// secant steps otherwise (the first with firstSlope), kept inside the bracket known from the signs, by regula falsi
+// where a step leaves it. *slope receives the slope there. False where no such temperature is found.
 template <class Probe>
 bool FindRoot(Probe probe, double lo, double hi, double firstSlope, double tolerance, double* root, double* slope)
 {
@@ -70,6 +69,13 @@ bool FindRoot(Probe probe, double lo, double hi, double firstSlope, double toler
             return true;
         }
         double next = *slope > 0.0 ? t - here.f / *slope : kUnknown;
+        // A Newton or secant step from within 4096 tolerances mostly lands
+        // within one of the root: it is taken without a probe at its end.
+        // Where it does not, the enclosure's ends move out (EncloseRoot).
+        if (next > a && next < b && std::fabs(here.f) <= 4096.0 * tolerance) {
+            *root = next;
+            return true;
+        }
         if (!(next > a && next < b)) {
             // Outside the bracket: an end not yet evaluated, else regula
             // falsi between the ends, else their middle.
