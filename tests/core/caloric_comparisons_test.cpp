@@ -99,8 +99,6 @@ TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
     }
 }
 
-// The spread of the estimates along an isobar stays within a quarter of the
-// anchors' margin times its value at the stretch's lower end.
 TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
 {
     // At 1000 Pa and below the solvers' volume is at least the ideal-gas
