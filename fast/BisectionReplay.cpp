@@ -304,7 +304,9 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     Window w;
     double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
-    if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.002, &root)) {
+    // Newton's method from a liquid's volume: from the vapour-like volumes the
+    // equation is not made for it wanders off.
+    if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.0015, &root)) {
         // The falling segments made once for the model, else windows found now.
         const double to = root + 3.0 * kDenseMarchStep;
         const FallingTable* table = dense.Table();

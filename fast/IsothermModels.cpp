@@ -403,6 +403,7 @@ bool IsothermModel::Root(double p, double lo, double hi, double start, double* r
     double bracketLow = qLow;
     double bracketHigh = qHigh;
     bool converging = false;
+    bool topSeen = false;
     for (int iteration = 0; iteration < 40; ++iteration) {
         double model = 0.0;
         double derivative = 0.0;
@@ -420,6 +421,18 @@ bool IsothermModel::Root(double p, double lo, double hi, double start, double* r
             bracketLow = std::max(bracketLow, q);
         double next = q - f / (kReducingPressure * derivative);
         const bool newton = derivative > 0.0 && next >= bracketLow && next <= bracketHigh;
+        if (!newton && !topSeen && bracketHigh == qHigh && std::isfinite(qHigh)) {
+            // Every pressure met lies below p and the steps head for the
+            // bracket's smallest volume: where the model lies below p there
+            // too, no root is sought further (above all where the isotherm
+            // has none, as steam's at 375 °C above the critical pressure).
+            topSeen = true;
+            double top = 0.0;
+            double slope = 0.0;
+            PressureAndDerivative(qHigh, &top, &slope);
+            if (top < p)
+                return false;
+        }
         if (!newton)
             next = std::isfinite(bracketHigh) ? 0.5 * (bracketLow + bracketHigh) : 2.0 * q;
         if (!(next >= qLow && next <= qHigh))
