@@ -92,10 +92,6 @@ private:
     double LiquidSideCaloric(SideProperty what, double p, double t, double v);
     double VapourSideCaloric(SideProperty what, double p, double t, double v);
     const CubicSplinePlan& VapourSpline(double t);
-    // The vapour side's estimate at (p, t) (fast/VapourEstimates.h),
-    // remembered where the call compares there; volume: the hint and the root.
-    bool VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
-                        double* volume);
 
     // The parts of viscosity and conductivity at one (t, v), kept for the call
     // (calculation/TransportTerms.h), with the accessors the formulas read.
@@ -150,11 +146,6 @@ private:
     CallMemo<IsothermModel, 12> m_isotherms;
     // A model made in place when the table is full.
     alignas(IsothermModel) unsigned char m_spareIsotherm[sizeof(IsothermModel)];
-    struct VapourEstimateEntry {
-        CaloricEstimate estimate;
-        double volume;
-    };
-    CallMemo<VapourEstimateEntry, 4> m_vapourEstimates;
     CallMemo<TransportTerms, 4> m_transport;
     TransportTerms m_spareTransport;        // when the table is full
     NumberMemo<128> m_numbers;              // every other remembered value, told apart by its key's kind

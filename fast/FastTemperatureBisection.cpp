@@ -175,36 +175,15 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     });
 }
 
-bool FastPhysics::VapourEstimate(Caloric what, double p, double t, HelmholtzTemperatureTerms& terms, CaloricEstimate* e,
-                                 double* volume)
-{
-    const MemoKey key(static_cast<int>(what), p, t);
-    if (const VapourEstimateEntry* entry = m_vapourEstimates.Find(key)) {
-        *e = entry->estimate;
-        *volume = entry->volume;
-        return true;
-    }
-    if (!SteamVapourEstimate(what, p, terms, e, volume))
-        return false;
-    m_vapourEstimates.Add(key, VapourEstimateEntry{*e, *volume});
-    return true;
-}
-
-// Decided from an estimate where certain. On the vapour side the terms of the
-// temperature are kept for the call, which mostly evaluates the state there
-// later (the saturation temperature of a wet-steam state).
+// Where the hot-steam equation serves, decided from its estimate where
+// certain (the mode limits' comparison at 800 °C); else by the plain value,
+// which the call keeps: the comparisons at the saturation temperature meet
+// the values the state's evaluation takes there again.
 Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
 {
-    CaloricEstimate e{};
-    Ordering order = Ordering::Unordered;
-    if (side == PlaneSide::Vapour && t <= kSteamOnlyLimit && p <= kVapourEstimatePressureLimit) {
-        double volume = 0.0;
-        HelmholtzTemperatureTerms* terms = TemperatureTerms(ReducedTemperature(t));
-        if (terms && VapourEstimate(what, p, t, *terms, &e, &volume) &&
-            (order = CertainOrder(e, target)) != Ordering::Unordered)
-            return order;
-    }
     if (side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
+        CaloricEstimate e{};
+        Ordering order = Ordering::Unordered;
         HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
         HotSteamTemperatureTerms local(ReducedTemperature(t));
         if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) &&
