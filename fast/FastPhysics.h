@@ -4,13 +4,13 @@
 // for the call: volume roots, saturation and boundary temperatures, the
 // kernels of an equation at a point (computed together, equations/
 // KernelFamilies.h), side and derived properties. The roots and temperatures
-// come from replays of the plain bisections (fast/BisectionReplay.h);
-// the temperature bisection and the comparisons of caloric values with a
-// target are decided from estimates with bounds where certain
-// (FastTemperatureBisection.cpp). The side rules and the derived quantities
-// are the templates of equations/SideRules.h and calculation/DerivedFormulas.h
-// over these remembered parts (FastSides.cpp); the transport properties are
-// those of TransportProperties.cpp, written once more over them.
+// come from replays of the plain bisections (fast/BisectionReplay.h); the
+// temperature bisection decides its midpoints by position outside an
+// enclosure of its root (FastTemperatureBisection.cpp). The side rules and
+// the derived quantities are the templates of equations/SideRules.h and
+// calculation/DerivedFormulas.h over these remembered parts (FastSides.cpp);
+// the transport properties are those of TransportProperties.cpp, written
+// once more over them.
 // Made fresh for each computing call; allocates nothing.
 #include <limits>
 
