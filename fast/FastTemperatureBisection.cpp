@@ -41,11 +41,11 @@ public:
     double Plain(double t) { return m_physics.CaloricValue(m_side, m_what, m_p, t, m_physics.Volume(m_side, m_p, t)); }
 
     // For finding the root: on the vapour side the values of VapourValue
-    // while approximations is set, else the plain value with the side's slope
-    // along the isobar.
+    // while approximations is set, else (and at held) the plain value with
+    // the side's slope along the isobar.
     RootProbe Probe(double t)
     {
-        if (m_side == PlaneSide::Vapour && approximations) {
+        if (m_side == PlaneSide::Vapour && approximations && t != held) {
             const double value = VapourApproximation(t);
             if (std::isfinite(value))
                 return RootProbe{value - m_target, kNotANumber};
@@ -82,6 +82,8 @@ public:
     // saturation line, the steam equation's approximation may take another
     // root than the plain solver: the root is then sought on plain values.
     bool approximations = true;
+    // A temperature where the call holds the plain value already.
+    double held = kNotANumber;
 
 private:
     // The vapour side's value near the plain one, without a bound: the steam
@@ -152,11 +154,15 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         BoundaryPressure(kNearCriticalStart) > p)
         return BisectIsobar(lo, hi, plainAtMost);
 
-    // The first secant step's slope: about the steam's.
+    // The search starts where the call already holds the plain value: the
+    // comparison there put the state on this side. The first secant step's
+    // slope: about the steam's.
+    const double start = side == PlaneSide::Liquid ? hi : lo;
+    search.held = start;
     const double firstSlope = what == Caloric::Entropy ? 2000.0 / (lo + kCelsiusOffset) : 2000.0;
     const auto enclose = [&](RootEnclosure* enclosure) {
         return EncloseRoot([&](double t) { return search.Probe(t); }, [&](double t) { return search.Bounded(t); }, lo,
-                           hi, target, PlainSpread(what), firstSlope, enclosure);
+                           hi, start, target, PlainSpread(what), firstSlope, enclosure);
     };
     RootEnclosure enclosure;
     bool enclosed = enclose(&enclosure);

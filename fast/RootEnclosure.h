@@ -35,17 +35,20 @@ struct RootProbe {
 };
 
 // The temperature in [lo, hi] at which probe(t).f comes within tolerance of
-// zero, or the end of a step taken from within 4096 tolerances, by Newton steps where the probe gives a slope and
-// secant steps otherwise (the first with firstSlope), kept inside the bracket known from the signs, by regula falsi
-// where a step leaves it. *slope receives the slope there. False where no such temperature is found.
+// zero, or the end of a step taken from within 4096 tolerances: from start,
+// by Newton steps where the probe gives a slope and secant steps otherwise
+// (the first with firstSlope), kept inside the bracket known from the signs,
+// by regula falsi where a step leaves it. *slope receives the slope there.
+// False where no such temperature is found.
 template <class Probe>
-bool FindRoot(Probe probe, double lo, double hi, double firstSlope, double tolerance, double* root, double* slope)
+bool FindRoot(Probe probe, double lo, double hi, double start, double firstSlope, double tolerance, double* root,
+              double* slope)
 {
     constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
     double a = lo, fa = kUnknown;  // f(a) < 0 where known
     double b = hi, fb = kUnknown;  // f(b) > 0 where known
     double lastT = kUnknown, lastF = kUnknown;
-    double t = lo;
+    double t = start;
     for (int iteration = 0; iteration < 40; ++iteration) {
         const RootProbe here = probe(t);
         if (!std::isfinite(here.f))
@@ -98,14 +101,16 @@ bool FindRoot(Probe probe, double lo, double hi, double firstSlope, double toler
 // probe(t): the side's value less the target at t (RootProbe), from values
 // close to the plain ones (to some units in the tenth digit); bounded(t): the
 // side's plain value at t or an estimate of it with a bound of its distance
-// from the plain value. False where no enclosure is found within [lo, hi].
+// from the plain value; the root is sought from start. False where no
+// enclosure is found within [lo, hi].
 template <class Probe, class Bounded>
-bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double target, double spread, double firstSlope,
-                 RootEnclosure* enclosure)
+bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double start, double target, double spread,
+                 double firstSlope, RootEnclosure* enclosure)
 {
     double root = 0.0;
     double slope = 0.0;
-    if (!(lo < hi) || !std::isfinite(target) || !FindRoot(probe, lo, hi, firstSlope, 0.25 * spread, &root, &slope))
+    if (!(lo < hi) || !std::isfinite(target) ||
+        !FindRoot(probe, lo, hi, start, firstSlope, 0.25 * spread, &root, &slope))
         return false;
 
     // The ends, tried first at three spreads over the slope from the root and

@@ -47,29 +47,33 @@ const Curve kCurves[] = {
 TEST(RootEnclosure, FindsTheRootOfRisingCurvesAndTheEndsBeyondThem)
 {
     for (const Curve& curve : kCurves) {
-        for (const double rootAt : {0.0, 1e-7, 0.3, 120.0, 373.9, 374.0001, 799.99, 800.0}) {
-            SCOPED_TRACE(::testing::Message() << curve.name << ", value at " << rootAt << " °C");
-            const double target = curve.value(rootAt);
-            const auto probe = [&](double t) {
-                return RootProbe{curve.value(t) - target, curve.slope ? curve.slope(t) : kNotANumber};
+        for (const double start : {0.0, 800.0}) {
+            for (const double rootAt : {0.0, 1e-7, 0.3, 120.0, 373.9, 374.0001, 799.99, 800.0}) {
+                SCOPED_TRACE(::testing::Message()
+                             << curve.name << ", from " << start << " °C, value at " << rootAt << " °C");
+                const double target = curve.value(rootAt);
+                const auto probe = [&](double t) {
+                    return RootProbe{curve.value(t) - target, curve.slope ? curve.slope(t) : kNotANumber};
+                };
+                double root = -1.0;
+                double slope = 0.0;
+                ASSERT_TRUE(FindRoot(probe, 0.0, 800.0, start, 2000.0, 1e-3, &root, &slope));
+                // The last step, taken without a probe, lands close to the
+                // root but not always within the tolerance where the curve
+                // flattens.
+                EXPECT_LE(std::fabs(curve.value(root) - target), 256 * 1e-3);
+                EXPECT_GT(slope, 0.0);
+            }
+            // A target beyond an end: the root is that end.
+            const auto beyond = [&](double target) {
+                double root = -1.0;
+                double slope = 0.0;
+                const auto probe = [&](double t) { return RootProbe{curve.value(t) - target, kNotANumber}; };
+                return FindRoot(probe, 0.0, 800.0, start, 2000.0, 1e-3, &root, &slope) ? root : kNotANumber;
             };
-            double root = -1.0;
-            double slope = 0.0;
-            ASSERT_TRUE(FindRoot(probe, 0.0, 800.0, 2000.0, 1e-3, &root, &slope));
-            // The last step, taken without a probe, lands close to the root
-            // but not always within the tolerance where the curve flattens.
-            EXPECT_LE(std::fabs(curve.value(root) - target), 256 * 1e-3);
-            EXPECT_GT(slope, 0.0);
+            EXPECT_EQ(beyond(curve.value(0.0) - 1.0), 0.0) << curve.name << ", from " << start;
+            EXPECT_EQ(beyond(curve.value(800.0) + 1.0), 800.0) << curve.name << ", from " << start;
         }
-        // A target beyond an end: the root is that end.
-        const auto beyond = [&](double target) {
-            double root = -1.0;
-            double slope = 0.0;
-            const auto probe = [&](double t) { return RootProbe{curve.value(t) - target, kNotANumber}; };
-            return FindRoot(probe, 0.0, 800.0, 2000.0, 1e-3, &root, &slope) ? root : kNotANumber;
-        };
-        EXPECT_EQ(beyond(curve.value(0.0) - 1.0), 0.0) << curve.name;
-        EXPECT_EQ(beyond(curve.value(800.0) + 1.0), 800.0) << curve.name;
     }
 }
 
@@ -100,8 +104,8 @@ TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
                 return CaloricEstimate{value(t) + row.offset * row.error, row.error};
             };
             RootEnclosure e;
-            ASSERT_TRUE(EncloseRoot([&](double t) { return probe(t, target); }, bounded, 0.0, 800.0, target, kSpread,
-                                    2000.0, &e));
+            ASSERT_TRUE(EncloseRoot([&](double t) { return probe(t, target); }, bounded, 0.0, 800.0, 0.0, target,
+                                    kSpread, 2000.0, &e));
             // Each end certainly on its side, and both close about the root
             // where its bound allows.
             const double near = 4.0 * (3.0 * kSpread + row.error) / 2000.0;
@@ -125,7 +129,7 @@ TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
                              [&](double t) {
                                  return CaloricEstimate{value(t), 0.0};
                              },
-                             0.0, 800.0, kNotANumber, kSpread, 2000.0, &e));
+                             0.0, 800.0, 0.0, kNotANumber, kSpread, 2000.0, &e));
 }
 
 // The lower temperature of the vapour side at p, the upper of the liquid side.
