@@ -25,12 +25,6 @@
 
 namespace {
 
-#ifdef UNDER_SANITIZER
-constexpr int kScale = 1;
-#else
-constexpr int kScale = 4;
-#endif
-
 constexpr double kLowestPressure = 611.2;  // Pa, just above ps(0 °C)
 constexpr Caloric kCalorics[3] = {Caloric::Entropy, Caloric::Enthalpy, Caloric::InternalEnergy};
 
@@ -56,7 +50,7 @@ TEST(SteamVapourEstimate, BoundHoldsFromTheSaturationLineTo550)
     // saturation line (where the isotherms come closest to a loop) to 550 °C.
     Draw d;
     int made = 0;
-    for (int k = 0; k < 1500 * kScale; ++k) {
+    for (int k = 0; k < 1500 * kCaseScale; ++k) {
         const double p = d.LogUniform(1000.1, kVapourEstimatePressureLimit);
         const double ts = SaturationTemperature(p);
         const double t = k % 4 == 0 ? ts + d.Uniform(0.0, 0.01) : d.Uniform(ts, 550.0);
@@ -75,13 +69,13 @@ TEST(SteamVapourEstimate, BoundHoldsFromTheSaturationLineTo550)
             ++made;
         }
     }
-    EXPECT_EQ(made, 3 * 1500 * kScale);
+    EXPECT_EQ(made, 3 * 1500 * kCaseScale);
 }
 
 TEST(HotSteamVapourEstimate, BoundHoldsFrom600To800AtEveryPressure)
 {
     Draw d;
-    for (int k = 0; k < 1500 * kScale; ++k) {
+    for (int k = 0; k < 1500 * kCaseScale; ++k) {
         const double p = d.LogUniform(1000.1, 1e8);
         const double t = k % 4 == 0 ? 600.0 + d.Uniform(0.0, 0.01) : d.Uniform(600.0, 800.0);
         const double v = HotSteamEquationVolume(p, t);
@@ -126,8 +120,8 @@ TEST(VapourEstimates, BoundHoldsAtAndBelowTheLowPressureFloorLimit)
     };
     const auto sweep = [&](auto estimate, auto plainValue, double p, double lo, double hi, double bracketHigh) {
         int made = 0;
-        for (int k = 0; k <= 50 * kScale; ++k) {
-            const double t = lo + (hi - lo) * k / (50.0 * kScale);
+        for (int k = 0; k <= 50 * kCaseScale; ++k) {
+            const double t = lo + (hi - lo) * k / (50.0 * kCaseScale);
             for (const Caloric what : kCalorics) {
                 SCOPED_TRACE(::testing::Message()
                              << "p " << p << " Pa, t " << t << " °C, property " << static_cast<int>(what));
@@ -227,7 +221,7 @@ TEST(CaloricComparison, FastDecidesAsThePlainValueAtAndAroundIt)
 {
     Draw d;
     PlainPhysics plain;
-    for (int k = 0; k < 300 * kScale; ++k) {
+    for (int k = 0; k < 300 * kCaseScale; ++k) {
         const bool liquid = k % 4 == 0;
         const double p = d.LogUniform(kLowestPressure, 1e8);
         const double start = VapourSideStart(p);
@@ -264,7 +258,7 @@ TEST(TemperatureBisection, FastEndsAtThePlainLastMidpoint)
     // temperatures near the saturation line and near 550 °C.
     Draw d;
     PlainPhysics plain;
-    for (int k = 0; k < 150 * kScale; ++k) {
+    for (int k = 0; k < 150 * kCaseScale; ++k) {
         const double p = k % 5 == 0 ? d.Uniform(1e6, kVapourEstimatePressureLimit * 1.2)
                                     : d.LogUniform(kLowestPressure, 1e8);
         const double lo = VapourSideStart(p);
@@ -316,7 +310,7 @@ TEST(TemperatureBisection, LiquidSideEndsAtThePlainLastMidpoint)
     // bracket, and for the next doubles about them.
     Draw d;
     PlainPhysics plain;
-    for (int k = 0; k < 100 * kScale; ++k) {
+    for (int k = 0; k < 100 * kCaseScale; ++k) {
         const double p = d.LogUniform(kLowestPressure, 1e8);
         const double hi = p < plain.SaturationPressure(374.1189) ? plain.SaturationTemperature(p)
                                                                  : plain.BoundaryTemperature(p);

@@ -18,12 +18,6 @@
 
 namespace {
 
-#ifdef UNDER_SANITIZER
-constexpr int kScale = 1;
-#else
-constexpr int kScale = 4;
-#endif
-
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr Caloric kCalorics[3] = {Caloric::Entropy, Caloric::Enthalpy, Caloric::InternalEnergy};
 
@@ -148,7 +142,7 @@ TEST(PlainSpread, BoundsTheNoiseOfThePlainValuesFourTimesOver)
     std::mt19937_64 random(2719);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     PlainPhysics plain;
-    for (int k = 0; k < 1500 * kScale; ++k) {
+    for (int k = 0; k < 1500 * kCaseScale; ++k) {
         const bool liquid = k % 2 == 0;
         const double lowest = k % 4 < 2 ? 611.5 : 3e7;
         const double p = lowest * std::pow(1e8 / lowest, unit(random));
@@ -203,9 +197,9 @@ TEST(PlainSpread, PlainValuesNeverFallAlongAnIsobar)
             }
         }
     };
-    const int steps = 100 * kScale;
+    const int steps = 100 * kCaseScale;
     std::vector<double> pressures;
-    for (double p = 611.5; p <= 1e8; p *= 1.0 + 2.4 / kScale)
+    for (double p = 611.5; p <= 1e8; p *= 1.0 + 2.4 / kCaseScale)
         pressures.push_back(p);
     const double criticalEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
     const double correctionStart = plain.SaturationPressure(kNearCriticalStart);

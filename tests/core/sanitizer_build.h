@@ -8,3 +8,10 @@
 #define UNDER_SANITIZER 1
 #endif
 #endif
+
+// How many times as many cases a test draws outside the sanitizers.
+#ifdef UNDER_SANITIZER
+inline constexpr int kCaseScale = 1;
+#else
+inline constexpr int kCaseScale = 4;
+#endif
