@@ -3,8 +3,8 @@
 // An enclosure of the root (fast/RootEnclosure.h) decides every midpoint
 // outside it by its position; the midpoints inside it, and those of a bracket
 // with no enclosure, are decided by the side's plain value. The comparisons
-// of the saturation and boundary temperatures (CompareCaloric) are decided
-// from an estimate with a bound where it is certain.
+// with a target (CompareCaloric) take the plain value, but for the hot-steam
+// equation's estimate where it is certain.
 #include <cmath>
 #include <limits>
 

@@ -2,11 +2,12 @@
 // An enclosure of the temperature at which a caloric property along an isobar
 // reaches a target: two temperatures, low and high, about the root, at which
 // the plain side value lies below the target and above it by twice
-// PlainSpread. Along the isobar the plain value lies within kPlainSpread of a
+// PlainSpread. Along the isobar the plain value lies within PlainSpread of a
 // function that never falls with temperature (the exact property: cp > 0 and,
-// for u, cv > 0), so every temperature at or below low has a plain value at
-// most the target and every one at or above high a value above it: each
-// midpoint of the bisection outside (low, high) is decided by its position.
+// for u, cp − p·(∂v/∂T)p > 0), so every temperature at or below low has a
+// plain value at most the target and every one at or above high a value
+// above it: each midpoint of the bisection outside (low, high) is decided by
+// its position.
 // The root is found on values without a bound, the ends from estimates with
 // a bound or from the plain values.
 #include <algorithm>
