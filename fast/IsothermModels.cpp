@@ -110,19 +110,22 @@ double LowerBound(const Expansion& e, double rho)
     return bound;
 }
 
-// Binomial coefficients C(n, k), n ≤ 12.
+// Binomial coefficients C(n, k), n ≤ N, exact in double.
+template <int N>
 struct BinomialTable {
-    double c[kDerivativeDegree + 1][kDerivativeDegree + 1] = {};
+    double c[N + 1][N + 1] = {};
     constexpr BinomialTable()
     {
-        for (int n = 0; n <= kDerivativeDegree; ++n) {
+        for (int n = 0; n <= N; ++n) {
             c[n][0] = 1.0;
             for (int k = 1; k <= n; ++k)
                 c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0.0);
         }
     }
 };
-constexpr BinomialTable kBinomials;
+constexpr BinomialTable<kDerivativeDegree> kBinomials;
+// Up to the dense fluid's highest power of y.
+constexpr BinomialTable<kMaxDegree> kYBinomials;
 
 // The polynomial Σ a[j]·x^j (degree n ≤ 12) about the centre c: its Taylor
 // coefficients Σj a[j]·C(j, k)·c^(j−k), with their magnitudes.
@@ -493,12 +496,10 @@ bool IsothermModel::DerivativeLowerBound(double lo, double hi, double* lower) co
             qv.c[j] = qv.m[j] = 0.0;
         for (int k = 0; k < m_yTerms; ++k) {
             const int n = m_yExponent[k];
-            double binomial = 1.0;
             for (int j = 0; j <= n; ++j) {
-                const double term = m_yCoefficient[k] * binomial * yPowers[n - j];
+                const double term = m_yCoefficient[k] * kYBinomials.c[n][j] * yPowers[n - j];
                 qv.c[j] += term;
                 qv.m[j] += std::fabs(term);
-                binomial = binomial * (n - j) / (j + 1);
             }
         }
         Expansion qd;
