@@ -12,6 +12,12 @@ namespace {
 
 constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2.0;
 
+// Where Newton's method starts on the liquid-like roots, m3/kg: from a
+// liquid's volume, as from the vapour-like volumes the dense-fluid equation
+// is not made for it wanders off.
+constexpr double kSteamLiquidRootStart = 0.0022;
+constexpr double kDenseRootStart = 0.0015;
+
 // Volumes [lo, hi] where the exact pressure falls, with a band [a, b] about the
 // model's root outside which the plain pressure certainly lies above p (below
 // a) or below p (above b).
@@ -221,6 +227,14 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
 
 }  // namespace
 
+double ApproximateSteamEquationLiquidVolume(const IsothermModel& steam, double p)
+{
+    double root = 0.0;
+    return steam.Root(p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidRootStart, &root)
+               ? root
+               : std::numeric_limits<double>::quiet_NaN();
+}
+
 double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p)
 {
     return ReplayFallingBisection(steam, p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidBracketHigh,
@@ -304,9 +318,7 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     Window w;
     double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
-    // Newton's method from a liquid's volume: from the vapour-like volumes the
-    // equation is not made for it wanders off.
-    if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, 0.0015, &root)) {
+    if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, kDenseRootStart, &root)) {
         // The falling segments made once for the model, else windows found now.
         const double to = root + 3.0 * kDenseMarchStep;
         const FallingTable* table = dense.Table();
@@ -398,4 +410,12 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
             return mid;
         previous = mid;
     }
+}
+
+double ApproximateDenseEquationVolume(const IsothermModel& dense, double p)
+{
+    double root = 0.0;
+    return dense.Root(p, kDenseMarchStart, kDenseMarchLimit, kDenseRootStart, &root)
+               ? root
+               : std::numeric_limits<double>::quiet_NaN();
 }

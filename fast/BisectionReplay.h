@@ -18,3 +18,9 @@ double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p);
 double ReplaySteamEquationVapourVolume(const IsothermModel& steam, double p, double t);
 double ReplayHotSteamEquationVolume(const IsothermModel& hotSteam, double p, double t);
 double ReplayDenseEquationVolume(const IsothermModel& dense, double p);
+
+// The model's root in the solver's bracket, for values that need not be the
+// solver's bits (the root search of the temperature bisection); not a number
+// where none is found.
+double ApproximateSteamEquationLiquidVolume(const IsothermModel& steam, double p);
+double ApproximateDenseEquationVolume(const IsothermModel& dense, double p);

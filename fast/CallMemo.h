@@ -89,7 +89,7 @@ public:
         }
         const double value = compute();
         // compute() may have filled slots meanwhile: look for a free one again.
-        if (m_count < N * 3 / 4) {
+        if (m_storing && m_count < N * 3 / 4) {
             while (m_used[slot])
                 slot = (slot + 1) & (N - 1);
             m_used[slot] = true;
@@ -100,9 +100,13 @@ public:
         return value;
     }
 
+    // While off, values are computed and read but none is remembered.
+    void SetStoring(bool storing) { m_storing = storing; }
+
 private:
     bool m_used[N];
     MemoKey m_keys[N];
     double m_values[N];
     int m_count = 0;
+    bool m_storing = true;
 };

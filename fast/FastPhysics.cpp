@@ -23,6 +23,9 @@
 
 namespace {
 
+// No volume: the model found none, and the solver's replay decides.
+constexpr double kNoVolume = std::numeric_limits<double>::quiet_NaN();
+
 // The powers x^j, χ^(−k) and the logarithms at the boundary isochore, computed once.
 const HelmholtzVolumeTerms& BoundaryVolumeTerms()
 {
@@ -357,7 +360,9 @@ const IsothermModel& FastPhysics::Isotherm(Equation e, double theta)
 double FastPhysics::SteamEquationLiquidVolume(double p, double t)
 {
     return m_numbers.Get(MemoKey(kSteamLiquidVolume, p, t), [&] {
-        return ReplaySteamEquationLiquidVolume(Isotherm(Equation::Steam, ReducedTemperature(t)), p);
+        const IsothermModel& steam = Isotherm(Equation::Steam, ReducedTemperature(t));
+        const double v = m_approximateVolumes ? ApproximateSteamEquationLiquidVolume(steam, p) : kNoVolume;
+        return std::isfinite(v) ? v : ReplaySteamEquationLiquidVolume(steam, p);
     });
 }
 
@@ -371,8 +376,16 @@ double FastPhysics::SteamEquationVapourVolume(double p, double t)
 double FastPhysics::DenseEquationVolume(double p, double t)
 {
     return m_numbers.Get(MemoKey(kDenseVolume, p, t), [&] {
-        return ReplayDenseEquationVolume(Isotherm(Equation::Dense, ReducedTemperature(t)), p);
+        const IsothermModel& dense = Isotherm(Equation::Dense, ReducedTemperature(t));
+        const double v = m_approximateVolumes ? ApproximateDenseEquationVolume(dense, p) : kNoVolume;
+        return std::isfinite(v) ? v : ReplayDenseEquationVolume(dense, p);
     });
+}
+
+void FastPhysics::SetApproximateVolumes(bool on)
+{
+    m_approximateVolumes = on;
+    m_numbers.SetStoring(!on);
 }
 
 double FastPhysics::HotSteamEquationVolume(double p, double t)

@@ -54,6 +54,11 @@ public:
     // The derived quantities of one side (DerivedProperties.h).
     double SideDerived(PlaneSide side, DerivedQuantity q, double p, double t, double v);
 
+    // While on, the liquid-like roots of the steam and dense-fluid equations
+    // are their models' Newton roots, not the solvers' bits, and no value is
+    // remembered for the call: for values that only guide a search.
+    void SetApproximateVolumes(bool on);
+
 private:
     enum class Kernel { Value, T, V, TT, VV, VT };  // ψ and its derivatives (ζ: P for χ)
     // Kinds of the remembered numbers.
@@ -152,4 +157,5 @@ private:
     HelmholtzVolumeTerms m_boundaryVolume;  // at the boundary isochore
     CubicSplinePlan m_vapourSpline;         // the vapour side's knots at the temperature below
     double m_vapourSplineTemperature = std::numeric_limits<double>::quiet_NaN();
+    bool m_approximateVolumes = false;
 };

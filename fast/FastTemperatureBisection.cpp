@@ -41,8 +41,9 @@ public:
     double Plain(double t) { return m_physics.CaloricValue(m_side, m_what, m_p, t, m_physics.Volume(m_side, m_p, t)); }
 
     // For finding the root: on the vapour side the values of VapourValue
-    // while approximations is set, else (and at held) the plain value with
-    // the side's slope along the isobar.
+    // while approximations is set, else the side's value with its slope
+    // along the isobar: on the liquid side from the models' liquid-like
+    // roots, but for the plain value at held.
     RootProbe Probe(double t)
     {
         if (m_side == PlaneSide::Vapour && approximations && t != held) {
@@ -50,6 +51,9 @@ public:
             if (std::isfinite(value))
                 return RootProbe{value - m_target, kNotANumber};
         }
+        // On the liquid side away from held, its roots need not be the
+        // solvers' bits.
+        m_physics.SetApproximateVolumes(m_side == PlaneSide::Liquid && t != held);
         const double v = m_physics.Volume(m_side, m_p, t);
         const double cp = m_physics.Cp(m_side, m_p, t, v);
         const double slope = m_what == Caloric::Enthalpy ? cp
@@ -57,7 +61,9 @@ public:
                                  ? cp / (t + kCelsiusOffset)
                                  : cp + m_p * m_physics.SideDerived(m_side, DerivedQuantity::DpDt, m_p, t, v) /
                                             m_physics.SideDerived(m_side, DerivedQuantity::DpDv, m_p, t, v);
-        return RootProbe{m_physics.CaloricValue(m_side, m_what, m_p, t, v) - m_target, slope};
+        const double value = m_physics.CaloricValue(m_side, m_what, m_p, t, v);
+        m_physics.SetApproximateVolumes(false);
+        return RootProbe{value - m_target, slope};
     }
 
     // For the ends of the enclosure: the vapour estimates with their bounds

@@ -369,4 +369,38 @@ TEST(TemperatureBisection, NearTheCriticalPointEndsAtThePlainLastMidpoint)
     }
 }
 
+TEST(TemperatureBisection, LeavesTheCallsLaterValuesThePlainOnes)
+{
+    // The root search of the liquid side takes the models' liquid-like roots
+    // and remembers nothing meanwhile: after a bisection through the dense
+    // fluid and the near-critical correction, the same call's volume,
+    // caloric values and cp at the result and about it, and at the fixed
+    // temperatures of the correction, are the plain ones.
+    PlainPhysics plain;
+    const double criticalEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
+    for (const double p : {1.8e7, 2.16e7, 2.19e7, criticalEnd * (1.0 - 1e-9), 2.5e7, 6e7, 1e8}) {
+        const double hi = VapourSideStart(p);
+        for (const Caloric what : kCalorics) {
+            for (const double below : {0.002, 0.5, 6.0}) {
+                const double at = hi - below;
+                const double target =
+                    plain.CaloricValue(PlaneSide::Liquid, what, p, at, plain.Volume(PlaneSide::Liquid, p, at));
+                FastPhysics fast;
+                const double t = fast.BisectTemperature(PlaneSide::Liquid, what, p, target, 0.0, hi);
+                for (const double u : {t, at, hi, t + 1e-5, kNearCriticalStart, kLiquidOnlyLimit, kDenseOnlyLimit}) {
+                    if (!(u <= hi))
+                        continue;
+                    SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, result " << t << " °C, at " << u << " °C");
+                    const double v = plain.Volume(PlaneSide::Liquid, p, u);
+                    ASSERT_EQ(Bits(v), Bits(fast.Volume(PlaneSide::Liquid, p, u)));
+                    for (const Caloric c : kCalorics)
+                        EXPECT_EQ(Bits(plain.CaloricValue(PlaneSide::Liquid, c, p, u, v)),
+                                  Bits(fast.CaloricValue(PlaneSide::Liquid, c, p, u, v)));
+                    EXPECT_EQ(Bits(plain.Cp(PlaneSide::Liquid, p, u, v)), Bits(fast.Cp(PlaneSide::Liquid, p, u, v)));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
