@@ -227,12 +227,20 @@ double ReplayFallingBisection(const IsothermModel& model, double p, double lo, d
 
 }  // namespace
 
-double ApproximateSteamEquationLiquidVolume(const IsothermModel& steam, double p)
+namespace {
+
+// The model's root in [lo, hi] from start, or not a number.
+double ModelRoot(const IsothermModel& model, double p, double lo, double hi, double start)
 {
     double root = 0.0;
-    return steam.Root(p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidRootStart, &root)
-               ? root
-               : std::numeric_limits<double>::quiet_NaN();
+    return model.Root(p, lo, hi, start, &root) ? root : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+double ApproximateSteamEquationLiquidVolume(const IsothermModel& steam, double p)
+{
+    return ModelRoot(steam, p, 0.0, kSteamLiquidBracketHigh, kSteamLiquidRootStart);
 }
 
 double ReplaySteamEquationLiquidVolume(const IsothermModel& steam, double p)
@@ -316,9 +324,9 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
     // inside volumes where the pressure is shown to fall steeply enough that
     // each step lowers it by more than the error bounds.
     Window w;
-    double root = 0.0;
     double sure = kDenseMarchStart;  // steps up to this volume are taken without evaluation
-    if (dense.Root(p, kDenseMarchStart, kDenseMarchLimit, kDenseRootStart, &root)) {
+    const double root = ApproximateDenseEquationVolume(dense, p);
+    if (std::isfinite(root)) {
         // The falling segments made once for the model, else windows found now.
         const double to = root + 3.0 * kDenseMarchStep;
         const FallingTable* table = dense.Table();
@@ -414,8 +422,5 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
 
 double ApproximateDenseEquationVolume(const IsothermModel& dense, double p)
 {
-    double root = 0.0;
-    return dense.Root(p, kDenseMarchStart, kDenseMarchLimit, kDenseRootStart, &root)
-               ? root
-               : std::numeric_limits<double>::quiet_NaN();
+    return ModelRoot(dense, p, kDenseMarchStart, kDenseMarchLimit, kDenseRootStart);
 }

@@ -56,11 +56,10 @@ public:
         m_physics.SetApproximateVolumes(m_side == PlaneSide::Liquid && t != held);
         const double v = m_physics.Volume(m_side, m_p, t);
         const double cp = m_physics.Cp(m_side, m_p, t, v);
-        const double slope = m_what == Caloric::Enthalpy ? cp
-                             : m_what == Caloric::Entropy
-                                 ? cp / (t + kCelsiusOffset)
-                                 : cp + m_p * m_physics.SideDerived(m_side, DerivedQuantity::DpDt, m_p, t, v) /
-                                            m_physics.SideDerived(m_side, DerivedQuantity::DpDv, m_p, t, v);
+        // du/dT along the isobar is cp − p·(∂v/∂T)p.
+        const double slope = m_what == Caloric::Enthalpy  ? cp
+                             : m_what == Caloric::Entropy ? cp / (t + kCelsiusOffset)
+                                                          : cp - m_p * v * m_physics.Expansion(m_side, m_p, t, v);
         const double value = m_physics.CaloricValue(m_side, m_what, m_p, t, v);
         m_physics.SetApproximateVolumes(false);
         return RootProbe{value - m_target, slope};
@@ -76,10 +75,8 @@ public:
             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
             if (SteamVapourEstimate(m_what, m_p, terms, &e, &volume))
                 return e;
-        } else if (m_side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
-            HotSteamTemperatureTerms terms(ReducedTemperature(t));
-            if (HotSteamVapourEstimate(m_what, m_p, terms, &e, &volume))
-                return e;
+        } else if (m_side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit && HotSteamEstimate(t, &e, &volume)) {
+            return e;
         }
         return CaloricEstimate{Plain(t), 0.0};
     }
@@ -112,19 +109,23 @@ private:
     {
         double volume = Hint(t);
         double value = kNotANumber;
-        if (t <= kSteamOnlyLimit) {
+        CaloricEstimate e{};
+        if (t <= kSteamOnlyLimit)
             value = SteamVapourApproximation(m_what, m_p, t, &volume);
-        } else {
-            HotSteamTemperatureTerms terms(ReducedTemperature(t));
-            CaloricEstimate e{};
-            if (HotSteamVapourEstimate(m_what, m_p, terms, &e, &volume))
-                value = e.value;
-        }
+        else if (HotSteamEstimate(t, &e, &volume))
+            value = e.value;
         if (std::isfinite(value)) {
             m_hintVolume = volume;
             m_hintTemperature = t;
         }
         return value;
+    }
+
+    // The hot-steam equation's estimate at t, from its own temperature terms.
+    bool HotSteamEstimate(double t, CaloricEstimate* e, double* volume)
+    {
+        HotSteamTemperatureTerms terms(ReducedTemperature(t));
+        return HotSteamVapourEstimate(m_what, m_p, terms, e, volume);
     }
 
     // Each Newton solve of the vapour volume starts from the volume of the

@@ -123,9 +123,8 @@ struct BinomialTable {
         }
     }
 };
-constexpr BinomialTable<kDerivativeDegree> kBinomials;
 // Up to the dense fluid's highest power of y.
-constexpr BinomialTable<kMaxDegree> kYBinomials;
+constexpr BinomialTable<kMaxDegree> kBinomials;
 
 // The polynomial Σ a[j]·x^j (degree n ≤ 12) about the centre c: its Taylor
 // coefficients Σj a[j]·C(j, k)·c^(j−k), with their magnitudes.
@@ -497,7 +496,7 @@ bool IsothermModel::DerivativeLowerBound(double lo, double hi, double* lower) co
         for (int k = 0; k < m_yTerms; ++k) {
             const int n = m_yExponent[k];
             for (int j = 0; j <= n; ++j) {
-                const double term = m_yCoefficient[k] * kYBinomials.c[n][j] * yPowers[n - j];
+                const double term = m_yCoefficient[k] * kBinomials.c[n][j] * yPowers[n - j];
                 qv.c[j] += term;
                 qv.m[j] += std::fabs(term);
             }
