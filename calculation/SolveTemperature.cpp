@@ -14,27 +14,23 @@ double CPropertiesCalc::SolveTemperature(StatePhysics& physics, double p, double
         return physics.CompareCaloric(side, what, p, t, target) == Ordering::Greater;
     };
 
-    const double criticalSaturationPressure = physics.SaturationPressure(kCriticalTemperatureLimit);
-    if (p < criticalSaturationPressure) {
-        const double ts = physics.SaturationTemperature(p);
-        if (atMost(PlaneSide::Liquid, ts)) {
-            *phase = Water;
-            return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, kMinimumTemperature, ts);
-        }
-        if (below(PlaneSide::Vapour, ts)) {
-            *phase = TwoPhase;  // wet steam at the saturation temperature
-            return ts;
-        }
-        *phase = Steam;
-        return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, ts, kMaximumTemperature);
-    }
-
-    // Above the saturation line the boundary isochore parts water from steam.
-    const double tb = physics.BoundaryTemperature(p);
-    if (atMost(PlaneSide::Liquid, tb)) {
+    bool onSaturationLine = false;
+    const double edge = SideEdgeTemperature(physics, p, &onSaturationLine);
+    if (atMost(PlaneSide::Liquid, edge)) {
         *phase = Water;
-        return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, kMinimumTemperature, tb);
+        return physics.BisectTemperature(PlaneSide::Liquid, what, p, target, kMinimumTemperature, edge);
+    }
+    if (onSaturationLine && below(PlaneSide::Vapour, edge)) {
+        *phase = TwoPhase;  // wet steam at the saturation temperature
+        return edge;
     }
     *phase = Steam;
-    return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, tb, kMaximumTemperature);
+    return physics.BisectTemperature(PlaneSide::Vapour, what, p, target, edge, kMaximumTemperature);
+}
+
+double SideEdgeTemperature(StatePhysics& physics, double p, bool* onSaturationLine)
+{
+    *onSaturationLine = p < physics.SaturationPressure(kCriticalTemperatureLimit);
+    // Above the saturation line the boundary isochore parts water from steam.
+    return *onSaturationLine ? physics.SaturationTemperature(p) : physics.BoundaryTemperature(p);
 }

@@ -85,6 +85,11 @@ public:
     virtual double BisectTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi) = 0;
 };
 
+// The temperature that parts the liquid side from the vapour side at p: the
+// saturation temperature below the saturation pressure at the line's end
+// (*onSaturationLine set), else the boundary isochore's temperature.
+double SideEdgeTemperature(StatePhysics& physics, double p, bool* onSaturationLine);
+
 // Each function computed by the plain functions, one call at a time.
 class PlainPhysics final : public StatePhysics {
 public:

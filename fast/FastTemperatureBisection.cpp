@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "fast/FastPhysics.h"
+#include "fast/BackwardGuess.h"
 #include "fast/RootEnclosure.h"
 #include "fast/CaloricEstimates.h"
 #include "fast/KernelFamilies.h"
@@ -161,12 +162,14 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         BoundaryPressure(kNearCriticalStart) > p)
         return BisectIsobar(lo, hi, plainAtMost);
 
-    // The search starts where the call already holds the plain value: the
-    // comparison there put the state on this side. The first secant step's
-    // slope: about the steam's.
-    const double start = side == PlaneSide::Liquid ? hi : lo;
-    search.held = start;
-    const double firstSlope = what == Caloric::Entropy ? 2000.0 / (lo + kCelsiusOffset) : 2000.0;
+    // The search starts from the tables' guess, with its slope for the first
+    // secant step; else where the call already holds the plain value (the
+    // comparison there put the state on this side), with about the steam's.
+    search.held = side == PlaneSide::Liquid ? hi : lo;
+    BackwardGuess guess{search.held, what == Caloric::Entropy ? 2000.0 / (lo + kCelsiusOffset) : 2000.0};
+    GuessTemperature(side, what, p, target, lo, hi, &guess);
+    const double start = guess.t;
+    const double firstSlope = guess.slope;
     const auto enclose = [&](RootEnclosure* enclosure) {
         return EncloseRoot([&](double t) { return search.Probe(t); }, [&](double t) { return search.Bounded(t); }, lo,
                            hi, start, target, PlainSpread(what), firstSlope, enclosure);

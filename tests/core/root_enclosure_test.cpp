@@ -4,6 +4,8 @@
 // caloric values lie within PlainSpread of a function that never falls.
 #include "fast/RootEnclosure.h"
 
+#include "fast/BackwardGuess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,8 +131,55 @@ TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
 // The lower temperature of the vapour side at p, the upper of the liquid side.
 double SideBoundary(PlainPhysics& plain, double p)
 {
-    return p < plain.SaturationPressure(kCriticalTemperatureLimit) ? plain.SaturationTemperature(p)
-                                                                   : plain.BoundaryTemperature(p);
+    bool onSaturationLine = false;
+    return SideEdgeTemperature(plain, p, &onSaturationLine);
+}
+
+// The tables' guesses lie within the bracket near the root, the state's own
+// temperature: for nine states in ten close enough that the root search's first probe ends it
+// (within 4096 of its tolerances, a quarter of PlainSpread), and nowhere
+// further than 5 K from the root. States drawn over both sides of every
+// isobar, and just below and above the saturation line's end, where the
+// bracket's edge changes from ts(p) to tb(p).
+TEST(BackwardGuess, LandsNearTheRoot)
+{
+    std::mt19937_64 random(4099);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    PlainPhysics plain;
+    const double lineEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
+    for (const PlaneSide side : {PlaneSide::Liquid, PlaneSide::Vapour}) {
+        for (const Caloric what : kCalorics) {
+            SCOPED_TRACE(::testing::Message()
+                         << "side " << static_cast<int>(side) << ", property " << static_cast<int>(what));
+            const int states = 400 * kCaseScale;
+            int oneProbe = 0;
+            for (int k = 0; k < states; ++k) {
+                const double p = k % 8 == 0   ? lineEnd * (1.0 + (unit(random) - 0.5) * 1e-3)
+                                 : k % 8 == 1 ? std::nextafter(lineEnd, 0.0)
+                                              : 611.5 * std::pow(1e8 / 611.5, unit(random));
+                const double edge = SideBoundary(plain, p);
+                const double lo = side == PlaneSide::Liquid ? kMinimumTemperature : edge;
+                const double hi = side == PlaneSide::Liquid ? edge : kMaximumTemperature;
+                const double t = lo + (hi - lo) * (0.001 + 0.998 * unit(random));
+                const double target = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
+                BackwardGuess guess{};
+                ASSERT_TRUE(GuessTemperature(side, what, p, target, lo, hi, &guess)) << p << " Pa, " << t << " °C";
+                EXPECT_GT(guess.t, lo);
+                EXPECT_LT(guess.t, hi);
+                EXPECT_GT(guess.slope, 0.0);
+                EXPECT_NEAR(guess.t, t, 5.0) << p << " Pa, " << t << " °C";
+                const double f = plain.CaloricValue(side, what, p, guess.t, plain.Volume(side, p, guess.t)) - target;
+                oneProbe += std::fabs(f) <= 4096.0 * 0.25 * PlainSpread(what);
+            }
+            EXPECT_GE(oneProbe, states * 9 / 10);
+        }
+    }
+    // Beyond the values at the bracket's ends, or below the lowest
+    // pressure, there is no guess.
+    BackwardGuess guess{};
+    EXPECT_FALSE(GuessTemperature(PlaneSide::Vapour, Caloric::Enthalpy, 1e5, 1e8, 99.6, 800.0, &guess));
+    EXPECT_FALSE(GuessTemperature(PlaneSide::Liquid, Caloric::Enthalpy, 1e5, -1e6, 0.0, 99.6, &guess));
+    EXPECT_FALSE(GuessTemperature(PlaneSide::Liquid, Caloric::Enthalpy, 500.0, 1e4, 0.0, 0.01, &guess));
 }
 
 // The plain values about a state: at nine temperatures 1e-8 K apart they lie
