@@ -110,8 +110,7 @@ double Cubic(const double* x, const double* y, double at, double* slope)
 
 }  // namespace
 
-bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi,
-                      BackwardGuess* guess)
+bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi, BackwardGuess* guess)
 {
     if (!(p >= kLowestPressure && p <= kMaximumPressure) || !(lo < hi) || !std::isfinite(target))
         return false;

@@ -172,7 +172,8 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     const double firstSlope = guess.slope;
     const auto enclose = [&](RootEnclosure* enclosure) {
         return EncloseRoot([&](double t) { return search.Probe(t); }, [&](double t) { return search.Bounded(t); }, lo,
-                           hi, start, target, PlainSpread(what), firstSlope, enclosure);
+                           hi, start, target, PlainSpread(what), firstSlope,
+                           [&](double t) { return LeastCaloricSlope(side, what, t); }, enclosure);
     };
     RootEnclosure enclosure;
     bool enclosed = enclose(&enclosure);

@@ -1,20 +1,22 @@
 #pragma once
 // An enclosure of the temperature at which a caloric property along an isobar
-// reaches a target: two temperatures, low and high, about the root, at which
-// the plain side value lies below the target and above it by twice
-// PlainSpread. Along the isobar the plain value lies within PlainSpread of a
-// function that never falls with temperature (the exact property: cp > 0 and,
-// for u, cp − p·(∂v/∂T)p > 0), so every temperature at or below low has a
-// plain value at most the target and every one at or above high a value
-// above it: each midpoint of the bisection outside (low, high) is decided by
-// its position.
-// The root is found on values without a bound, the ends from estimates with
-// a bound or from the plain values.
+// reaches a target: two temperatures, low and high, about the root. Along the
+// isobar the plain value lies within PlainSpread of a function that rises at
+// least at LeastCaloricSlope (the exact property: cp and, for u,
+// cp − p·(∂v/∂T)p bounded below), so one value near the root, plain or an
+// estimate with its bound, shows every temperature at or below low to have a
+// plain value at most the target and every one at or above high a value above
+// it: each midpoint of the bisection outside (low, high) is decided by its
+// position.
+// The root is found on values without a bound, from the tables' guess
+// (fast/BackwardGuess.h).
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "calculation/StatePhysics.h"
 #include "equations/EquationNames.h"
+#include "equations/ReducingConstants.h"
 #include "fast/CaloricEstimates.h"
 
 // The bound of the plain value's distance from the exact one, some ten times
@@ -22,6 +24,18 @@
 // along the isobars: 2e-9 of the largest enthalpy (5e6 J/kg) or entropy
 // (1.2e4 J/(kg·K)) of the range of states.
 inline double PlainSpread(Caloric what) { return what == Caloric::Entropy ? 2.4e-5 : 1e-2; }
+
+// A bound below the slope of the exact s, h or u along an isobar of the side,
+// at temperatures up to highest °C: 0.8 of the least cp (liquid 3818, vapour
+// 1864 J/(kg·K), at the corners of 0 °C with 100 MPa or the lowest pressure)
+// and of the least cp − p·(∂v/∂T)p (liquid 3802, vapour 1401) seen on 200,000
+// states of each side; for s that over the highest absolute temperature.
+inline double LeastCaloricSlope(PlaneSide side, Caloric what, double highest)
+{
+    const bool liquid = side == PlaneSide::Liquid;
+    const double energy = what == Caloric::InternalEnergy ? (liquid ? 3040.0 : 1120.0) : (liquid ? 3050.0 : 1490.0);
+    return what == Caloric::Entropy ? energy / (highest + kCelsiusOffset) : energy;
+}
 
 struct RootEnclosure {
     double low = -std::numeric_limits<double>::infinity();  // at or below: value at most the target
@@ -102,48 +116,39 @@ bool FindRoot(Probe probe, double lo, double hi, double start, double firstSlope
 // probe(t): the side's value less the target at t (RootProbe), from values
 // close to the plain ones (to some units in the tenth digit); bounded(t): the
 // side's plain value at t or an estimate of it with a bound of its distance
-// from the plain value; the root is sought from start. False where no
-// enclosure is found within [lo, hi].
-template <class Probe, class Bounded>
+// from the plain value; leastSlope(t): a bound below the exact property's
+// slope along the isobar at temperatures up to t (LeastCaloricSlope). The root is sought from start,
+// and the one bounded value there places both ends: the exact property lies
+// within the estimate's bound and a spread of it, and rises at least at
+// leastSlope on either side. False where no root is found within [lo, hi].
+template <class Probe, class Bounded, class LeastSlope>
 bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double start, double target, double spread,
-                 double firstSlope, RootEnclosure* enclosure)
+                 double firstSlope, LeastSlope leastSlope, RootEnclosure* enclosure)
 {
     double root = 0.0;
     double slope = 0.0;
     if (!(lo < hi) || !std::isfinite(target) ||
         !FindRoot(probe, lo, hi, start, firstSlope, 0.25 * spread, &root, &slope))
         return false;
-
-    // The ends, tried first at three spreads over the slope from the root and
-    // then further out as far as the bound of the value there needs; an end
-    // beyond the bracket is not needed.
-    if (!(slope > 0.0) || !std::isfinite(slope))
-        return false;
     RootEnclosure found;
-    bool lowFound = false;
-    bool highFound = false;
-    double lowDistance = 3.0 * spread / slope;
-    double highDistance = lowDistance;
-    for (int k = 0; k < 4 && !(lowFound && highFound); ++k) {
-        if (!lowFound) {
-            const double t = root - lowDistance;
-            const CaloricEstimate e = t > lo ? bounded(t) : CaloricEstimate{};
-            lowFound = t <= lo || e.value + e.error + 2.0 * spread <= target;
-            if (lowFound && t > lo)
-                found.low = t;
-            lowDistance = std::max(2.0 * lowDistance, 1.5 * (3.0 * spread + e.error) / slope);
-        }
-        if (!highFound) {
-            const double t = root + highDistance;
-            const CaloricEstimate e = t < hi ? bounded(t) : CaloricEstimate{};
-            highFound = t >= hi || e.value - e.error - 2.0 * spread > target;
-            if (highFound && t < hi)
-                found.high = t;
-            highDistance = std::max(2.0 * highDistance, 1.5 * (3.0 * spread + e.error) / slope);
-        }
+    {
+        const CaloricEstimate e = bounded(root);
+        // Below low the exact value lies under target − spread, above high
+        // over target + spread; a sixty-fourth more covers the roundings.
+        const double rise = (std::fabs(e.value - target) + e.error + 2.0 * spread) * (1.0 + 1.0 / 64.0);
+        // The slope's bound up to a kelvin above the root, where the ends
+        // mostly lie, else up to hi.
+        const double reach = std::min(hi, root + 1.0);
+        double distance = rise / leastSlope(reach);
+        if (!(distance <= reach - root))
+            distance = rise / leastSlope(hi);
+        if (!std::isfinite(distance))
+            return false;
+        if (root - distance > lo)
+            found.low = root - distance;
+        if (root + distance < hi)
+            found.high = root + distance;
     }
-    if (!(lowFound && highFound))
-        return false;
     *enclosure = found;
     return true;
 }

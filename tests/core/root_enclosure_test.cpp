@@ -1,7 +1,8 @@
 // The enclosure of the temperature bisection's root and what it rests on:
-// the root search finds where a rising value reaches a target, the ends keep
-// their margins or move out of the bracket, and along every isobar the plain
-// caloric values lie within PlainSpread of a function that never falls.
+// the tables' guess lands near the root, the root search finds where a rising
+// value reaches a target, the ends keep their margins or move out of the
+// bracket, and along every isobar the plain caloric values lie within
+// PlainSpread of a function that rises at least at LeastCaloricSlope.
 #include "fast/RootEnclosure.h"
 
 #include "fast/BackwardGuess.h"
@@ -73,24 +74,30 @@ TEST(RootEnclosure, FindsTheRootOfRisingCurvesAndTheEndsBeyondThem)
     }
 }
 
+// The ends from the one bounded value at the root: every value at or below
+// low lies a spread under the target, every one at or above high a spread
+// over it, and both ends lie close about the root where the bound allows.
 TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
 {
     constexpr double kSpread = 1e-2;
+    constexpr double kLeastSlope = 1500.0;  // below the curve's 2000
     const auto value = [](double t) { return 2.5e6 + 2000.0 * t; };
     const auto probe = [&](double t, double target) { return RootProbe{value(t) - target, 2000.0}; };
+    const auto least = [](double) { return kLeastSlope; };
     struct Row {
         const char* name;
-        double error;   // the bound the ends' estimates carry
+        double error;   // the bound the estimate carries
         double offset;  // how far the estimate lies from the value, as a share of its bound
         bool decides;   // whether the ends fall inside the bracket
     };
     const Row rows[] = {
         {"plain values", 0.0, 0.0, true},
         {"estimates within half their bound", 0.1, 0.5, true},
-        {"estimates off by their whole bound", 0.2, 1.0, true},
+        {"estimates off by their whole bound, below", 0.2, -1.0, true},
+        {"estimates off by their whole bound, above", 0.2, 1.0, true},
         // The ends move out of the bracket, and every midpoint is left to the
         // plain value.
-        {"estimates whose bound outgrows the bracket", 1e6, 0.0, false},
+        {"estimates whose bound outgrows the bracket", 1e10, 0.0, false},
     };
     for (const Row& row : rows) {
         for (const double rootAt : {0.0, 250.0, 250.000001, 800.0}) {
@@ -101,16 +108,14 @@ TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
             };
             RootEnclosure e;
             ASSERT_TRUE(EncloseRoot([&](double t) { return probe(t, target); }, bounded, 0.0, 800.0, 0.0, target,
-                                    kSpread, 2000.0, &e));
-            // Each end certainly on its side, and both close about the root
-            // where its bound allows.
-            const double near = 4.0 * (3.0 * kSpread + row.error) / 2000.0;
+                                    kSpread, 2000.0, least, &e));
+            const double near = 1.1 * (2.0 * row.error + 2.0 * kSpread) / kLeastSlope + 1e-9;
             if (std::isfinite(e.low)) {
-                EXPECT_LE(bounded(e.low).value + row.error + 2.0 * kSpread, target);
+                EXPECT_LE(value(e.low) + kSpread, target);
                 EXPECT_GE(e.low, rootAt - near);
             }
             if (std::isfinite(e.high)) {
-                EXPECT_GT(bounded(e.high).value - row.error - 2.0 * kSpread, target);
+                EXPECT_GT(value(e.high) - kSpread, target);
                 EXPECT_LE(e.high, rootAt + near);
             }
             EXPECT_LT(e.low, e.high);
@@ -125,7 +130,7 @@ TEST(RootEnclosure, EndsKeepTheirMarginsOrMoveOutOfTheBracket)
                              [&](double t) {
                                  return CaloricEstimate{value(t), 0.0};
                              },
-                             0.0, 800.0, 0.0, kNotANumber, kSpread, 2000.0, &e));
+                             0.0, 800.0, 0.0, kNotANumber, kSpread, 2000.0, least, &e));
 }
 
 // The lower temperature of the vapour side at p, the upper of the liquid side.
@@ -222,12 +227,12 @@ TEST(PlainSpread, BoundsTheNoiseOfThePlainValuesFourTimesOver)
     }
 }
 
-// Along every isobar of each side the plain values never fall by more than
-// twice PlainSpread from one temperature to a higher one: over whole sides,
-// and finely where the equations meet (340, 360, 550, 600 °C), about the
-// near-critical correction and the end of the saturation line, and at the
-// low-pressure floor.
-TEST(PlainSpread, PlainValuesNeverFallAlongAnIsobar)
+// Along every isobar of each side the plain values rise from one temperature
+// to a higher one at least at LeastCaloricSlope, but for twice PlainSpread:
+// over whole sides, and finely where the equations meet (340, 360, 550,
+// 600 °C), about the near-critical correction and the end of the saturation
+// line, and at the low-pressure floor.
+TEST(PlainSpread, PlainValuesRiseAtLeastAtTheLeastSlopeAlongAnIsobar)
 {
     PlainPhysics plain;
     const auto sweep = [&](PlaneSide side, double p, double from, double to, int steps) {
@@ -240,7 +245,8 @@ TEST(PlainSpread, PlainValuesNeverFallAlongAnIsobar)
                 const double f = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
                 ASSERT_TRUE(std::isfinite(f)) << t;
                 if (i > 0) {
-                    ASSERT_GE(f, before - 2.0 * PlainSpread(what)) << t;
+                    const double step = (to - from) / steps;
+                    ASSERT_GE(f - before, LeastCaloricSlope(side, what, t) * step - 2.0 * PlainSpread(what)) << t;
                 }
                 before = f;
             }
