@@ -62,7 +62,10 @@ void CPropertiesDlg::SelectInputMode(int modeCode)
     GotoDlgCtrl(&m_firstEdit);
 }
 
-// "Рассчитать", and Enter with acceptable arguments.
+// "Рассчитать", and Enter with acceptable arguments. Only a state that was
+// calculated is shown: a click held while a paint ran may arrive after
+// "Очистить" or an unacceptable argument has disabled the button, and then the
+// calculation refuses and the table keeps what it showed.
 void CPropertiesDlg::OnCalculate()
 {
     if (m_calc.m_phase != SaturationLine)
@@ -71,10 +74,10 @@ void CPropertiesDlg::OnCalculate()
         m_haveResult = true;
         m_calculatedFrom = {m_calc.m_modeCode, m_calc.m_firstArg, m_calc.m_secondArg, m_calc.m_argumentUnits,
                             m_calc.m_resultUnits};
+        m_resultState = ResultShown;
     }
     CRect table = m_tableRect.Rect();
     InvalidateRect(&table, FALSE);
-    m_resultState = ResultShown;
 }
 
 // With no mode the arguments are no longer acceptable, whatever they were.

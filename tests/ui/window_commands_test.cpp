@@ -1,5 +1,6 @@
-// The window's commands worked as a user works them: "Очистить", "Окно" (also
-// in the middle of a change of look), the four transitions of "Цвет", both unit
+// The window's commands worked as a user works them: "Очистить" (also with
+// "Рассчитать" clicked after it during a change of look), "Окно" (also in the
+// middle of a change of look), the four transitions of "Цвет", both unit
 // combo boxes, a mode button clicked again, and a move of the window on the
 // title. Every action is input through the window system; the checks read the
 // dialog's state and what the window shows.
@@ -303,6 +304,56 @@ TEST(WindowCommands, WindowButtonDuringAColourTransitionRunsAfterIt)
         [&] { EXPECT_EQ(Differing(Capture(d, d.TableRect()), shown), 0u); },
     };
     RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePH, "10", "2000", true) + steps, ScreenTitle);
+}
+
+// Clicks made while a change of look plays reach the window after it, in
+// their order: "Очистить" first, then "Рассчитать", still enabled when it was
+// clicked, then "ts". With no mode left there is nothing to calculate, so the
+// table stays empty and a click on a value copies nothing.
+TEST(WindowCommands, CalculateClickedAfterClearDuringAChangeOfLookShowsNoValues)
+{
+    DialogDriver d;
+    CPropertiesDlg& dlg = d.dlg;
+    std::array<Picture, 4> old;
+    bool heldByTheTransition = false;
+    Picture afterTheClicks;
+    const Steps steps = {
+        [&] {
+            old = CaptureCorners(d);
+            SimulateClick(&dlg.m_colorCheck);
+        },
+        Until("the transition under way", [&] { return CornerChanged(d, old, TopLeft); }),
+        [&] {
+            ASSERT_TRUE(dlg.m_calculateButton.IsWindowEnabled());
+            SimulateClick(&dlg.m_clearButton);
+            SimulateClick(&dlg.m_calculateButton);
+            SimulateClick(&dlg.m_modeButtons[ButtonOfMode(ModeTs)]);
+            // Runs once the three clicks have reached their buttons.
+            PostTask(
+                [&] { heldByTheTransition = dlg.m_colorPainted != dlg.m_colorOn && dlg.m_calc.m_modeCode == ModePs; });
+        },
+        Until("the ts mode after the transition",
+              [&] { return dlg.m_calc.m_modeCode == ModeTs && dlg.m_colorPainted == dlg.m_colorOn; }),
+        [&] {
+            ASSERT_TRUE(heldByTheTransition) << "the clicks did not wait for the transition";
+            EXPECT_EQ(dlg.m_resultState, -1);
+            EXPECT_FALSE(dlg.m_haveResult);
+            EXPECT_FALSE(dlg.m_calculateButton.IsWindowEnabled());
+            EXPECT_EQ(TextOf(dlg.m_firstEdit), "");
+            dlg.CopyToClipboard("marker");
+            ClickAt(d, ValuePoint(dlg, 0, RowEnthalpy));
+        },
+        [&] {
+            EXPECT_EQ(ClipboardText(), "marker");
+            EXPECT_EQ(std::vector<int>(dlg.m_selectedRow, dlg.m_selectedRow + 3), std::vector<int>(3, -1));
+            afterTheClicks = Capture(d, d.TableRect());
+            SimulateClick(&dlg.m_clearButton);
+        },
+        // The table as "Очистить" alone leaves it.
+        Until("no mode", [&] { return dlg.m_calc.m_modeCode == -1; }),
+        [&] { EXPECT_EQ(Differing(afterTheClicks, Capture(d, d.TableRect())), 0u) << "values shown"; },
+    };
+    RunAsUser(d, LeaveTitle(d) + EnterArguments(d, ModePs, "10", "", true) + steps, ScreenTitle);
 }
 
 TEST(WindowCommands, ResultUnitsTakeEffectAtTheNextCalculation)
