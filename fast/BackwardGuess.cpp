@@ -29,20 +29,25 @@ struct Table {
     std::array<std::array<double, kColumns>, kRows> values{};
 };
 
+// The rows of one part of the table, below the saturation line's end or from
+// it on, and ln p of its first and last row.
+struct Part {
+    int first, rows;
+    double from, to;
+};
+
+Part PartOf(const Table& table, bool below)
+{
+    return below ? Part{0, kRowsBelowLineEnd, table.logLowest, table.logLineEnd}
+                 : Part{kRowsBelowLineEnd, kRowsAboveLineEnd, table.logLineEnd, table.logHighest};
+}
+
 // The share of the bracket at column j, crowded toward the side's edge: the
 // vapour side's low end, the liquid side's high end.
 double Share(PlaneSide side, int j)
 {
     const double x = static_cast<double>(j) / (kColumns - 1);
     return side == PlaneSide::Vapour ? x * x : 1.0 - (1.0 - x) * (1.0 - x);
-}
-
-void Bracket(PlainPhysics& plain, PlaneSide side, double p, double* lo, double* hi)
-{
-    bool onSaturationLine = false;
-    const double edge = SideEdgeTemperature(plain, p, &onSaturationLine);
-    *lo = side == PlaneSide::Liquid ? kMinimumTemperature : edge;
-    *hi = side == PlaneSide::Liquid ? edge : kMaximumTemperature;
 }
 
 Table MakeTable(PlaneSide side, Caloric what)
@@ -53,25 +58,23 @@ Table MakeTable(PlaneSide side, Caloric what)
     table.logLowest = std::log(kLowestPressure);
     table.logLineEnd = std::log(table.lineEndPressure);
     table.logHighest = std::log(kMaximumPressure);
-    for (int i = 0; i < kRows; ++i) {
-        // The last row below the line's end lies just below it, on the
-        // saturation line's side.
-        const bool below = i < kRowsBelowLineEnd;
-        const double share = below ? static_cast<double>(i) / (kRowsBelowLineEnd - 1)
-                                   : static_cast<double>(i - kRowsBelowLineEnd) / (kRowsAboveLineEnd - 1);
-        double p = below ? std::exp(table.logLowest + share * (table.logLineEnd - table.logLowest))
-                         : std::exp(table.logLineEnd + share * (table.logHighest - table.logLineEnd));
-        if (i == kRowsBelowLineEnd - 1)
-            p = std::nextafter(table.lineEndPressure, 0.0);
-        if (i == kRowsBelowLineEnd)
-            p = table.lineEndPressure;
-        double lo = 0.0, hi = 0.0;
-        Bracket(plain, side, p, &lo, &hi);
-        for (int j = 0; j < kColumns; ++j) {
-            const double t = lo + Share(side, j) * (hi - lo);
-            // The plain value, from the fast evaluation of a call of its own.
-            FastPhysics fast;
-            table.values[i][j] = fast.CaloricValue(side, what, p, t, fast.Volume(side, p, t));
+    for (const bool below : {true, false}) {
+        const Part part = PartOf(table, below);
+        for (int r = 0; r < part.rows; ++r) {
+            // The row at the line's end lies just below it in the first part.
+            double p = std::exp(part.from + (part.to - part.from) * r / (part.rows - 1));
+            if (r == (below ? part.rows - 1 : 0))
+                p = below ? std::nextafter(table.lineEndPressure, 0.0) : table.lineEndPressure;
+            bool onSaturationLine = false;
+            const double edge = SideEdgeTemperature(plain, p, &onSaturationLine);
+            const double lo = side == PlaneSide::Liquid ? kMinimumTemperature : edge;
+            const double hi = side == PlaneSide::Liquid ? edge : kMaximumTemperature;
+            for (int j = 0; j < kColumns; ++j) {
+                const double t = lo + Share(side, j) * (hi - lo);
+                // The plain value, from the fast evaluation of a call of its own.
+                FastPhysics fast;
+                table.values[part.first + r][j] = fast.CaloricValue(side, what, p, t, fast.Volume(side, p, t));
+            }
         }
     }
     return table;
@@ -87,25 +90,20 @@ const Table& TableOf(PlaneSide side, Caloric what)
     return tables[s][w];
 }
 
-// The cubic through (x[k], y[k]), k = 0..3, and its slope at x.
-double Cubic(const double* x, const double* y, double at, double* slope)
+// The weights of the cubic through four nodes at x, and of its slope.
+void CubicWeights(const double* nodes, double x, double* weights, double* slopes)
 {
-    double value = 0.0;
-    *slope = 0.0;
     for (int k = 0; k < 4; ++k) {
-        double weight = 1.0;
-        double derivative = 0.0;
+        weights[k] = 1.0;
+        slopes[k] = 0.0;
         for (int m = 0; m < 4; ++m) {
             if (m == k)
                 continue;
-            // d/dx of the product so far times (x − x[m]) / (x[k] − x[m]).
-            derivative = (derivative * (at - x[m]) + weight) / (x[k] - x[m]);
-            weight *= (at - x[m]) / (x[k] - x[m]);
+            // The product's derivative taken along with it.
+            slopes[k] = (slopes[k] * (x - nodes[m]) + weights[k]) / (nodes[k] - nodes[m]);
+            weights[k] *= (x - nodes[m]) / (nodes[k] - nodes[m]);
         }
-        value += weight * y[k];
-        *slope += derivative * y[k];
     }
-    return value;
 }
 
 }  // namespace
@@ -116,29 +114,22 @@ bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, dou
         return false;
     const Table& table = TableOf(side, what);
 
-    // The four rows about p within its part of the table, and their weights.
-    const bool below = p < table.lineEndPressure;
-    const int first = below ? 0 : kRowsBelowLineEnd;
-    const int rows = below ? kRowsBelowLineEnd : kRowsAboveLineEnd;
-    const double from = below ? table.logLowest : table.logLineEnd;
-    const double to = below ? table.logLineEnd : table.logHighest;
-    const double x = (std::log(p) - from) / (to - from) * (rows - 1);
-    const int row = std::clamp(static_cast<int>(x) - 1, 0, rows - 4);
-    double weights[4];
-    for (int k = 0; k < 4; ++k) {
-        weights[k] = 1.0;
-        for (int m = 0; m < 4; ++m)
-            if (m != k)
-                weights[k] *= (x - (row + m)) / static_cast<double>(k - m);
-    }
+    // The values at p: the cubic in ln p through four rows about it within
+    // its part of the table.
+    const Part part = PartOf(table, p < table.lineEndPressure);
+    const double x = (std::log(p) - part.from) / (part.to - part.from) * (part.rows - 1);
+    const int row = std::clamp(static_cast<int>(x) - 1, 0, part.rows - 4);
+    const double rows[4] = {0.0, 1.0, 2.0, 3.0};
+    double w[4], unused[4];
+    CubicWeights(rows, x - row, w, unused);
     const auto value = [&](int j) {
         double sum = 0.0;
         for (int k = 0; k < 4; ++k)
-            sum += weights[k] * table.values[first + row + k][j];
+            sum += w[k] * table.values[part.first + row + k][j];
         return sum;
     };
 
-    // The columns j, j + 1 about the target.
+    // The columns low, high = low + 1 about the target.
     if (!(value(0) < target && target < value(kColumns - 1)))
         return false;
     int low = 0, high = kColumns - 1;
@@ -156,17 +147,23 @@ bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, dou
         values[k] = value(j0 + k);
     }
     const double a = Share(side, low), b = Share(side, high);
-    const double ya = value(low), yb = value(high);
-    double share = a + (target - ya) / (yb - ya) * (b - a);
-    double slope = (yb - ya) / (b - a);
-    for (int step = 0; step < 3; ++step) {
-        const double y = Cubic(shares, values, share, &slope);
-        if (!(slope > 0.0))
-            break;
-        share = std::clamp(share - (y - target) / slope, a, b);
+    const double chord = (value(high) - value(low)) / (b - a);
+    double share = a + (target - value(low)) / chord;
+    double slope = chord;
+    for (int step = 0; step < 3 && slope > 0.0; ++step) {
+        double cw[4], sw[4];
+        CubicWeights(shares, share, cw, sw);
+        double y = 0.0;
+        slope = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            y += cw[k] * values[k];
+            slope += sw[k] * values[k];
+        }
+        if (slope > 0.0)
+            share = std::clamp(share - (y - target) / slope, a, b);
     }
     if (!(slope > 0.0) || !std::isfinite(share))
-        slope = (yb - ya) / (b - a);
+        slope = chord;
     guess->t = lo + share * (hi - lo);
     guess->slope = slope / (hi - lo);
     return guess->t > lo && guess->t < hi && guess->slope > 0.0;

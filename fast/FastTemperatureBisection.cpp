@@ -11,10 +11,8 @@
 #include "fast/FastPhysics.h"
 #include "fast/BackwardGuess.h"
 #include "fast/RootEnclosure.h"
-#include "fast/CaloricEstimates.h"
 #include "fast/KernelFamilies.h"
 #include "equations/FormulationLimits.h"
-#include "equations/SideFunctions.h"
 #include "equations/ReducingConstants.h"
 #include "fast/VapourEstimates.h"
 
@@ -41,20 +39,16 @@ public:
 
     double Plain(double t) { return m_physics.CaloricValue(m_side, m_what, m_p, t, m_physics.Volume(m_side, m_p, t)); }
 
-    // For finding the root: on the vapour side the values of VapourValue
-    // while approximations is set, else the side's value with its slope
-    // along the isobar: on the liquid side from the models' liquid-like
-    // roots, but for the plain value at held.
+    // For finding the root: the vapour estimates' values where they serve
+    // (their bounds aside), else the side's value with its slope along the
+    // isobar, on the liquid side from the models' liquid-like roots.
     RootProbe Probe(double t)
     {
-        if (m_side == PlaneSide::Vapour && approximations && t != held) {
-            const double value = VapourApproximation(t);
-            if (std::isfinite(value))
-                return RootProbe{value - m_target, kNotANumber};
-        }
-        // On the liquid side away from held, its roots need not be the
-        // solvers' bits.
-        m_physics.SetApproximateVolumes(m_side == PlaneSide::Liquid && t != held);
+        CaloricEstimate e{};
+        if (Estimate(t, &e))
+            return RootProbe{e.value - m_target, kNotANumber};
+        // On the liquid side its roots need not be the solvers' bits.
+        m_physics.SetApproximateVolumes(m_side == PlaneSide::Liquid);
         const double v = m_physics.Volume(m_side, m_p, t);
         const double cp = m_physics.Cp(m_side, m_p, t, v);
         // du/dT along the isobar is cp − p·(∂v/∂T)p.
@@ -66,74 +60,38 @@ public:
         return RootProbe{value - m_target, slope};
     }
 
-    // For the ends of the enclosure: the vapour estimates with their bounds
-    // where they serve, else the plain value.
+    // For the enclosure: the vapour estimate with its bound where it serves,
+    // else the plain value.
     CaloricEstimate Bounded(double t)
     {
         CaloricEstimate e{};
-        double volume = Hint(t);
-        if (m_side == PlaneSide::Vapour && m_p <= kVapourEstimatePressureLimit && t <= kSteamOnlyLimit) {
-            HelmholtzTemperatureTerms terms(ReducedTemperature(t));
-            if (SteamVapourEstimate(m_what, m_p, terms, &e, &volume))
-                return e;
-        } else if (m_side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit && HotSteamEstimate(t, &e, &volume)) {
-            return e;
-        }
-        return CaloricEstimate{Plain(t), 0.0};
+        return Estimate(t, &e) ? e : CaloricEstimate{Plain(t), 0.0};
     }
-
-    // Where the steam equation's isotherms loop, above 13 MPa near the
-    // saturation line, the steam equation's approximation may take another
-    // root than the plain solver: the root is then sought on plain values.
-    bool approximations = true;
-    // A temperature where the call holds the plain value already.
-    double held = kNotANumber;
 
 private:
-    // The vapour side's value near the plain one, without a bound: the steam
-    // equation's approximation, the hot-steam equation's estimate, and between
-    // them the spline through their values at the knots. Not a number where
-    // they fail.
-    double VapourApproximation(double t)
+    // The vapour estimates: the steam equation's up to 13 MPa and 550 °C,
+    // where its isotherms have no loop; the hot-steam equation's from 600 °C.
+    // Each Newton solve of the vapour volume starts from the volume of the
+    // last one, scaled to its temperature.
+    bool Estimate(double t, CaloricEstimate* e)
     {
-        if (t <= kSteamOnlyLimit || t >= kHotSteamOnlyLimit)
-            return VapourValue(t);
-        if (!m_knotsMade) {
-            for (int k = 0; k < kVapourKnots; ++k)
-                m_knotValues[k] = VapourValue(kVapourKnotTemperatures[k]);
-            m_knotsMade = true;
+        if (m_side != PlaneSide::Vapour)
+            return false;
+        double volume =
+            m_hintVolume > 0.0 ? m_hintVolume * ((t + kCelsiusOffset) / (m_hintTemperature + kCelsiusOffset)) : 0.0;
+        bool made = false;
+        if (m_p <= kVapourEstimatePressureLimit && t <= kSteamOnlyLimit) {
+            HelmholtzTemperatureTerms terms(ReducedTemperature(t));
+            made = SteamVapourEstimate(m_what, m_p, terms, e, &volume);
+        } else if (t >= kHotSteamOnlyLimit) {
+            HotSteamTemperatureTerms terms(ReducedTemperature(t));
+            made = HotSteamVapourEstimate(m_what, m_p, terms, e, &volume);
         }
-        return CubicSplineValue(kVapourKnots, kVapourKnotTemperatures, m_knotValues, t);
-    }
-
-    double VapourValue(double t)
-    {
-        double volume = Hint(t);
-        double value = kNotANumber;
-        CaloricEstimate e{};
-        if (t <= kSteamOnlyLimit)
-            value = SteamVapourApproximation(m_what, m_p, t, &volume);
-        else if (HotSteamEstimate(t, &e, &volume))
-            value = e.value;
-        if (std::isfinite(value)) {
+        if (made) {
             m_hintVolume = volume;
             m_hintTemperature = t;
         }
-        return value;
-    }
-
-    // The hot-steam equation's estimate at t, from its own temperature terms.
-    bool HotSteamEstimate(double t, CaloricEstimate* e, double* volume)
-    {
-        HotSteamTemperatureTerms terms(ReducedTemperature(t));
-        return HotSteamVapourEstimate(m_what, m_p, terms, e, volume);
-    }
-
-    // Each Newton solve of the vapour volume starts from the volume of the
-    // last one, scaled to its temperature.
-    double Hint(double t) const
-    {
-        return m_hintVolume > 0.0 ? m_hintVolume * ((t + kCelsiusOffset) / (m_hintTemperature + kCelsiusOffset)) : 0.0;
+        return made;
     }
 
     FastPhysics& m_physics;
@@ -143,8 +101,6 @@ private:
     double m_target;
     double m_hintVolume = 0.0;
     double m_hintTemperature = 0.0;
-    double m_knotValues[kVapourKnots] = {};
-    bool m_knotsMade = false;
 };
 
 }  // namespace
@@ -163,25 +119,15 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
         return BisectIsobar(lo, hi, plainAtMost);
 
     // The search starts from the tables' guess, with its slope for the first
-    // secant step; else where the call already holds the plain value (the
-    // comparison there put the state on this side), with about the steam's.
-    search.held = side == PlaneSide::Liquid ? hi : lo;
-    BackwardGuess guess{search.held, what == Caloric::Entropy ? 2000.0 / (lo + kCelsiusOffset) : 2000.0};
+    // secant step; else from the bracket's end on the saturation line or the
+    // boundary isochore, with about the steam's.
+    BackwardGuess guess{side == PlaneSide::Liquid ? hi : lo,
+                        what == Caloric::Entropy ? 2000.0 / (lo + kCelsiusOffset) : 2000.0};
     GuessTemperature(side, what, p, target, lo, hi, &guess);
-    const double start = guess.t;
-    const double firstSlope = guess.slope;
-    const auto enclose = [&](RootEnclosure* enclosure) {
-        return EncloseRoot([&](double t) { return search.Probe(t); }, [&](double t) { return search.Bounded(t); }, lo,
-                           hi, start, target, PlainSpread(what), firstSlope,
-                           [&](double t) { return LeastCaloricSlope(side, what, t); }, enclosure);
-    };
     RootEnclosure enclosure;
-    bool enclosed = enclose(&enclosure);
-    if (!enclosed && side == PlaneSide::Vapour) {
-        search.approximations = false;
-        enclosed = enclose(&enclosure);
-    }
-    if (!enclosed)
+    if (!EncloseRoot([&](double t) { return search.Probe(t); }, [&](double t) { return search.Bounded(t); }, lo, hi,
+                     guess.t, target, PlainSpread(what), guess.slope,
+                     [&](double t) { return LeastCaloricSlope(side, what, t); }, &enclosure))
         return BisectIsobar(lo, hi, plainAtMost);
     return BisectIsobar(lo, hi, [&](double t) {
         if (t <= enclosure.low)

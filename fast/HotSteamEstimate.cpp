@@ -111,23 +111,10 @@ bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& te
         iso.k[n] = HotSteamTerms::PressureCoefficient(n, iso.gas, b, band, w);
     }
 
-    // Newton's method on q = 1/χ from the hint or the ideal gas, with one more
-    // step once the steps fall below 1e-10 of q.
+    // Newton's method on q = 1/χ from the hint or the ideal gas.
     double q = volumeHint && *volumeHint > 0.0 ? 1.0 / ReducedVolume(*volumeHint) : beta / iso.gas;
-    bool converged = false;
-    for (int iteration = 0, last = 0; iteration < 30 && !converged; ++iteration) {
-        double value = 0.0;
-        double slope = 0.0;
-        iso.Pressure(q, &value, &slope);
-        if (!(slope > 0.0))
-            return false;
-        const double step = (value - beta) / slope;
-        q -= step;
-        if (!(q > 0.0))
-            return false;
-        converged = last;
-        last = std::fabs(step) <= 1e-10 * q;
-    }
+    const bool converged =
+        NewtonRoot([&](double x, double* value, double* slope) { iso.Pressure(x, value, slope); }, beta, 1.0, &q);
     const double chi = 1.0 / q;
     const double v = chi * kReducingVolume;
     if (!converged || !(v < 0.99 * kVolumeBracketHigh) || !FloorBelowRoot(p, theta, v))

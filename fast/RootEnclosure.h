@@ -120,7 +120,8 @@ bool FindRoot(Probe probe, double lo, double hi, double start, double firstSlope
 // slope along the isobar at temperatures up to t (LeastCaloricSlope). The root is sought from start,
 // and the one bounded value there places both ends: the exact property lies
 // within the estimate's bound and a spread of it, and rises at least at
-// leastSlope on either side. False where no root is found within [lo, hi].
+// leastSlope on either side. False where no root is found within [lo, hi],
+// or the value there lies over 1024 spreads from the target.
 template <class Probe, class Bounded, class LeastSlope>
 bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double start, double target, double spread,
                  double firstSlope, LeastSlope leastSlope, RootEnclosure* enclosure)
@@ -133,6 +134,9 @@ bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double star
     RootEnclosure found;
     {
         const CaloricEstimate e = bounded(root);
+        // A root the values without a bound placed wrongly.
+        if (!(std::fabs(e.value - target) <= 1024.0 * spread))
+            return false;
         // Below low the exact value lies under target − spread, above high
         // over target + spread; a sixty-fourth more covers the roundings.
         const double rise = (std::fabs(e.value - target) + e.error + 2.0 * spread) * (1.0 + 1.0 / 64.0);

@@ -38,8 +38,3 @@ bool SteamVapourEstimate(Caloric what, double p, HelmholtzTemperatureTerms& term
 // t, for t ≥ 600 °C, the root clear of the low-pressure floor.
 bool HotSteamVapourEstimate(Caloric what, double p, HotSteamTemperatureTerms& terms, CaloricEstimate* estimate,
                             double* volumeHint = nullptr);
-
-// The same value approximately (to some units in the tenth digit), with no
-// bound: for finding where the value reaches a target. Not a number where
-// Newton's method fails.
-double SteamVapourApproximation(Caloric what, double p, double t, double* volumeHint);
