@@ -1,6 +1,6 @@
-// The tables: rows at pressures evenly spaced in ln p, from the lowest
-// pressure to the saturation line's end and from there to 1000 bar, so that
-// no interpolation straddles the change from ts(p) to tb(p); columns at shares
+// The tables: rows at pressures evenly spaced in ln p, in parts split where
+// the values change their rule, so that no interpolation straddles the
+// low-pressure floor's limit or the change from ts(p) to tb(p); columns at shares
 // of the bracket crowded toward the side's edge, where the values bend most.
 // A guess interpolates the row values cubically in ln p, finds the columns
 // about the target and solves the cubic through four of them.
@@ -14,32 +14,33 @@
 #include "calculation/StatePhysics.h"
 #include "fast/FastPhysics.h"
 #include "equations/FormulationLimits.h"
+#include "equations/VolumeSolvers.h"
 
 namespace {
 
 constexpr double kLowestPressure = 600.0;  // Pa, below the saturation pressure at 0 °C
-constexpr int kRowsBelowLineEnd = 41;
-constexpr int kRowsAboveLineEnd = 24;
-constexpr int kRows = kRowsBelowLineEnd + kRowsAboveLineEnd;
+// The parts of the table: up to the low-pressure floor's limit, where the
+// vapour volume may be the floor's; from there to the saturation line's end;
+// from there to 1000 bar. Each row of a part's ends lies on its own side.
+constexpr int kParts = 3;
+constexpr int kPartRows[kParts] = {12, 61, 32};
+constexpr int kPartFirst[kParts] = {0, kPartRows[0], kPartRows[0] + kPartRows[1]};
 constexpr int kColumns = 65;
 
 struct Table {
-    double lineEndPressure = 0.0;
-    double logLowest = 0.0, logLineEnd = 0.0, logHighest = 0.0;
-    std::array<std::array<double, kColumns>, kRows> values{};
+    double edges[kParts + 1] = {};  // Pa
+    std::array<std::array<double, kColumns>, kPartFirst[2] + kPartRows[2]> values{};
 };
 
-// The rows of one part of the table, below the saturation line's end or from
-// it on, and ln p of its first and last row.
+// The rows of part k of the table, and ln p of its first and last row.
 struct Part {
     int first, rows;
     double from, to;
 };
 
-Part PartOf(const Table& table, bool below)
+Part PartOf(const Table& table, int k)
 {
-    return below ? Part{0, kRowsBelowLineEnd, table.logLowest, table.logLineEnd}
-                 : Part{kRowsBelowLineEnd, kRowsAboveLineEnd, table.logLineEnd, table.logHighest};
+    return {kPartFirst[k], kPartRows[k], std::log(table.edges[k]), std::log(table.edges[k + 1])};
 }
 
 // The share of the bracket at column j, crowded toward the side's edge: the
@@ -54,17 +55,17 @@ Table MakeTable(PlaneSide side, Caloric what)
 {
     PlainPhysics plain;
     Table table;
-    table.lineEndPressure = plain.SaturationPressure(kCriticalTemperatureLimit);
-    table.logLowest = std::log(kLowestPressure);
-    table.logLineEnd = std::log(table.lineEndPressure);
-    table.logHighest = std::log(kMaximumPressure);
-    for (const bool below : {true, false}) {
-        const Part part = PartOf(table, below);
+    const double lineEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
+    const double edges[kParts + 1] = {kLowestPressure, kLowPressureFloorLimit, lineEnd, kMaximumPressure};
+    std::copy(edges, edges + kParts + 1, table.edges);
+    for (int k = 0; k < kParts; ++k) {
+        const Part part = PartOf(table, k);
         for (int r = 0; r < part.rows; ++r) {
-            // The row at the line's end lies just below it in the first part.
             double p = std::exp(part.from + (part.to - part.from) * r / (part.rows - 1));
-            if (r == (below ? part.rows - 1 : 0))
-                p = below ? std::nextafter(table.lineEndPressure, 0.0) : table.lineEndPressure;
+            if (r == 0)
+                p = k == 1 ? std::nextafter(edges[1], lineEnd) : edges[k];
+            if (r == part.rows - 1)
+                p = k == 1 ? std::nextafter(lineEnd, 0.0) : edges[k + 1];
             bool onSaturationLine = false;
             const double edge = SideEdgeTemperature(plain, p, &onSaturationLine);
             const double lo = side == PlaneSide::Liquid ? kMinimumTemperature : edge;
@@ -116,7 +117,8 @@ bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, dou
 
     // The values at p: the cubic in ln p through four rows about it within
     // its part of the table.
-    const Part part = PartOf(table, p < table.lineEndPressure);
+    // The part that serves p, as the floor and the sides take it.
+    const Part part = PartOf(table, p <= table.edges[1] ? 0 : p < table.edges[2] ? 1 : 2);
     const double x = (std::log(p) - part.from) / (part.to - part.from) * (part.rows - 1);
     const int row = std::clamp(static_cast<int>(x) - 1, 0, part.rows - 4);
     const double rows[4] = {0.0, 1.0, 2.0, 3.0};

@@ -77,8 +77,7 @@ private:
     {
         if (m_side != PlaneSide::Vapour)
             return false;
-        double volume =
-            m_hintVolume > 0.0 ? m_hintVolume * ((t + kCelsiusOffset) / (m_hintTemperature + kCelsiusOffset)) : 0.0;
+        double volume = m_volumePerKelvin * (t + kCelsiusOffset);  // 0: none
         bool made = false;
         if (m_p <= kVapourEstimatePressureLimit && t <= kSteamOnlyLimit) {
             HelmholtzTemperatureTerms terms(ReducedTemperature(t));
@@ -87,10 +86,8 @@ private:
             HotSteamTemperatureTerms terms(ReducedTemperature(t));
             made = HotSteamVapourEstimate(m_what, m_p, terms, e, &volume);
         }
-        if (made) {
-            m_hintVolume = volume;
-            m_hintTemperature = t;
-        }
+        if (made)
+            m_volumePerKelvin = volume / (t + kCelsiusOffset);
         return made;
     }
 
@@ -99,8 +96,7 @@ private:
     Caloric m_what;
     double m_p;
     double m_target;
-    double m_hintVolume = 0.0;
-    double m_hintTemperature = 0.0;
+    double m_volumePerKelvin = 0.0;  // of the last Newton solve
 };
 
 }  // namespace
