@@ -117,11 +117,12 @@ bool FindRoot(Probe probe, double lo, double hi, double start, double firstSlope
 // close to the plain ones (to some units in the tenth digit); bounded(t): the
 // side's plain value at t or an estimate of it with a bound of its distance
 // from the plain value; leastSlope(t): a bound below the exact property's
-// slope along the isobar at temperatures up to t (LeastCaloricSlope). The root is sought from start,
-// and the one bounded value there places both ends: the exact property lies
-// within the estimate's bound and a spread of it, and rises at least at
-// leastSlope on either side. False where no root is found within [lo, hi],
-// or the value there lies over 1024 spreads from the target.
+// slope along the isobar at temperatures up to t (LeastCaloricSlope). The
+// root is sought from start, and the one bounded value there places both
+// ends: the exact property lies within the estimate's bound and a spread of
+// it, and rises at least at leastSlope on either side. False where no root is
+// found within [lo, hi], or the value there lies over 1024 spreads from the
+// target.
 template <class Probe, class Bounded, class LeastSlope>
 bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double start, double target, double spread,
                  double firstSlope, LeastSlope leastSlope, RootEnclosure* enclosure)
@@ -131,28 +132,26 @@ bool EncloseRoot(Probe probe, Bounded bounded, double lo, double hi, double star
     if (!(lo < hi) || !std::isfinite(target) ||
         !FindRoot(probe, lo, hi, start, firstSlope, 0.25 * spread, &root, &slope))
         return false;
+    const CaloricEstimate e = bounded(root);
+    // A root the values without a bound placed wrongly.
+    if (!(std::fabs(e.value - target) <= 1024.0 * spread))
+        return false;
+    // Below low the exact value lies under target − spread, above high over
+    // target + spread; a sixty-fourth more covers the roundings. The slope's
+    // bound is taken up to a kelvin above the root, where the ends mostly
+    // lie, else up to hi.
+    const double rise = (std::fabs(e.value - target) + e.error + 2.0 * spread) * (1.0 + 1.0 / 64.0);
+    const double reach = std::min(hi, root + 1.0);
+    double distance = rise / leastSlope(reach);
+    if (!(distance <= reach - root))
+        distance = rise / leastSlope(hi);
+    if (!std::isfinite(distance))
+        return false;
     RootEnclosure found;
-    {
-        const CaloricEstimate e = bounded(root);
-        // A root the values without a bound placed wrongly.
-        if (!(std::fabs(e.value - target) <= 1024.0 * spread))
-            return false;
-        // Below low the exact value lies under target − spread, above high
-        // over target + spread; a sixty-fourth more covers the roundings.
-        const double rise = (std::fabs(e.value - target) + e.error + 2.0 * spread) * (1.0 + 1.0 / 64.0);
-        // The slope's bound up to a kelvin above the root, where the ends
-        // mostly lie, else up to hi.
-        const double reach = std::min(hi, root + 1.0);
-        double distance = rise / leastSlope(reach);
-        if (!(distance <= reach - root))
-            distance = rise / leastSlope(hi);
-        if (!std::isfinite(distance))
-            return false;
-        if (root - distance > lo)
-            found.low = root - distance;
-        if (root + distance < hi)
-            found.high = root + distance;
-    }
+    if (root - distance > lo)
+        found.low = root - distance;
+    if (root + distance < hi)
+        found.high = root + distance;
     *enclosure = found;
     return true;
 }
