@@ -51,15 +51,15 @@ double Share(PlaneSide side, int j)
     return side == PlaneSide::Vapour ? x * x : 1.0 - (1.0 - x) * (1.0 - x);
 }
 
-Table MakeTable(PlaneSide side, Caloric what)
+// Filled in place: a table is too large for a thread's stack to hold twice.
+void MakeTable(PlaneSide side, Caloric what, Table* table)
 {
     PlainPhysics plain;
-    Table table;
     const double lineEnd = plain.SaturationPressure(kCriticalTemperatureLimit);
     const double edges[kParts + 1] = {kLowestPressure, kLowPressureFloorLimit, lineEnd, kMaximumPressure};
-    std::copy(edges, edges + kParts + 1, table.edges);
+    std::copy(edges, edges + kParts + 1, table->edges);
     for (int k = 0; k < kParts; ++k) {
-        const Part part = PartOf(table, k);
+        const Part part = PartOf(*table, k);
         for (int r = 0; r < part.rows; ++r) {
             double p = std::exp(part.from + (part.to - part.from) * r / (part.rows - 1));
             if (r == 0)
@@ -74,11 +74,10 @@ Table MakeTable(PlaneSide side, Caloric what)
                 const double t = lo + Share(side, j) * (hi - lo);
                 // The plain value, from the fast evaluation of a call of its own.
                 FastPhysics fast;
-                table.values[part.first + r][j] = fast.CaloricValue(side, what, p, t, fast.Volume(side, p, t));
+                table->values[part.first + r][j] = fast.CaloricValue(side, what, p, t, fast.Volume(side, p, t));
             }
         }
     }
-    return table;
 }
 
 const Table& TableOf(PlaneSide side, Caloric what)
@@ -87,7 +86,7 @@ const Table& TableOf(PlaneSide side, Caloric what)
     static Table tables[2][3];
     const int s = side == PlaneSide::Liquid ? 0 : 1;
     const int w = static_cast<int>(what);
-    std::call_once(made[s][w], [&] { tables[s][w] = MakeTable(side, what); });
+    std::call_once(made[s][w], [&] { MakeTable(side, what, &tables[s][w]); });
     return tables[s][w];
 }
 
