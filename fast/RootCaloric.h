@@ -1,8 +1,7 @@
 #pragma once
 // The steps of the vapour estimates: Newton's method for the volume root, and
-// then the entropy, enthalpy or internal
-// energy of a Helmholtz equation at the volume root that Newton's method
-// found, with the bound of its distance from the plain value. The plain
+// then the entropy, enthalpy or internal energy of a Helmholtz equation at
+// that root, with the bound of its distance from the plain value. The plain
 // value is taken at the last midpoint of the solver's bisection, which lies
 // within the solver's tolerance of a root of the plain pressure; that root
 // and the exact one lie within the pressure's rounding over the slope of it

@@ -1,7 +1,8 @@
 #pragma once
 // The terms of the steam equation's kernels (SteamEquationData.h) for the
-// estimates, in plain or in Magnitude arithmetic: the temperature factors and
-// ideal part given, the powers of x and of χ by repeated multiplication.
+// vapour estimate, in Magnitude arithmetic for its bound: the temperature
+// factors and ideal part given, the powers of x and of χ by repeated
+// multiplication.
 // Sums of the series and their first x-derivatives with factors of order 0
 // and 1: enough for ψ, ∂ψ/∂θ, ∂ψ/∂χ and ∂²ψ/∂χ∂θ.
 #include <cstddef>
