@@ -13,6 +13,7 @@
 
 #include "calculation/StatePhysics.h"
 #include "fast/FastPhysics.h"
+#include "fast/RootEnclosure.h"
 #include "equations/FormulationLimits.h"
 #include "equations/VolumeSolvers.h"
 
@@ -27,9 +28,12 @@ constexpr int kPartRows[kParts] = {12, 61, 32};
 constexpr int kPartFirst[kParts] = {0, kPartRows[0], kPartRows[0] + kPartRows[1]};
 constexpr int kColumns = 65;
 
+constexpr int kRows = kPartFirst[2] + kPartRows[2];
+
 struct Table {
     double edges[kParts + 1] = {};  // Pa
-    std::array<std::array<double, kColumns>, kPartFirst[2] + kPartRows[2]> values{};
+    double pressures[kRows] = {};   // Pa, of each row
+    std::array<std::array<double, kColumns>, kRows> values{};
 };
 
 // The rows of part k of the table, and ln p of its first and last row.
@@ -70,8 +74,9 @@ void MakeTable(PlaneSide side, Caloric what, Table* table)
             const double edge = SideEdgeTemperature(plain, p, &onSaturationLine);
             const double lo = side == PlaneSide::Liquid ? kMinimumTemperature : edge;
             const double hi = side == PlaneSide::Liquid ? edge : kMaximumTemperature;
+            table->pressures[part.first + r] = p;
             for (int j = 0; j < kColumns; ++j) {
-                const double t = lo + Share(side, j) * (hi - lo);
+                const double t = j == kColumns - 1 ? hi : lo + Share(side, j) * (hi - lo);
                 // The plain value, from the fast evaluation of a call of its own.
                 FastPhysics fast;
                 table->values[part.first + r][j] = fast.CaloricValue(side, what, p, t, fast.Volume(side, p, t));
@@ -168,4 +173,31 @@ bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, dou
     guess->t = lo + share * (hi - lo);
     guess->slope = slope / (hi - lo);
     return guess->t > lo && guess->t < hi && guess->slope > 0.0;
+}
+
+// The liquid's s, h and u at 0 °C stay below these at every pressure up to
+// 1000 bar: about twice the highest seen on 400,000 pressures (0.868
+// J/(kg·K) at 240 bar, 95.9 kJ/kg at 1000 bar, 513 J/kg at 490 bar; s and u
+// rise and then fall with p there, so no two rows bound them between).
+constexpr double kLiquidAtZeroHighest[3] = {2.0, 2e5, 1e3};  // s, h, u as Caloric numbers them
+
+Ordering LimitOrder(PlaneSide side, Caloric what, double p, double target)
+{
+    const double margin = 2.0 * PlainSpread(what);  // the noise at p and at a row
+    if (side == PlaneSide::Liquid)
+        return target > kLiquidAtZeroHighest[static_cast<int>(what)] + margin ? Ordering::Less : Ordering::Unordered;
+    // Above the low-pressure floor's limit the vapour's s, h and u at 800 °C
+    // fall with p, so at p each lies between its values at the rows about p.
+    const Table& table = TableOf(side, what);
+    const double* first = table.pressures + kPartFirst[1];
+    const double* end = table.pressures + kRows;
+    if (!(p >= *first && p <= end[-1]))
+        return Ordering::Unordered;
+    const int upper = static_cast<int>(std::lower_bound(first, end, p) - table.pressures);
+    const int lower = table.pressures[upper] == p ? upper : upper - 1;
+    if (target < table.values[upper][kColumns - 1] - margin)
+        return Ordering::Greater;
+    if (target > table.values[lower][kColumns - 1] + margin)
+        return Ordering::Less;
+    return Ordering::Unordered;
 }

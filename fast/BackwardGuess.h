@@ -4,6 +4,7 @@
 // pressure and the side's temperature bracket. Each table is made on its
 // first use. A guess only: the root search of the temperature bisection
 // starts from it, and a poor guess costs probes, never a result.
+// The tables' plain values at 800 °C also decide the modes' upper limit.
 #include "calculation/StatePhysics.h"
 
 struct BackwardGuess {
@@ -16,3 +17,8 @@ struct BackwardGuess {
 // beyond the values at the bracket's ends.
 bool GuessTemperature(PlaneSide side, Caloric what, double p, double target, double lo, double hi,
                       BackwardGuess* guess);
+
+// The order of the plain value against the target (as Compare gives it) of
+// the liquid at 0 °C or the vapour at 800 °C, the limits of the caloric modes,
+// where certain without evaluating it; else Unordered.
+Ordering LimitOrder(PlaneSide side, Caloric what, double p, double target);

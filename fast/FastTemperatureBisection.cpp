@@ -3,8 +3,8 @@
 // An enclosure of the root (fast/RootEnclosure.h) decides every midpoint
 // outside it by its position; the midpoints inside it, and those of a bracket
 // with no enclosure, are decided by the side's plain value. The comparisons
-// with a target (CompareCaloric) take the plain value, but for the hot-steam
-// equation's estimate where it is certain.
+// with a target (CompareCaloric) take the plain value, but at the modes'
+// limits where the tables of fast/BackwardGuess.h decide them.
 #include <cmath>
 #include <limits>
 
@@ -19,14 +19,6 @@
 namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
-
-// The strict order of value and target where the estimate decides it.
-Ordering CertainOrder(const CaloricEstimate& e, double target)
-{
-    return e.value + e.error < target   ? Ordering::Less
-           : e.value - e.error > target ? Ordering::Greater
-                                        : Ordering::Unordered;
-}
 
 // One isobar of one side, searched for the temperature at which a caloric
 // property reaches the target.
@@ -134,19 +126,15 @@ double FastPhysics::BisectTemperature(PlaneSide side, Caloric what, double p, do
     });
 }
 
-// Where the hot-steam equation serves, decided from its estimate where
-// certain (the mode limits' comparison at 800 °C); else by the plain value,
-// which the call keeps: the comparisons at the saturation temperature meet
-// the values the state's evaluation takes there again.
+// The modes' limits (the liquid at 0 °C, the vapour at 800 °C) decided from
+// the tables where certain; else by the plain value, which the call keeps:
+// the comparisons at the saturation temperature meet the values the state's
+// evaluation takes there again.
 Ordering FastPhysics::CompareCaloric(PlaneSide side, Caloric what, double p, double t, double target)
 {
-    if (side == PlaneSide::Vapour && t >= kHotSteamOnlyLimit) {
-        CaloricEstimate e{};
-        Ordering order = Ordering::Unordered;
-        HotSteamTemperatureTerms* terms = HotSteamTerms(ReducedTemperature(t));
-        HotSteamTemperatureTerms local(ReducedTemperature(t));
-        if (HotSteamVapourEstimate(what, p, terms ? *terms : local, &e) &&
-            (order = CertainOrder(e, target)) != Ordering::Unordered)
+    if (side == PlaneSide::Liquid ? t == kMinimumTemperature : t == kMaximumTemperature) {
+        const Ordering order = LimitOrder(side, what, p, target);
+        if (order != Ordering::Unordered)
             return order;
     }
     return Compare(CaloricValue(side, what, p, t, Volume(side, p, t)), target);

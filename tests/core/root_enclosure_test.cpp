@@ -1,5 +1,6 @@
 // The enclosure of the temperature bisection's root and what it rests on:
-// the tables' guess lands near the root, the root search finds where a rising
+// the tables' guess lands near the root and their values decide the modes'
+// limits as the plain values do, the root search finds where a rising
 // value reaches a target, the ends keep their margins or move out of the
 // bracket, and along every isobar the plain caloric values lie within
 // PlainSpread of a function that rises at least at LeastCaloricSlope.
@@ -18,6 +19,8 @@
 #include "calculation/StatePhysics.h"
 #include "equations/FormulationLimits.h"
 #include "equations/SaturationLine.h"
+#include "equations/VolumeSolvers.h"
+#include "fast/FastPhysics.h"
 
 namespace {
 
@@ -188,6 +191,66 @@ TEST(BackwardGuess, LandsNearTheRoot)
     EXPECT_FALSE(GuessTemperature(PlaneSide::Vapour, Caloric::Enthalpy, 1e5, 1e8, 99.6, 800.0, &guess));
     EXPECT_FALSE(GuessTemperature(PlaneSide::Liquid, Caloric::Enthalpy, 1e5, -1e6, 0.0, 99.6, &guess));
     EXPECT_FALSE(GuessTemperature(PlaneSide::Liquid, Caloric::Enthalpy, 500.0, 1e4, 0.0, 0.01, &guess));
+}
+
+// The modes' limits, the liquid at 0 °C and the vapour at 800 °C, decided
+// from the tables only as the plain value decides them: at pressures over
+// the whole range, dense about the liquid's highest s and u and about the
+// vapour's change of rule near 1000 Pa (where the root leaves the bracket),
+// against targets at and about the value and across the range of values.
+// Each side decides every target far from its value above 1000 Pa.
+TEST(LimitOrder, DecidesOnlyAsThePlainValueDoes)
+{
+    std::mt19937_64 random(4127);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    PlainPhysics plain;
+    const double lowest = plain.SaturationPressure(kMinimumTemperature);
+    for (const PlaneSide side : {PlaneSide::Liquid, PlaneSide::Vapour}) {
+        const bool liquid = side == PlaneSide::Liquid;
+        const double t = liquid ? kMinimumTemperature : kMaximumTemperature;
+        for (const Caloric what : kCalorics) {
+            SCOPED_TRACE(::testing::Message()
+                         << "side " << static_cast<int>(side) << ", property " << static_cast<int>(what));
+            const double scale = what == Caloric::Entropy ? 1.0 : 1e3;  // of the values' size
+            for (int k = 0; k < 1000 * kCaseScale; ++k) {
+                const double u = unit(random);
+                const double p = k % 4 == 0   ? 2e7 + 4e7 * u     // the liquid's highest s, u
+                                 : k % 4 == 1 ? 950.0 + 60.0 * u  // about 1000 Pa
+                                 : k == 2     ? std::nextafter(kLowPressureFloorLimit, 1e8)
+                                 : k == 6     ? kMaximumPressure
+                                              : lowest * std::pow(kMaximumPressure / lowest, u);
+                const double value = plain.CaloricValue(side, what, p, t, plain.Volume(side, p, t));
+                const double spread = PlainSpread(what);
+                std::vector<double> targets = {value,
+                                               std::nextafter(value, -INFINITY),
+                                               std::nextafter(value, INFINITY),
+                                               value + spread,
+                                               value - spread,
+                                               value + 3.0 * spread,
+                                               value - 3.0 * spread,
+                                               value * 1.003,
+                                               value * 0.997,
+                                               NAN};
+                for (double x = 1e-3 * scale; x < 1e4 * scale; x *= 1.5)
+                    targets.push_back(x);
+                for (const double target : targets) {
+                    SCOPED_TRACE(::testing::Message() << "p " << p << " Pa, target " << target);
+                    const Ordering order = LimitOrder(side, what, p, target);
+                    if (order != Ordering::Unordered) {
+                        ASSERT_EQ(order, Compare(value, target));
+                    }
+                    FastPhysics fast;
+                    ASSERT_EQ(fast.CompareCaloric(side, what, p, t, target), Compare(value, target));
+                }
+                // Far from the value the tables decide.
+                if (liquid) {
+                    EXPECT_EQ(LimitOrder(side, what, p, 1e4 * scale), Ordering::Less);
+                } else if (p > kLowPressureFloorLimit) {
+                    EXPECT_EQ(LimitOrder(side, what, p, 0.97 * value), Ordering::Greater);
+                }
+            }
+        }
+    }
 }
 
 // The plain values about a state: at nine temperatures 1e-8 K apart they lie
