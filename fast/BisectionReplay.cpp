@@ -112,6 +112,20 @@ FallingCover CoverFalling(const IsothermModel& model, double from, double to, in
     return cover;
 }
 
+// Where the pressure is shown to fall over the whole bracket and lies below p
+// at its low end, a window of the bracket with its band there: every
+// midpoint's pressure lies below p.
+Window AllBelow(const IsothermModel& model, double p, double lo, double hi)
+{
+    double maxError = 0.0;
+    double minSlope = 0.0;
+    const FallingTable* table = model.Table();
+    if (!(table && table->Covers(lo, hi, &maxError, &minSlope)))
+        return Window{};
+    const ModelPressure atLow = model.Pressure(lo);
+    return Window{atLow.p + atLow.error + maxError < p, lo, hi, lo, lo};
+}
+
 // A window about the model's root inside the bracket [lo, hi] of the
 // bisection: all of the bracket above half the root where the pressure is
 // shown to fall there, else a narrow one about the root (where the most
@@ -121,7 +135,7 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
     Window w;
     double root = 0.0;
     if (!model.Root(p, lo, hi, start, &root) || !(root > 0.0))
-        return w;
+        return AllBelow(model, p, lo, hi);
     struct Candidate {
         double below;     // relative extent below the root
         double above;     // relative extent above it; infinity: up to the bracket

@@ -131,8 +131,8 @@ const FixedTemperatures& Fixed()
     }();
     static const bool tablesMade = [] {
         for (int k = 0; k < 3; ++k) {
-            fixed.steamTables[k] =
-                MakeFallingTable(fixed.steamModels[k], kSteamVapourBracketLow, kSteamVapourBracketHigh);
+            fixed.steamTables[k] = MakeFallingTable(fixed.steamModels[k], kSteamVapourBracketLow,
+                                                    kSteamVapourBracketHigh, 2.0, kSteamTableFirstRatio);
             fixed.steamModels[k].UseFallingTable(&fixed.steamTables[k]);
             fixed.hotTables[k] = MakeFallingTable(fixed.hotModels[k], kHotTableLow, kHotSteamBracketHigh);
             fixed.hotModels[k].UseFallingTable(&fixed.hotTables[k]);

@@ -546,23 +546,25 @@ bool IsothermModel::Falling(double lo, double hi, double* maxError, double* minS
     return std::isfinite(*maxError);
 }
 
-FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, double ratio)
+FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, double ratio, double firstRatio)
 {
     FallingTable table;
     double edge = lo;
+    firstRatio = firstRatio > 0.0 ? firstRatio : ratio;
+    double step = firstRatio;
     table.edge[0] = edge;
     while (table.count < FallingTable::kSegments && edge < hi) {
-        const double next = std::min(hi, ratio * edge);
-        const int k = table.count++;
-        table.edge[k + 1] = next;
+        const double next = std::min(hi, step * edge);
+        const int k = table.count;
         table.falling[k] = model.Falling(edge, next, &table.maxError[k], &table.minSlope[k]);
+        if (!table.falling[k] && step > firstRatio) {
+            step = std::max(firstRatio, std::sqrt(step));
+            continue;
+        }
+        table.edge[k + 1] = next;
+        ++table.count;
         edge = next;
-    }
-    for (int k = table.count - 1; k >= 0; --k) {
-        const bool last = k == table.count - 1;
-        table.fallingOnwards[k] = table.falling[k] && (last || table.fallingOnwards[k + 1]);
-        table.maxErrorOnwards[k] = last ? table.maxError[k] : std::max(table.maxError[k], table.maxErrorOnwards[k + 1]);
-        table.minSlopeOnwards[k] = last ? table.minSlope[k] : std::min(table.minSlope[k], table.minSlopeOnwards[k + 1]);
+        step = std::min(ratio, step * step);
     }
     return table;
 }
@@ -579,17 +581,6 @@ bool FallingTable::Covers(double lo, double hi, double* maxErrorOut, double* min
 {
     if (!(count > 0 && lo >= edge[0] && hi <= edge[count] && lo <= hi))
         return false;
-    if (hi == edge[count]) {
-        // Up to the top: the first segment that reaches above lo, onwards.
-        int k = 0;
-        while (edge[k + 1] < lo)
-            ++k;
-        if (!fallingOnwards[k])
-            return false;
-        *maxErrorOut = maxErrorOnwards[k];
-        *minSlopeOut = minSlopeOnwards[k];
-        return true;
-    }
     double maxErr = 0.0;
     double minSl = std::numeric_limits<double>::infinity();
     for (int k = 0; k < count; ++k) {

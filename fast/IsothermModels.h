@@ -21,15 +21,11 @@ struct ModelPressure {
 // found once for a model of a temperature that many computing calls meet:
 // segments in geometric steps, each with the bounds of IsothermModel::Falling.
 struct FallingTable {
-    static constexpr int kSegments = 24;
+    static constexpr int kSegments = 40;
     double edge[kSegments + 1] = {};
     bool falling[kSegments] = {};
     double maxError[kSegments] = {};
     double minSlope[kSegments] = {};
-    // The same from each segment to the last, for windows up to the top.
-    bool fallingOnwards[kSegments] = {};
-    double maxErrorOnwards[kSegments] = {};
-    double minSlopeOnwards[kSegments] = {};
     int count = 0;
 
     // True when [lo, hi] lies on falling segments; then the bounds over them.
@@ -39,8 +35,16 @@ struct FallingTable {
     bool Refutes(double lo, double hi) const;
 };
 
-// Segments from lo to hi, each ending at ratio times its start.
-FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, double ratio = 2.0);
+// Segments from lo to hi, each ending at ratio times its start; given a
+// firstRatio, from a first one at it, each next one twice as wide in the
+// logarithm up to ratio, one not shown to fall tried again half as wide
+// down to firstRatio.
+FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, double ratio = 2.0,
+                              double firstRatio = 0.0);
+// The first ratio of the steam equation's tables: at the end of the
+// saturation line its isotherm falls so gently about the critical volume
+// that wider expansions do not show it, and the whole bracket is covered.
+inline constexpr double kSteamTableFirstRatio = 1.03;
 
 class IsothermModel {
 public:

@@ -93,14 +93,24 @@ TEST(BisectionReplay, RootsEqualTheSolverWithATableOfFallingVolumes)
 {
     // Models of fixed temperatures with their falling segments made once, as
     // the fast evaluation keeps them, over the whole range of pressures.
+    // At the end of the saturation line, where the columns above the critical
+    // pressure take their latent heat, the table covers the whole bracket:
+    // above the pressure at its low end there is no root, and every midpoint
+    // is decided by its position.
     Draw d;
-    for (double t : {200.0, 374.5, 545.0, 550.0}) {
+    const double lineTop = SaturationTemperature(1e8);
+    for (double t : {200.0, 374.5, 545.0, 550.0, lineTop}) {
         HelmholtzTemperatureTerms terms(ReducedTemperature(t));
         IsothermModel steam(Equation::Steam, terms);
-        const FallingTable table = MakeFallingTable(steam, 0.0019, 400.0);
+        const FallingTable table = MakeFallingTable(steam, 0.0019, 400.0, 2.0, kSteamTableFirstRatio);
         steam.UseFallingTable(&table);
+        double maxError = 0.0;
+        double minSlope = 0.0;
+        if (t == lineTop) {
+            EXPECT_TRUE(table.Covers(0.0019, 400.0, &maxError, &minSlope));
+        }
         for (int k = 0; k < kStates / 8; ++k) {
-            const double p = d.LogUniform(100.0, 1e8);
+            const double p = k % 2 == 0 ? d.LogUniform(100.0, 1e8) : d.Uniform(2e7, 5e7);
             ASSERT_EQ(Bits(ReplaySteamEquationVapourVolume(steam, p, t)), Bits(SteamEquationVapourVolume(p, t)))
                 << "p " << p << ", t " << t;
         }
