@@ -157,11 +157,8 @@ Window FindWindow(const IsothermModel& model, double p, double lo, double hi, do
         double minSlope = 0.0;
         // The falling segments made once for the model, else the expansion now.
         const FallingTable* table = model.Table();
-        bool falling = false;
-        if (table && table->Covers(w.lo, w.hi, &maxError, &minSlope))
-            falling = true;
-        else if (!(table && table->Refutes(w.lo, w.hi)))
-            falling = model.Falling(w.lo, w.hi, &maxError, &minSlope);
+        const bool falling = table ? table->Covers(w.lo, w.hi, &maxError, &minSlope)
+                                   : model.Falling(w.lo, w.hi, &maxError, &minSlope);
         if (falling && Band(model, p, root, maxError, &w))
             return w;
     }

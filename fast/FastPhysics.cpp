@@ -147,21 +147,6 @@ const FixedTemperatures& Fixed()
 
 // The liquid-water equation at 0 °C, where the p,h, p,u and p,s modes take
 // their lower limit: its powers of θ computed once.
-const LiquidGibbsFamily& ZeroCelsius()
-{
-    static const LiquidGibbsFamily family = [] {
-        LiquidGibbsFamily f(ReducedTemperature(Opaque(kMinimumTemperature)), Opaque(0.1));
-        f.Gibbs();
-        f.GibbsT();
-        f.GibbsP();
-        f.GibbsTT();
-        f.GibbsPP();
-        f.GibbsTP();
-        return f;
-    }();
-    return family;
-}
-
 template <std::size_t N>
 int FixedIndex(const double (&thetas)[N], double theta)
 {
@@ -238,10 +223,8 @@ double FastPhysics::LiquidKernel(Kernel k, double theta, double beta)
 {
     const MemoKey key(0, theta, beta);
     LiquidEntry* entry = m_liquid.Find(key);
-    if (!entry) {
-        const LiquidGibbsFamily& zero = ZeroCelsius();
-        entry = theta == zero.Theta() ? m_liquid.Add(key, zero, beta) : m_liquid.Add(key, theta, beta);
-    }
+    if (!entry)
+        entry = m_liquid.Add(key, theta, beta);
     if (!entry) {
         LiquidEntry local(theta, beta);
         return LiquidValue(local.family, static_cast<int>(k));

@@ -124,7 +124,6 @@ private:
 
     struct LiquidEntry {
         explicit LiquidEntry(double theta, double beta) : family(theta, beta) {}
-        LiquidEntry(const LiquidGibbsFamily& sameTheta, double beta) : family(sameTheta, beta) {}
         LiquidGibbsFamily family;
     };
     struct SteamEntry {

@@ -569,14 +569,6 @@ FallingTable MakeFallingTable(const IsothermModel& model, double lo, double hi, 
     return table;
 }
 
-bool FallingTable::Refutes(double lo, double hi) const
-{
-    for (int k = 0; k < count; ++k)
-        if (!falling[k] && edge[k] >= lo && edge[k + 1] <= hi)
-            return true;
-    return false;
-}
-
 bool FallingTable::Covers(double lo, double hi, double* maxErrorOut, double* minSlopeOut) const
 {
     if (!(count > 0 && lo >= edge[0] && hi <= edge[count] && lo <= hi))

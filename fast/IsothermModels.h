@@ -30,9 +30,6 @@ struct FallingTable {
 
     // True when [lo, hi] lies on falling segments; then the bounds over them.
     bool Covers(double lo, double hi, double* maxErrorOut, double* minSlopeOut) const;
-    // True when [lo, hi] holds a whole segment not shown to fall: an expansion
-    // over all of it, coarser still, will not show it either.
-    bool Refutes(double lo, double hi) const;
 };
 
 // Segments from lo to hi, each ending at ratio times its start; given a

@@ -29,8 +29,6 @@ private:
 class LiquidGibbsFamily {
 public:
     LiquidGibbsFamily(double theta, double beta);
-    // At the temperature of sameTheta, taking over the powers of θ it has computed.
-    LiquidGibbsFamily(const LiquidGibbsFamily& sameTheta, double beta);
     double Theta() const { return m_theta; }
     double Beta() const { return m_beta; }
     double Gibbs();

@@ -50,17 +50,6 @@ static_assert(LiquidGibbsFamily::kPowerCount == LiquidGibbsFamily::kPowerSlots);
 
 namespace {
 
-// Whether a power depends on θ alone.
-// clang-format off
-constexpr bool kThetaOnly[LiquidGibbsFamily::kPowerSlots] = {
-    true,  true,  true,                                                   // θ^−6 … θ^−8
-    true,  true,  true,  true,  true,  true,  true,  true,  true,  true,   // θ^9 … θ^22
-    true,  true,  true,  true,  false, false, false, false, false,        // θ^36, (a6 − θ)^n, β^n, (a10 + β)^n
-    false, false, false, true,  true,                                     // Z^…, D16³, D³
-    true,  false, true,  true,                                            // θ², β², D16², D²
-};
-// clang-format on
-
 // The powers of one base with consecutive exponents, in consecutive slots.
 struct PowerRun {
     LiquidGibbsFamily::Power first;
@@ -241,31 +230,6 @@ LiquidGibbsFamily::LiquidGibbsFamily(double theta, double beta) : m_theta(Opaque
 {
     Powers p{*this};
     m_aux = MakeAuxiliary(p);
-}
-
-LiquidGibbsFamily::LiquidGibbsFamily(const LiquidGibbsFamily& sameTheta, double beta)
-    : m_theta(sameTheta.m_theta), m_beta(Opaque(beta))
-{
-    for (int k = 0; k < kPowerSlots; ++k) {
-        if (kThetaOnly[k] && sameTheta.m_computed.Has(k)) {
-            m_powers[k] = sameTheta.m_powers[k];
-            m_computed.Set(k);
-        }
-    }
-    for (int k = 0; k < 10; ++k) {
-        if (sameTheta.m_computed.Has(kSeriesBit + k)) {
-            m_seriesPowers[k] = sameTheta.m_seriesPowers[k];
-            m_computed.Set(kSeriesBit + k);
-        }
-    }
-    if (sameTheta.m_computed.Has(kLogBit)) {
-        m_log = sameTheta.m_log;
-        m_computed.Set(kLogBit);
-    }
-    // Y and its derivatives depend on θ alone.
-    m_aux = sameTheta.m_aux;
-    Powers p{*this};
-    CompleteAuxiliary(p, m_aux);
 }
 
 double LiquidGibbsFamily::Gibbs()

@@ -152,22 +152,3 @@ TEST(KernelFamilies, OrderOfRequestsDoesNotMatter)
 }
 
 }  // namespace
-
-// A liquid-water family made from one at the same temperature (the powers of
-// θ taken over) gives the plain kernels at its own pressure.
-TEST(KernelFamilies, LiquidWaterFromAFamilyAtTheSameTemperature)
-{
-    const Kernel plain[6] = {LiquidGibbs, LiquidGibbsT, LiquidGibbsP, LiquidGibbsTT, LiquidGibbsPP, LiquidGibbsTP};
-    std::mt19937_64 random(70);
-    for (int k = 0; k < kPoints / 10; ++k) {
-        const double theta = Draw(random, {0.42, 0.985, false});
-        LiquidGibbsFamily first(theta, Draw(random, {2.7e-5, 4.6, true}));
-        first.GibbsTT();  // some powers of θ computed, others not
-        const double beta = Draw(random, {2.7e-5, 4.6, true});
-        LiquidGibbsFamily family(first, beta);
-        const double fast[6] = {family.Gibbs(),   family.GibbsT(),  family.GibbsP(),
-                                family.GibbsTT(), family.GibbsPP(), family.GibbsTP()};
-        for (int i = 0; i < 6; ++i)
-            ASSERT_EQ(Bits(fast[i]), Bits(plain[i](theta, beta))) << "kernel " << i;
-    }
-}
