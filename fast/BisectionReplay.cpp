@@ -76,8 +76,8 @@ bool Band(const IsothermModel& model, double p, double r, double maxError, Windo
 
 // Volumes on which the exact pressure is shown to fall, found by windows laid
 // one after another from a start towards an end (upwards or downwards in
-// volume), each as wide as the Taylor bound allows: the volumes covered, the
-// largest error bound and the smallest −dpe/dm over them.
+// volume), each as wide as the last one the Taylor bound showed to fall: the
+// volumes covered, the largest error bound and the smallest −dpe/dm over them.
 struct FallingCover {
     double reached;  // the end of the covered volumes away from the start
     double maxError = 0.0;
@@ -102,8 +102,10 @@ FallingCover CoverFalling(const IsothermModel& model, double from, double to, in
             near = far;
             if (last)
                 break;
-            ratio = ratio * ratio;  // twice as wide in the logarithm of the volume
         } else {
+            // Half as wide in the logarithm of the volume; after a window
+            // shown to fall, the next is as wide (wider ones fail about as
+            // often as they hold, and a failed try costs as much as a window).
             ratio = std::sqrt(ratio);
         }
         if (std::fabs(ratio - 1.0) < 1e-9)
@@ -343,7 +345,7 @@ double ReplayDenseEquationVolume(const IsothermModel& dense, double p)
         const FallingTable* table = dense.Table();
         FallingCover cover{to};
         if (!(table && table->Covers(kDenseMarchStart, to, &cover.maxError, &cover.minSlope)))
-            cover = CoverFalling(dense, kDenseMarchStart, to, 12, 2.0);
+            cover = CoverFalling(dense, kDenseMarchStart, to, 12, 1.3);
         w.lo = kDenseMarchStart;
         w.hi = cover.reached;
         if (cover.reached > root && cover.minSlope * kDenseMarchStep * 0.99 > 4.0 * cover.maxError &&
