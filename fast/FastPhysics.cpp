@@ -145,8 +145,6 @@ const FixedTemperatures& Fixed()
     return fixed;
 }
 
-// The liquid-water equation at 0 °C, where the p,h, p,u and p,s modes take
-// their lower limit: its powers of θ computed once.
 template <std::size_t N>
 int FixedIndex(const double (&thetas)[N], double theta)
 {
